@@ -1,0 +1,52 @@
+#pragma once
+// What the radio operations need of the window that runs them. The main window
+// implements it with widgets, the command-line tool on the console, the tests
+// by recording. Operations never touch widgets directly.
+
+#include <QString>
+
+namespace tarvex {
+
+enum class MessageIcon { None, Warning, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// The two user-interface timers of the main window that the operations start
+// and stop: Timer1 (the one-shot port status refresh) and Timer2 (the splash
+// timer). Timer3, the reply time-out, belongs to the link itself.
+enum class HostTimer { Timer1, Timer2 };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The first status panel. Callers use show_status(), which writes the
+    // empty text first and then the new one, as the panel always is set.
+    virtual void set_status_text(const QString& text) = 0;
+    void show_status(const QString& text) {
+        set_status_text(QString());
+        set_status_text(text);
+    }
+
+    // A modal message box; an empty caption means the program's title "Tarvex".
+    virtual MessageAnswer message(const QString& text, const QString& caption,
+                                  MessageIcon icon, MessageButtons buttons) = 0;
+
+    // The enabled state of "Write" (Command1) and "Read" (Command2). Both are
+    // disabled together while a write or read of the main window runs.
+    virtual void set_main_buttons_enabled(bool enabled) = 0;
+    virtual bool main_buttons_enabled() const = 0;
+
+    virtual void set_timer_enabled(HostTimer timer, bool enabled) = 0;
+    virtual void set_timer_interval(HostTimer timer, int ms) = 0;
+
+    // The progress window Form5 and its bar ProgressBar1 (range 0 to 250).
+    virtual void show_progress_window(const QString& caption) = 0;
+    virtual void hide_progress_window() = 0;
+    virtual void set_progress(int value, bool visible) = 0;
+
+    // The plan was changed by an operation (a read decoded rows or settings).
+    virtual void plan_changed() = 0;
+};
+
+}  // namespace tarvex

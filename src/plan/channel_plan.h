@@ -1,0 +1,135 @@
+#pragma once
+// The channel plan: 25 rows, the radio-wide settings and the refresh
+// operations that keep the texts consistent. Every field is held as the very
+// text the main window shows; numbers are parsed from it with "." as the
+// decimal point whatever the locale. No widgets here: the grid is a view.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+#include "plan/code_tables.h"
+
+namespace tarvex {
+
+constexpr int kRowCount = 25;
+
+// A code chooser (the drop-down that stands over a code cell while the user
+// picks a code). Closed: the cell shows the field. Open: the chooser shows
+// `text`, and the field keeps the text from before the opening until the
+// chooser is committed.
+struct CodeChooser {
+    bool open = false;
+    QString text;
+};
+
+struct ChannelRow {
+    QString rx_freq;
+    QString tx_freq;
+    QString rx_code;
+    QString tx_code;
+    QString bandwidth;
+    qint16 rx_step_flag = 0;   // 1: on the 6.25 kHz raster, 0: on the 5 kHz raster
+    qint16 tx_step_flag = 0;
+    bool enabled = true;
+    CodeChooser rx_chooser;    // Combo3(i)
+    CodeChooser tx_chooser;    // Combo2(i)
+
+    bool operator==(const ChannelRow&) const = default;
+};
+
+struct RadioSettings {
+    QString model = QStringLiteral("1:Normal");
+    QString tx_enable = QStringLiteral("Enable");
+    QString busy_lock = QStringLiteral("OFF");
+    QString fsk = QStringLiteral("OFF");
+    QString region_text = QStringLiteral("4:custom");   // the text of the region chooser
+    qint16 region_index = 3;
+
+    bool operator==(const RadioSettings&) const = default;
+};
+
+// The region list, in the order whose positions travel to the radio.
+const QStringList& region_list();
+// "1" .. "25" and "100" .. "900", the choice lists of the two Channel Edit choosers.
+const QStringList& channel_count_list();
+const QStringList& freq_step_list();
+
+// Outcome of the write-time rules.
+struct PlanViolation {
+    int row = -1;          // row index of the violation, -1 for the unnumbered rule
+    QString message;       // the exact text shown in the "NOTE" box
+};
+
+enum class CodeColumn { Rx, Tx };
+
+class ChannelPlan {
+public:
+    // The default plan of start-up.
+    ChannelPlan();
+
+    std::array<ChannelRow, kRowCount> rows;
+    QString channel_count = QStringLiteral("25");
+    QString freq_step = QStringLiteral("100");
+    RadioSettings settings;
+    qint16 band_base = 400;
+    qint16 tx_base = 450;
+    CodeTables codes;               // tone_list, tone_count, the offered list
+    QString window_caption;         // set by a region preset ("USA", ...); empty until then
+
+    // --- refresh operations -------------------------------------------------
+    // Each returns false when it met a frequency text that is not a number; it
+    // then stopped at that text and left the rows it had not reached as they were.
+    void chk_range();
+    bool set_step_flags();
+    bool RESET_FER();
+    void RESET_Ch_Sel();
+    bool RESET_TEXT();
+    // The first violation of the write-time rules, or nothing when the plan passes.
+    std::optional<PlanViolation> check_plan() const;
+
+    // --- code lists and model ---------------------------------------------
+    void switch_model();
+    QStringList offered_codes() const { return codes.offered(); }
+
+    // --- region presets ----------------------------------------------------
+    void apply_region_preset();
+
+    // --- chooser events (the plan side of the grid's events) -----------------
+    // A choice from the list of a Tx code chooser, the channel-count or the
+    // fill-step chooser: RESET_Ch_Sel then RESET_FER.
+    void on_combo2_choice();
+    // The text of an Rx code chooser changed (typed or set by the program).
+    void on_rx_chooser_text_changed(int row, const QString& text);
+    // Opening a code chooser of row r (a click on its cell).
+    void open_code_chooser(CodeColumn column, int row);
+    // A pick in an open Tx chooser (list pick, no event of its own beyond the Combo2 click).
+    void set_tx_chooser_text(int row, const QString& text);
+    // The bandwidth toggle of a click in the bandwidth cell.
+    void toggle_bandwidth(int row);
+    // The fill buttons "Rx" and "Tx". Returns false (and changes nothing) when the
+    // step or the first row's frequency is not a number.
+    bool fill_frequencies(CodeColumn column);
+    // Key filter of the Rx frequency cells: true when the character is accepted.
+    static bool rx_freq_key_accepted(QChar c);
+
+    // Number of rows in use, as RESET_Ch_Sel reads channel_count.
+    int channels_in_use() const;
+
+    bool operator==(const ChannelPlan& other) const;
+};
+
+// --- text forms ---------------------------------------------------------------
+
+// Parses a plan number with "." as the decimal point; nothing if it is not a number.
+std::optional<double> parse_number(const QString& text);
+// The canonical frequency form "000.00000": empty stays empty, a text that is
+// not a number stays as it is.
+QString canonical_frequency(const QString& text);
+QString canonical_frequency(double mhz);
+// Shortest plain decimal text of a number ("462.5625", "450").
+QString plain_decimal(double value, int significant_digits = 15);
+
+}  // namespace tarvex

@@ -1,0 +1,42 @@
+#pragma once
+// The two code lists of the radio. A name's position in the offered list is
+// its number on the wire, so the order of these tables is protocol.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tarvex {
+
+class CodeTables {
+public:
+    static constexpr int kSlots = 266;
+
+    CodeTables();   // the Normal state of start-up
+
+    // Slots 0..121 get the Normal names; other slots keep what they held.
+    void load_tones_normal();
+    // Slots 0..265 get the Professional names.
+    void load_tones_professional();
+
+    const std::array<QString, kSlots>& tone_list() const { return tone_list_; }
+    // The last index offered: 99 for Normal, 265 for Professional.
+    qint16 tone_count() const { return tone_count_; }
+    void set_tone_count(qint16 count) { tone_count_ = count; }
+
+    // tone_list entries 0..tone_count, in index order.
+    QStringList offered() const;
+    // Position of a name in the offered list (exact match), or the list's length.
+    int position_of(const QString& name) const;
+    // Entry of the offered list at a position, or an empty text.
+    QString name_at(int position) const;
+
+    bool operator==(const CodeTables&) const = default;
+
+private:
+    std::array<QString, kSlots> tone_list_;
+    qint16 tone_count_ = 99;
+};
+
+}  // namespace tarvex
