@@ -1,0 +1,73 @@
+#pragma once
+// The serial port as the link uses it: the handful of operations of a classic
+// comm control (open on a port number, write one byte, buffer counts and
+// clearing, receive events switched on and off), behind one small interface.
+// The product's backend is QSerialPort (qt_serial_port.h).
+
+#include <QObject>
+#include <QString>
+
+#include <stdexcept>
+
+namespace tarvex {
+
+// Error numbers of a failed port operation.
+constexpr int kErrorNoSuchPort = 8002;     // invalid port number: the port does not exist
+constexpr int kErrorPortInUse = 8005;      // port already open: another program holds it
+constexpr int kErrorPortOther = 8015;      // any other failure
+
+class PortError : public std::runtime_error {
+public:
+    PortError(int number, const QString& detail)
+        : std::runtime_error(detail.toStdString()), number_(number), detail_(detail) {}
+    int number() const { return number_; }
+    QString detail() const { return detail_; }
+private:
+    int number_;
+    QString detail_;
+};
+
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialPort() override = default;
+
+    // CommPort: the port number 1..16 used by the next open().
+    virtual void set_comm_port(int number) = 0;
+    virtual int comm_port() const = 0;
+    // PortOpen = true, with the fixed line settings "9600,n,8,1" in binary mode.
+    // Throws PortError.
+    virtual void open() = 0;
+    // PortOpen = false. Harmless on a closed port.
+    virtual void close() = 0;
+    virtual bool is_open() const = 0;
+    // The host device that the current port number maps to ("/dev/ttyUSB0").
+    virtual QString device_name() const = 0;
+
+    // Output with a one-byte array. Throws PortError when the port is closed or fails.
+    virtual void write_byte(quint8 byte) = 0;
+    // OutBufferCount: bytes handed over but not yet on the wire, the driver's
+    // queue included. clear_output() is OutBufferCount = 0.
+    virtual int out_buffer_count() = 0;
+    virtual void clear_output() = 0;
+
+    // InBufferCount and InBufferCount = 0.
+    virtual int in_buffer_count() = 0;
+    virtual void clear_input() = 0;
+    // Input with InputLen 1: the next received byte, or -1 when none is waiting.
+    virtual int read_byte() = 0;
+
+    // RThreshold: 0 no receive events, 1 an event whenever bytes are waiting.
+    virtual void set_rthreshold(int value) = 0;
+    virtual int rthreshold() const = 0;
+
+signals:
+    // OnComm with CommEvent 2: bytes are waiting and RThreshold is 1.
+    void receive_event();
+    // The far end vanished (a cable pulled, a pseudo-terminal closed): the
+    // port has already been closed when this is raised.
+    void port_lost(const QString& reason);
+};
+
+}  // namespace tarvex
