@@ -23,6 +23,8 @@ constexpr int kRowCount = 25;
 struct CodeChooser {
     bool open = false;
     QString text;
+
+    bool operator==(const CodeChooser&) const = default;
 };
 
 struct ChannelRow {
@@ -95,7 +97,11 @@ public:
     QStringList offered_codes() const { return codes.offered(); }
 
     // --- region presets ----------------------------------------------------
+    // Fills the plan from the region in settings.region_text (no refresh first).
     void apply_region_preset();
+    // The user picks a region from the list: the region text, RESET_TEXT, then
+    // apply_region_preset.
+    void pick_region(const QString& region_text);
 
     // --- chooser events (the plan side of the grid's events) -----------------
     // A choice from the list of a Tx code chooser, the channel-count or the
@@ -105,7 +111,8 @@ public:
     void on_rx_chooser_text_changed(int row, const QString& text);
     // Opening a code chooser of row r (a click on its cell).
     void open_code_chooser(CodeColumn column, int row);
-    // A pick in an open Tx chooser (list pick, no event of its own beyond the Combo2 click).
+    // A pick in an open Tx chooser: sets the chooser's text only. The pick is
+    // also a Combo2 click, so the view follows it with on_combo2_choice().
     void set_tx_chooser_text(int row, const QString& text);
     // The bandwidth toggle of a click in the bandwidth cell.
     void toggle_bandwidth(int row);
@@ -118,7 +125,17 @@ public:
     // Number of rows in use, as RESET_Ch_Sel reads channel_count.
     int channels_in_use() const;
 
+    // Commits every open chooser of one column into its row and closes it.
+    void commit_choosers(CodeColumn column);
+    // Rewrites frequency texts in canonical form, formatting only (no raster move).
+    void format_frequencies(CodeColumn column);
+
     bool operator==(const ChannelPlan& other) const;
+
+private:
+    // Sets the text of an Rx chooser from the program; a real change raises the
+    // chooser's change event, as typing does.
+    void set_rx_chooser_text_by_program(int row, const QString& text);
 };
 
 // --- text forms ---------------------------------------------------------------
@@ -129,7 +146,11 @@ std::optional<double> parse_number(const QString& text);
 // not a number stays as it is.
 QString canonical_frequency(const QString& text);
 QString canonical_frequency(double mhz);
-// Shortest plain decimal text of a number ("462.5625", "450").
+// Shortest plain decimal text of a number rounded to the given significant
+// digits, never with an exponent ("462.5625", "450", "0.005").
 QString plain_decimal(double value, int significant_digits = 15);
+// The number a text starts with, 0 when it starts with none ("45.0x" gives 45,
+// "abc" gives 0): the reading of the write-time range rule.
+double leading_number(const QString& text);
 
 }  // namespace tarvex

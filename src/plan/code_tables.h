@@ -19,6 +19,9 @@ public:
     void load_tones_normal();
     // Slots 0..265 get the Professional names.
     void load_tones_professional();
+    // The list of a model text and its tone_count: "2:Professional" exactly
+    // selects the Professional list, any other text the Normal one.
+    void select_model(const QString& model);
 
     const std::array<QString, kSlots>& tone_list() const { return tone_list_; }
     // The last index offered: 99 for Normal, 265 for Professional.
@@ -27,6 +30,8 @@ public:
 
     // tone_list entries 0..tone_count, in index order.
     QStringList offered() const;
+    // Number of names offered (tone_count + 1).
+    int offered_count() const;
     // Position of a name in the offered list (exact match), or the list's length.
     int position_of(const QString& name) const;
     // Entry of the offered list at a position, or an empty text.

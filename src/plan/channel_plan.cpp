@@ -1,0 +1,70 @@
+// The plan of start-up, region lookup and which rows are in use.
+
+#include "plan/channel_plan.h"
+
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+constexpr qint16 kBandBase = 400;   // MHz; Rx raster and wire counts measure from here
+constexpr qint16 kTxBase = 450;     // MHz; the Tx raster test measures from here
+const QString kNoCode = QStringLiteral("OFF");
+
+}  // namespace
+
+ChannelPlan::ChannelPlan()
+{
+    // A ladder of 25 channels 500 kHz apart from 450.125 MHz, no codes.
+    for (int i = 0; i < kRowCount; ++i) {
+        ChannelRow& row = rows[i];
+        row.rx_freq = canonical_frequency(450.125 + 0.5 * i);
+        row.tx_freq = row.rx_freq;
+        row.rx_code = kNoCode;
+        row.tx_code = kNoCode;
+        row.bandwidth = QStringLiteral("narrow");
+        row.rx_chooser.text = kNoCode;
+        row.tx_chooser.text = kNoCode;
+    }
+}
+
+void ChannelPlan::chk_range()
+{
+    const qsizetype position = region_list().indexOf(settings.region_text);
+    settings.region_index = qint16(position < 0 ? region_list().size() : position);
+    band_base = kBandBase;
+    tx_base = kTxBase;
+}
+
+int ChannelPlan::channels_in_use() const
+{
+    // The choosers offer only "1" to "25"; a file or a radio reply can bring
+    // anything. A number is cut to its whole part and kept within 1..25; a text
+    // that is no number leaves every row usable rather than hiding the plan.
+    const auto value = parse_number(channel_count);
+    if (!value)
+        return kRowCount;
+    const double whole = std::floor(*value);
+    if (whole < 1)
+        return 1;
+    if (whole > kRowCount)
+        return kRowCount;
+    return int(whole);
+}
+
+void ChannelPlan::RESET_Ch_Sel()
+{
+    const int in_use = channels_in_use();
+    for (int i = 0; i < kRowCount; ++i)
+        rows[i].enabled = i < in_use;
+}
+
+bool ChannelPlan::operator==(const ChannelPlan& other) const
+{
+    return rows == other.rows && channel_count == other.channel_count
+        && freq_step == other.freq_step && settings == other.settings
+        && band_base == other.band_base && tx_base == other.tx_base
+        && codes == other.codes && window_caption == other.window_caption;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,109 @@
+// The refresh operations that bring the frequency texts onto the radio's two
+// channel rasters (6.25 kHz and 5 kHz) and into their canonical form, and the
+// commit of open code choosers.
+
+#include "plan/channel_plan.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+bool is_whole(double value)
+{
+    return std::floor(value) == value;
+}
+
+// Tests one frequency text against the rasters measured from `base` (MHz) and
+// returns its step flag: 1 on the 6.25 kHz raster, 0 on the 5 kHz raster. A
+// frequency on neither is moved down onto the 5 kHz raster. The radio's own
+// arithmetic is single precision, and the flags must match what it expects,
+// so the offset is rounded to single just as the radio's tool always did.
+// Nothing when the text is no number (or its offset exceeds single precision).
+std::optional<qint16> raster_flag(QString& text, qint16 base)
+{
+    if (text.isEmpty())
+        text = QStringLiteral("0");
+    const auto mhz = parse_number(text);
+    if (!mhz)
+        return std::nullopt;
+    const double offset_khz = 1000.0 * (*mhz - base);
+    if (!(std::fabs(offset_khz) <= FLT_MAX))
+        return std::nullopt;
+    const float d = float(offset_khz);
+    const bool on_625 = is_whole(double(d) / 6.25);
+    const float q5 = float(double(d) / 5.0);
+    const bool on_5 = is_whole(q5);
+    if (!on_625 && !on_5) {
+        const float moved = float(base) + 5.0f * std::floor(q5) / 1000.0f;
+        text = plain_decimal(moved, 7);
+    }
+    return on_625 ? 1 : 0;
+}
+
+QString& frequency_of(ChannelRow& row, CodeColumn column)
+{
+    return column == CodeColumn::Rx ? row.rx_freq : row.tx_freq;
+}
+
+}  // namespace
+
+bool ChannelPlan::set_step_flags()
+{
+    chk_range();
+    for (ChannelRow& row : rows) {
+        const auto flag = raster_flag(row.rx_freq, band_base);
+        if (!flag)
+            return false;
+        row.rx_step_flag = *flag;
+    }
+    for (ChannelRow& row : rows) {
+        const auto flag = raster_flag(row.tx_freq, tx_base);
+        if (!flag)
+            return false;
+        row.tx_step_flag = *flag;
+    }
+    return true;
+}
+
+void ChannelPlan::format_frequencies(CodeColumn column)
+{
+    for (ChannelRow& row : rows) {
+        QString& text = frequency_of(row, column);
+        text = canonical_frequency(text);
+    }
+}
+
+bool ChannelPlan::RESET_FER()
+{
+    if (!set_step_flags())
+        return false;
+    format_frequencies(CodeColumn::Rx);
+    format_frequencies(CodeColumn::Tx);
+    return true;
+}
+
+void ChannelPlan::commit_choosers(CodeColumn column)
+{
+    for (ChannelRow& row : rows) {
+        CodeChooser& chooser = column == CodeColumn::Rx ? row.rx_chooser : row.tx_chooser;
+        QString& code = column == CodeColumn::Rx ? row.rx_code : row.tx_code;
+        if (chooser.open)
+            code = chooser.text;
+        chooser.open = false;
+    }
+}
+
+bool ChannelPlan::RESET_TEXT()
+{
+    // A frequency that is no number stops the refresh, but the codes the user
+    // picked are still committed: committing touches no frequency and is what
+    // the window shows once the chooser closes.
+    const bool refreshed = RESET_FER();
+    commit_choosers(CodeColumn::Tx);
+    commit_choosers(CodeColumn::Rx);
+    return refreshed;
+}
+
+}  // namespace tarvex
