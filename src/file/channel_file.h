@@ -1,0 +1,55 @@
+#pragma once
+// The channel file: one plan as 132 text lines, each ending with CR LF.
+//
+//   line 1         model
+//   lines 2..126   five columns of 25 rows: Rx frequency, Tx frequency,
+//                  Rx code, Tx code, bandwidth
+//   lines 127..132 region text, channel count, fill step, Tx enable,
+//                  busy-channel lock, FSK
+//
+// Texts are written as UTF-8. A file is read as UTF-8 when its bytes are
+// valid UTF-8 (a leading byte order mark is skipped) and as Latin-1 otherwise,
+// so files from older tools that wrote an 8-bit code page still load.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "plan/channel_plan.h"
+
+namespace tarvex {
+
+constexpr int kChannelFileLines = 132;
+
+// The 132 values of a plan in file order, as they stand (no refresh here).
+QStringList channel_file_lines(const ChannelPlan& plan);
+// Those lines as file bytes, each followed by CR LF. A CR inside a value
+// cannot be stored in a line of its own and is left out.
+QByteArray channel_file_bytes(const ChannelPlan& plan);
+
+// The reading rules: a line ends at a CR, an LF directly after that CR is
+// skipped, a lone LF is an ordinary character, a last line without CR LF
+// still counts, and an empty file has no lines.
+QStringList split_channel_file(const QByteArray& bytes);
+// Puts the lines into the plan: line 1 (or the empty text) as the model with
+// its model switch, then every further line into its cell; lines past 126 are
+// read in groups of six (region and five settings) and the last group wins.
+// Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region applies no preset.
+void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
+
+struct FileResult {
+    bool ok = true;
+    QString error;   // a sentence for the user when ok is false
+
+    static FileResult failure(const QString& message) { return {false, message}; }
+};
+
+// Refreshes the plan (RESET_TEXT) and writes it through a temporary file in
+// the same folder that replaces the old file only once it is complete: a
+// failed save leaves any file of that name as it was.
+FileResult save_channel_file(const QString& path, ChannelPlan& plan);
+// Reads the whole file and only then loads it into the plan; a file that
+// cannot be opened or read leaves the plan untouched.
+FileResult load_channel_file(const QString& path, ChannelPlan& plan);
+
+}  // namespace tarvex
