@@ -1,0 +1,50 @@
+#pragma once
+// The shared state of the radio link: the frame being prepared for sending,
+// the receiver's frame in progress and the flags through which the operations,
+// the receiver and the reply timer Timer3 meet. One instance, owned by the Link.
+// Field names and widths follow the radio protocol's own bookkeeping, so that
+// the service windows and the tests can reason about them step by step.
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace tarvex {
+
+// The radio's receive buffer holds 21 bytes: a request carries at most 18
+// payload bytes. Replies carry at most 17 (the receiver drops longer ones).
+constexpr int kTxFrameSize = 21;
+constexpr int kRxPayloadSize = 18;
+constexpr int kMaxReplyPayload = 17;
+
+struct LinkState {
+    // --- transmit half ------------------------------------------------------
+    // Element i is frame byte i. Elements outside 0..255 cannot travel as one
+    // byte; send_uart repeats the previous byte in their place.
+    std::array<qint16, kTxFrameSize> tx_frame{};
+    int tx_len = 0;          // elements of tx_frame that send_uart puts on the wire
+    int frame_index = 0;     // copied into frame byte 2 (the channel for "W" and "R")
+    int frame_sub = 0;       // copied into frame byte 3 (0 in practice)
+
+    // --- receive half -------------------------------------------------------
+    qint16 rx_state = 0;     // 0 head, 1 length, 2 payload, 3 checksum
+    qint16 rx_len = 0;       // payload length announced by the frame in progress
+    qint16 rx_count = 0;     // payload bytes received; the payload length after a frame
+    int rx_sum = 0;          // running sum of the frame's bytes
+    // Payload of the latest frame; entries past its length keep older values.
+    std::array<qint16, kRxPayloadSize> rx_payload{};
+
+    // --- flags --------------------------------------------------------------
+    int reply_flag = 0;      // 1: a frame with a good checksum has arrived
+    qint16 timeout_flag = 0; // 1: Timer3 has ticked since the waiter cleared it
+    int op_stage = 0;        // attempt counter; 2 after an operation's first reply
+    qint16 op_abort = 0;     // 1: Timer3 has given the running operation up
+    int link_idle = 0;       // 0 while an operation runs (and after an aborted one)
+    int monitor_mode = 0;    // 1: every reply goes to the test window's display_Monit
+    int progress_value = 0;  // value of the progress bar ProgressBar1
+
+    // The channel in hand during a write or read (row index 0..24).
+    int chan_loop = 0;
+};
+
+}  // namespace tarvex
