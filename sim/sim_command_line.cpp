@@ -1,0 +1,136 @@
+#include "sim/sim_command_line.h"
+
+#include <QCommandLineParser>
+
+namespace tarvex {
+
+namespace {
+
+struct NumberOption {
+    QString name;
+    QString description;
+    int minimum;
+    int maximum;
+    int SimRadioOptions::*field;
+};
+
+const QList<NumberOption>& number_options()
+{
+    static const QList<NumberOption> options = {
+        {QStringLiteral("answer-from"),
+         QStringLiteral("Ignore the first K-1 requests; answer from the K-th on."), 1, 1000000,
+         &SimRadioOptions::answer_from},
+        {QStringLiteral("stop-at-channel"),
+         QStringLiteral("Stop answering for good at the first \"W\" or \"R\" for channel index K "
+                        "(0 to 24) or above."),
+         0, 255, &SimRadioOptions::stop_at_channel},
+        {QStringLiteral("latency"),
+         QStringLiteral("Milliseconds from the end of a request to the first reply byte "
+                        "(default 40)."),
+         0, 60000, &SimRadioOptions::latency_ms},
+        {QStringLiteral("report-interval"),
+         QStringLiteral("Milliseconds between live reports after \"U\" (default 200)."), 1, 60000,
+         &SimRadioOptions::report_interval_ms},
+    };
+    return options;
+}
+
+struct SwitchOption {
+    QString name;
+    QString description;
+    bool SimRadioOptions::*field;
+};
+
+const QList<SwitchOption>& switch_options()
+{
+    static const QList<SwitchOption> options = {
+        {QStringLiteral("silent"), QStringLiteral("Never answer."), &SimRadioOptions::silent},
+        {QStringLiteral("bad-checksum"), QStringLiteral("Send every frame with a wrong checksum."),
+         &SimRadioOptions::bad_checksum},
+        {QStringLiteral("cut-short"),
+         QStringLiteral("Cut every frame sent after its first two bytes."),
+         &SimRadioOptions::cut_short},
+        {QStringLiteral("noise"),
+         QStringLiteral("Send a few random bytes outside \"=\" to \"F\" before every frame."),
+         &SimRadioOptions::noise},
+        {QStringLiteral("idle-noise"),
+         QStringLiteral("Send random bytes now and then between exchanges too."),
+         &SimRadioOptions::idle_noise},
+        {QStringLiteral("echo"), QStringLiteral("Send every received byte straight back."),
+         &SimRadioOptions::echo},
+        {QStringLiteral("pace"), QStringLiteral("Send at the real line rate of 9600 baud."),
+         &SimRadioOptions::pace},
+    };
+    return options;
+}
+
+SimCommandLine failed(const QString& error)
+{
+    SimCommandLine result;
+    result.action = SimCommandLine::Action::Error;
+    result.error = error;
+    return result;
+}
+
+}  // namespace
+
+SimCommandLine parse_sim_command_line(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated hand-held UHF radio on a pseudo-terminal. Prints the device to "
+                       "open on its first line, then answers until interrupted."));
+    const QCommandLineOption help = parser.addHelpOption();
+    for (const SwitchOption& option : switch_options())
+        parser.addOption(QCommandLineOption(option.name, option.description));
+    for (const NumberOption& option : number_options())
+        parser.addOption(QCommandLineOption(option.name, option.description, QStringLiteral("N")));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the noise bytes (default 1)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Log each request received to standard error."));
+    parser.addOption(seed);
+    parser.addOption(verbose);
+
+    if (!parser.parse(arguments))
+        return failed(parser.errorText());
+    if (parser.isSet(help)) {
+        SimCommandLine result;
+        result.action = SimCommandLine::Action::ShowHelp;
+        result.help_text = parser.helpText();
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return failed(QStringLiteral("Unexpected argument \"%1\".")
+                          .arg(parser.positionalArguments().constFirst()));
+
+    SimCommandLine result;
+    result.verbose = parser.isSet(verbose);
+    for (const SwitchOption& option : switch_options())
+        result.options.*option.field = parser.isSet(option.name);
+    for (const NumberOption& option : number_options()) {
+        if (!parser.isSet(option.name))
+            continue;
+        bool ok = false;
+        const int value = parser.value(option.name).toInt(&ok);
+        if (!ok || value < option.minimum || value > option.maximum)
+            return failed(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                              .arg(option.name)
+                              .arg(option.minimum)
+                              .arg(option.maximum)
+                              .arg(parser.value(option.name)));
+        result.options.*option.field = value;
+    }
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        result.options.seed = parser.value(seed).toUInt(&ok);
+        if (!ok)
+            return failed(QStringLiteral("--seed takes a whole number from 0 to 4294967295, not "
+                                         "\"%1\".")
+                              .arg(parser.value(seed)));
+    }
+    return result;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,43 @@
+#pragma once
+// How the simulated radio behaves on the line: the faults it can show on
+// request (for the tests, and for anyone who wants to see the error paths)
+// and its timing. The engine applies the protocol faults; the pseudo-terminal
+// binding applies the timing, the echo timing and the idle noise.
+
+#include <QtGlobal>
+
+namespace tarvex {
+
+struct SimRadioOptions {
+    // A dead radio: requests are logged but never answered, no reports.
+    bool silent = false;
+    // The first answer_from - 1 complete requests are not heard at all
+    // (neither answered nor acted on); 1 answers from the first.
+    int answer_from = 1;
+    // A "W" or "R" for channel index >= stop_at_channel hangs the radio: that
+    // request and everything after it stay unanswered. -1: never.
+    int stop_at_channel = -1;
+    // Every frame the radio sends carries a checksum one too high.
+    bool bad_checksum = false;
+    // Every frame the radio sends is cut after its first cut_short_keep bytes.
+    bool cut_short = false;
+    int cut_short_keep = 2;
+    // One to four random bytes outside "=".."F" go out before every frame.
+    bool noise = false;
+    // Random noise bytes also arrive now and then while nothing is exchanged.
+    bool idle_noise = false;
+    // Every received byte goes straight back (a cable that loops back).
+    bool echo = false;
+    // Bytes leave at the real line rate of 9600 baud, 10 bits each.
+    bool pace = false;
+    // From the last byte of a request to the first byte of its reply. The
+    // program lets 20 ms settle and then clears its input, so a real radio
+    // answers later than that.
+    int latency_ms = 40;
+    // Interval of the live reports after "U" 1 or 2.
+    int report_interval_ms = 200;
+    // Seed of the noise bytes, so that a run can be repeated.
+    quint32 seed = 1;
+};
+
+}  // namespace tarvex
