@@ -1,0 +1,79 @@
+// The write-time rules and their exact messages.
+
+#include <QTest>
+
+#include "plan/channel_plan.h"
+
+using namespace tarvex;
+
+namespace {
+
+const QString kError = QStringLiteral("Channl Frequency Input error\uFF0CPlease edit again");
+
+}  // namespace
+
+class PlanRules : public QObject {
+    Q_OBJECT
+private slots:
+    void default_plan_passes() { QCOMPARE(ChannelPlan().check_plan(), std::nullopt); }
+
+    void one_row_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<int>("violation_row");   // -2: the plan passes
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lowest rx passes") << 0 << "400.00000" << "400.00000" << -2 << "";
+        QTest::newRow("highest rx passes") << 0 << "490.00000" << "490.00000" << -2 << "";
+        QTest::newRow("tx has no range") << 3 << "450.00000" << "300.00000" << -2 << "";
+        QTest::newRow("rx just below") << 0 << "399.99999" << "450.00000" << 0 << "Num1" + kError;
+        QTest::newRow("rx just above") << 11 << "490.00001" << "450.00000" << 11 << "Num12" + kError;
+        QTest::newRow("rx empty") << 24 << "" << "450.00000" << 24 << "Num25" + kError;
+        QTest::newRow("tx empty") << 9 << "450.00000" << "" << 9 << "Num10" + kError;
+        QTest::newRow("ten characters") << 4 << "450.000000" << "450.00000" << -1 << kError;
+        QTest::newRow("ten characters in tx") << 4 << "450.00000" << "-450.00000" << -1 << kError;
+        QTest::newRow("nine characters pass") << 4 << "450.00000" << "-45.00000" << -2 << "";
+        QTest::newRow("no leading number counts as 0") << 6 << "abc" << "450.00000" << 6 << "Num7" + kError;
+        QTest::newRow("leading number read") << 6 << "450.0x" << "450.00000" << -2 << "";
+    }
+    void one_row()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(int, violation_row);
+        QFETCH(QString, message);
+        ChannelPlan plan;
+        plan.rows[row].rx_freq = rx;
+        plan.rows[row].tx_freq = tx;
+        const ChannelPlan before = plan;
+        const auto violation = plan.check_plan();
+        QCOMPARE(plan, before);
+        if (violation_row == -2) {
+            QCOMPARE(violation, std::nullopt);
+            return;
+        }
+        QVERIFY(violation);
+        QCOMPARE(violation->row, violation_row);
+        QCOMPARE(violation->message, message);
+    }
+
+    // The rules are three passes: an empty text anywhere comes before a long
+    // text anywhere, which comes before a range fault anywhere.
+    void passes_run_in_order()
+    {
+        ChannelPlan plan;
+        plan.rows[1].rx_freq = QStringLiteral("300.00000");
+        plan.rows[2].rx_freq = QStringLiteral("450.0000000");
+        plan.rows[20].tx_freq = QString();
+        QCOMPARE(plan.check_plan()->row, 20);
+        plan.rows[20].tx_freq = QStringLiteral("450.00000");
+        QCOMPARE(plan.check_plan()->row, -1);
+        plan.rows[2].rx_freq = QStringLiteral("450.00000");
+        QCOMPARE(plan.check_plan()->row, 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(PlanRules)
+#include "tst_plan_rules.moc"

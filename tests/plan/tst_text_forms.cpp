@@ -1,0 +1,100 @@
+// Text forms of plan numbers, checked under a locale whose decimal point is a
+// comma so that nothing leans on the user's locale.
+
+#include <QLocale>
+#include <QTest>
+
+#include "plan/channel_plan.h"
+
+using namespace tarvex;
+
+class TextForms : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void canonical_frequency_of_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("canonical");
+        QTest::newRow("five decimals") << "450.125" << "450.12500";
+        QTest::newRow("zero-padded integer part") << "9.5" << "009.50000";
+        QTest::newRow("zero") << "0" << "000.00000";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("not a number stays") << "abc" << "abc";
+        QTest::newRow("double point stays") << "4..5" << "4..5";
+        QTest::newRow("comma is no decimal point") << "450,125" << "450,125";
+        QTest::newRow("already canonical") << "462.56250" << "462.56250";
+        QTest::newRow("tie in sixth decimal goes up") << "450.123455" << "450.12346";
+        QTest::newRow("below tie goes down") << "450.1234549" << "450.12345";
+        QTest::newRow("carry into integer part") << "999.999995" << "1000.00000";
+        QTest::newRow("negative") << "-9.5" << "-009.50000";
+        QTest::newRow("negative tie away from zero") << "-1.000005" << "-001.00001";
+        QTest::newRow("negative rounding to zero has no sign") << "-0.000001" << "000.00000";
+        QTest::newRow("blanks around") << " 450.1 " << "450.10000";
+        QTest::newRow("exponent") << "4.5e2" << "450.00000";
+    }
+    void canonical_frequency_of_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, canonical);
+        QCOMPARE(canonical_frequency(text), canonical);
+    }
+
+    void parse_number_uses_point_whatever_the_locale()
+    {
+        QCOMPARE(parse_number(QStringLiteral("462.5625")), std::optional<double>(462.5625));
+        QCOMPARE(parse_number(QStringLiteral("462,5625")), std::nullopt);
+        QCOMPARE(parse_number(QStringLiteral("1,000")), std::nullopt);
+        QCOMPARE(parse_number(QString()), std::nullopt);
+        QCOMPARE(parse_number(QStringLiteral("inf")), std::nullopt);
+        QCOMPARE(parse_number(QStringLiteral("nan")), std::nullopt);
+        QCOMPARE(parse_number(QStringLiteral("1e999")), std::nullopt);
+    }
+
+    void plain_decimal_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("preset frequency") << 462.5625 << 15 << "462.5625";
+        QTest::newRow("whole number") << 450.0 << 15 << "450";
+        QTest::newRow("binary noise hidden") << 0.1 * 3 << 15 << "0.3";
+        QTest::newRow("small") << 0.005 << 15 << "0.005";
+        QTest::newRow("negative") << -0.25 << 15 << "-0.25";
+        QTest::newRow("large without exponent") << 1.5e20 << 15 << "150000000000000000000";
+        QTest::newRow("seven digits of a single") << double(449.995f) << 7 << "449.995";
+        QTest::newRow("zero") << 0.0 << 15 << "0";
+    }
+    void plain_decimal()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, text);
+        QCOMPARE(tarvex::plain_decimal(value, digits), text);
+    }
+
+    void leading_number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "450.00000" << 450.0;
+        QTest::newRow("trailing junk") << "45.0x" << 45.0;
+        QTest::newRow("second point ends it") << "4..5" << 4.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign and blanks") << "  -12.5" << -12.5;
+        QTest::newRow("exponent") << "4.9e2" << 490.0;
+        QTest::newRow("bare exponent letter") << "450e" << 450.0;
+        QTest::newRow("comma ends it") << "450,5" << 450.0;
+    }
+    void leading_number()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(tarvex::leading_number(text), value);
+    }
+};
+
+QTEST_APPLESS_MAIN(TextForms)
+#include "tst_text_forms.moc"
