@@ -47,6 +47,16 @@ void send(QSerialPort& port, const QByteArray& bytes)
     port.waitForBytesWritten(1000);
 }
 
+// A radio in its own thread and a port open on its device.
+struct RadioOnPort {
+    explicit RadioOnPort(const SimRadioOptions& options = {}) : radio(options) {}
+    bool start() { return radio.start_radio() && open_port(port, radio.device_path()); }
+    QString error() const { return radio.error_string() + port.errorString(); }
+
+    SimRadioThread radio;
+    QSerialPort port;
+};
+
 }  // namespace
 
 class TestSimRadioPty : public QObject {
@@ -88,10 +98,9 @@ void TestSimRadioPty::paced_reply_takes_its_line_time()
     SimRadioOptions options;
     options.latency_ms = 0;
     options.pace = true;
-    SimRadioThread radio(options);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    QSerialPort port;
-    QVERIFY2(open_port(port, radio.device_path()), qPrintable(port.errorString()));
+    RadioOnPort line(options);
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
 
     QElapsedTimer clock;
     clock.start();
@@ -106,10 +115,9 @@ void TestSimRadioPty::echo_comes_back_before_the_reply()
     SimRadioOptions options;
     options.echo = true;
     options.latency_ms = 150;
-    SimRadioThread radio(options);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    QSerialPort port;
-    QVERIFY2(open_port(port, radio.device_path()), qPrintable(port.errorString()));
+    RadioOnPort line(options);
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
 
     send(port, kSettingsRequest);
     QCOMPARE(read_bytes(port, 6, 100), kSettingsRequest);
@@ -120,10 +128,9 @@ void TestSimRadioPty::reports_run_until_stopped()
 {
     SimRadioOptions options;
     options.report_interval_ms = 20;
-    SimRadioThread radio(options);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    QSerialPort port;
-    QVERIFY2(open_port(port, radio.device_path()), qPrintable(port.errorString()));
+    RadioOnPort line(options);
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
 
     send(port, QByteArray::fromHex("55 01 02 58"));
     const QByteArray reports = read_bytes(port, 3 * 7, 2000);
@@ -142,10 +149,9 @@ void TestSimRadioPty::state_and_faults_change_while_running()
 {
     SimRadioOptions options;
     options.latency_ms = 0;
-    SimRadioThread radio(options);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    QSerialPort port;
-    QVERIFY2(open_port(port, radio.device_path()), qPrintable(port.errorString()));
+    RadioOnPort line(options);
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
 
     SimRadioState state = radio.radio().state();
     state.id = 123456789;
@@ -162,10 +168,9 @@ void TestSimRadioPty::state_and_faults_change_while_running()
 
 void TestSimRadioPty::hang_up_is_seen_by_the_port()
 {
-    SimRadioThread radio;
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    QSerialPort port;
-    QVERIFY2(open_port(port, radio.device_path()), qPrintable(port.errorString()));
+    RadioOnPort line;
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
     // QSerialPort keeps reporting the dead line until the port is closed.
     QSerialPort::SerialPortError seen = QSerialPort::NoError;
     connect(&port, &QSerialPort::errorOccurred, &port, [&](QSerialPort::SerialPortError error) {
