@@ -8,6 +8,7 @@ namespace {
 
 struct NumberOption {
     QString name;
+    QString value_name;
     QString description;
     int minimum;
     int maximum;
@@ -17,18 +18,18 @@ struct NumberOption {
 const QList<NumberOption>& number_options()
 {
     static const QList<NumberOption> options = {
-        {QStringLiteral("answer-from"),
+        {QStringLiteral("answer-from"), QStringLiteral("K"),
          QStringLiteral("Ignore the first K-1 requests; answer from the K-th on."), 1, 1000000,
          &SimRadioOptions::answer_from},
-        {QStringLiteral("stop-at-channel"),
+        {QStringLiteral("stop-at-channel"), QStringLiteral("K"),
          QStringLiteral("Stop answering for good at the first \"W\" or \"R\" for channel index K "
                         "(0 to 24) or above."),
          0, 255, &SimRadioOptions::stop_at_channel},
-        {QStringLiteral("latency"),
+        {QStringLiteral("latency"), QStringLiteral("MS"),
          QStringLiteral("Milliseconds from the end of a request to the first reply byte "
                         "(default 40)."),
          0, 60000, &SimRadioOptions::latency_ms},
-        {QStringLiteral("report-interval"),
+        {QStringLiteral("report-interval"), QStringLiteral("MS"),
          QStringLiteral("Milliseconds between live reports after \"U\" (default 200)."), 1, 60000,
          &SimRadioOptions::report_interval_ms},
     };
@@ -84,7 +85,7 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
     for (const SwitchOption& option : switch_options())
         parser.addOption(QCommandLineOption(option.name, option.description));
     for (const NumberOption& option : number_options())
-        parser.addOption(QCommandLineOption(option.name, option.description, QStringLiteral("N")));
+        parser.addOption(QCommandLineOption(option.name, option.description, option.value_name));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the noise bytes (default 1)."),
                                   QStringLiteral("N"));
@@ -95,7 +96,7 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return failed(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         SimCommandLine result;
         result.action = SimCommandLine::Action::ShowHelp;
         result.help_text = parser.helpText();

@@ -1,0 +1,125 @@
+// The tarvex-radio-sim command line, and the executable itself: device path
+// on the first line, answers on that device, clean end on SIGTERM, status 2
+// for bad arguments.
+
+#include "sim/sim_command_line.h"
+
+#include <QProcess>
+#include <QSerialPort>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace tarvex;
+
+namespace {
+
+SimCommandLine parse(const QStringList& arguments)
+{
+    return parse_sim_command_line(QStringList{QStringLiteral("tarvex-radio-sim")} + arguments);
+}
+
+}  // namespace
+
+class TestSimCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void every_option_reaches_the_radio();
+    void bad_arguments_data();
+    void bad_arguments();
+
+    void executable_serves_its_device_until_terminated();
+    void executable_refuses_bad_arguments_with_status_2();
+};
+
+void TestSimCommandLine::defaults()
+{
+    const SimCommandLine command_line = parse({});
+    QCOMPARE(command_line.action, SimCommandLine::Action::Run);
+    QVERIFY(!command_line.verbose);
+    QCOMPARE(command_line.options.latency_ms, 40);
+    QCOMPARE(command_line.options.answer_from, 1);
+    QCOMPARE(command_line.options.stop_at_channel, -1);
+    QVERIFY(!command_line.options.silent && !command_line.options.pace);
+}
+
+void TestSimCommandLine::every_option_reaches_the_radio()
+{
+    const SimCommandLine command_line = parse(
+        {"--silent", "--answer-from", "3", "--stop-at-channel", "5", "--bad-checksum",
+         "--cut-short", "--noise", "--idle-noise", "--echo", "--pace", "--latency", "0",
+         "--report-interval", "50", "--seed", "7", "--verbose"});
+    QCOMPARE(command_line.action, SimCommandLine::Action::Run);
+    const SimRadioOptions& options = command_line.options;
+    QVERIFY(options.silent && options.bad_checksum && options.cut_short && options.noise
+            && options.idle_noise && options.echo && options.pace && command_line.verbose);
+    QCOMPARE(options.answer_from, 3);
+    QCOMPARE(options.stop_at_channel, 5);
+    QCOMPARE(options.latency_ms, 0);
+    QCOMPARE(options.report_interval_ms, 50);
+    QCOMPARE(options.seed, 7u);
+}
+
+void TestSimCommandLine::bad_arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("unknown option") << QStringList{"--loud"} << "loud";
+    QTest::newRow("missing value") << QStringList{"--latency"} << "latency";
+    QTest::newRow("not a number") << QStringList{"--latency", "fast"} << "fast";
+    QTest::newRow("negative latency") << QStringList{"--latency", "-5"} << "-5";
+    QTest::newRow("answer from 0") << QStringList{"--answer-from", "0"} << "answer-from";
+    QTest::newRow("zero interval") << QStringList{"--report-interval", "0"} << "report-interval";
+    QTest::newRow("bad seed") << QStringList{"--seed", "x1"} << "seed";
+    QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << "/dev/ttyS0";
+}
+
+void TestSimCommandLine::bad_arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const SimCommandLine command_line = parse(arguments);
+    QCOMPARE(command_line.action, SimCommandLine::Action::Error);
+    QVERIFY2(command_line.error.contains(named), qPrintable(command_line.error));
+}
+
+void TestSimCommandLine::executable_serves_its_device_until_terminated()
+{
+    QProcess sim;
+    sim.start(QStringLiteral(TARVEX_RADIO_SIM_EXECUTABLE), {"--latency", "0"});
+    QVERIFY(sim.waitForStarted());
+    QTRY_VERIFY(sim.canReadLine());
+    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
+
+    QSerialPort port(device);
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    port.setBaudRate(QSerialPort::Baud9600);
+    port.write(QByteArray::fromHex("53 03 00 00 04 5A"));
+    QByteArray reply;
+    QTRY_VERIFY((reply += port.readAll()).size() >= 6);
+    QCOMPARE(reply, QByteArray::fromHex("44 03 01 03 19 64"));
+    port.close();
+
+    ::kill(pid_t(sim.processId()), SIGTERM);
+    QVERIFY(sim.waitForFinished(3000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+    QVERIFY(!QFile::exists(device));
+}
+
+void TestSimCommandLine::executable_refuses_bad_arguments_with_status_2()
+{
+    QProcess sim;
+    sim.start(QStringLiteral(TARVEX_RADIO_SIM_EXECUTABLE), {"--answer-from", "many"});
+    QVERIFY(sim.waitForFinished(3000));
+    QCOMPARE(sim.exitCode(), 2);
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    QVERIFY(sim.readAllStandardError().contains("--answer-from"));
+}
+
+QTEST_GUILESS_MAIN(TestSimCommandLine)
+#include "tst_sim_command_line.moc"
