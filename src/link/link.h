@@ -3,8 +3,11 @@
 // Timer3 and the serial port, and runs the operations. Only one operation owns
 // the link at a time; a second one asked for meanwhile is refused.
 //
-// (Public surface agreed between the layers; the link's own files fill in the
-// private side.)
+// Every wait for a reply runs a local event loop until reply_flag or
+// timeout_flag is raised, so receive events, timer ticks and the user's clicks
+// still run. A watchdog bounds each wait, so that a reply cut off mid-frame,
+// noise that keeps re-arming Timer3, a progress window closed during a wait or
+// a port that vanished all end as a time-out in bounded time.
 
 #include <QObject>
 #include <QString>
@@ -14,7 +17,10 @@
 
 #include "link/host.h"
 #include "link/link_state.h"
+#include "link/reply_timer.h"
 #include "link/serial_port.h"
+
+class QEventLoop;
 
 namespace tarvex {
 
@@ -27,7 +33,18 @@ enum class OperationResult {
     PortClosed,        // the port was not open; nothing sent
     TimedOut,          // the radio did not answer ("Transmission Error，Check Radio", "Read Error", "Read Timeout")
     TransmissionError, // anything else that ended the operation ("Transmission ERROR")
+    BadReply,          // a reply that is not what was asked for (a read ends with "Read Error")
 };
+
+// Who owns the link.
+enum class OperationKind { None, Write, Read, Service };
+
+// Product intervals of Timer3, in milliseconds (scaled by set_time_scale).
+constexpr int kLongReplyInterval = 5000;   // frames of a write, channel requests of a read
+constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
+constexpr int kPortStatusDelay = 1000;     // Timer1: port status refresh after an operation
+// After a frame has left the port, the line settles this long (always real time).
+constexpr int kSettleMs = 20;
 
 class Link : public QObject {
     Q_OBJECT
@@ -49,19 +66,119 @@ public:
 
     // Tests run the link's intervals faster: 1.0 in the product, e.g. 0.02 in tests.
     void set_time_scale(double scale);
+    double time_scale() const;
 
     // True while an operation owns the link.
     bool busy() const;
+    OperationKind current_operation() const { return operation_; }
 
     OperationResult write_radio();
     OperationResult read_radio();
 
-    // The close box of the progress window: buttons back, Timer3 off, bar to 0.
-    // A wait in progress still ends, in bounded time, as a time-out.
+    // The close box of the progress window: buttons back, Timer3 off, bar to 0,
+    // Timer1 armed. A write or read waiting meanwhile ends at once as a time-out.
     void progress_window_closed();
 
     // Test mode: receives every complete reply while monitor_mode is 1.
     void set_display_Monit(std::function<void()> handler);
+
+    // --- service windows ------------------------------------------------------
+    // A service window claims the link for its whole click, so that nothing
+    // else runs on it between its steps. Refused (false) while another
+    // operation owns the link. The claim ends when the lease goes.
+    class Lease {
+    public:
+        Lease() = default;
+        Lease(Lease&& other) noexcept;
+        Lease& operator=(Lease&& other) noexcept;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease();
+        explicit operator bool() const { return link_ != nullptr; }
+        void release();
+    private:
+        friend class Link;
+        explicit Lease(Link* link) : link_(link) {}
+        Link* link_ = nullptr;
+    };
+    Lease claim(OperationKind kind);
+
+    // The attempt loop of the service windows: build, send_uart, Timer3 at
+    // 1000 ms, wait; up to three attempts. Ok on any accepted reply, TimedOut
+    // when the attempts ran out, TransmissionError when the builder or the port
+    // raised an error, Refused while another operation owns the link (a lease
+    // of kind Service held by the caller is fine). The caller has set op_stage
+    // to 0, as for every operation.
+    using FrameBuilder = std::function<void(LinkState&)>;
+    OperationResult service_exchange(const FrameBuilder& builder);
+    OperationResult service_exchange(const Lease& lease, const FrameBuilder& builder);
+
+    // --- the transmit path and the pieces the operations share ----------------
+    // Sends tx_frame[0 .. tx_len-1], one byte per write; returns when the bytes
+    // have left the port and the line has settled. Port closed: "Please check
+    // COM Port" and nothing sent. Throws PortError when the port fails.
+    void send_uart();
+    // send_uart only while a write or read of the main window runs (link_idle 0
+    // and both main buttons disabled).
+    void send_if_running();
+    // Puts the main window back after a write or read.
+    void end_operation();
+    // The closing step of a write: "E" unless the last wait timed out, then end_operation.
+    void send_end_frame();
+
+    ReplyTimer& timer3() { return timer3_; }
+
+private:
+    friend class Lease;
+    enum class WaitOutcome { Reply, TimedOut };
+
+    // --- ownership ---
+    void finish();
+    OperationResult run_exchange(const FrameBuilder& builder);
+
+    // --- receiving and the reply timer ---
+    void on_receive_event();
+    bool receive_byte();
+    void on_timer3_tick();
+    void abort_report();
+    void on_port_lost();
+
+    // --- waiting ---
+    // Arms Timer3 with `interval_ms` after a request and clears the flags, in the
+    // order the waiters use: reply_flag, Timer3, timeout_flag.
+    void arm_reply_wait(int interval_ms);
+    WaitOutcome await_reply();
+    void force_abort();
+    void wake();
+    void yield_for(int ms);
+    void wait_until_sent();
+    void settle();
+
+    // --- the operations' steps ---
+    OperationResult run_write();
+    OperationResult run_read();
+    bool write_plan_fits(OperationResult& refusal);
+    void write_failed();
+    void read_failed();
+    OperationResult read_error(OperationResult result);
+    void show_progress();
+    void arm_port_status_refresh();
+
+    ChannelPlan& plan_;
+    Host& host_;
+    std::unique_ptr<SerialPort> port_;
+    LinkState state_;
+    ReplyTimer timer3_;
+    std::function<void()> display_monit_;
+
+    OperationKind operation_ = OperationKind::None;
+    bool exchanging_ = false;          // a service exchange is waiting
+    bool sending_ = false;             // send_uart is putting a frame on the line
+    QEventLoop* wait_loop_ = nullptr;
+    bool watchdog_fired_ = false;
+    bool port_lost_ = false;           // the port vanished during the running operation
+    bool abandoned_ = false;           // the progress window was closed during a write or read
+    bool reporting_abort_ = false;     // the abort's message box is open
 };
 
 }  // namespace tarvex

@@ -1,0 +1,403 @@
+// The link's core: ownership of the link, the port set-up, the transmit path,
+// the receive event, the reply timer Timer3 and the waits.
+
+#include "link/link.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "link/link_texts.h"
+#include "link/receiver.h"
+#include "link/wire_bytes.h"
+#include "plan/channel_plan.h"
+
+namespace tarvex {
+
+namespace {
+
+// The output of a 21-byte frame leaves a 9600-baud line in about 22 ms; a port
+// that still holds bytes after this long has stopped sending.
+constexpr int kDrainLimitMs = 2000;
+
+// A wait ends through Timer3 after its interval; the watchdog gives it this
+// much longer before it calls the time-out itself (a reply cut off mid-frame
+// keeps Timer3 stopped, noise keeps restarting it).
+int watchdog_ms(const ReplyTimer& timer)
+{
+    const int interval = timer.scaled(qMax(timer.interval(), kShortReplyInterval));
+    return interval + interval / 2 + 50;
+}
+
+class PortByteSource : public ByteSource {
+public:
+    explicit PortByteSource(SerialPort& port) : port_(port) {}
+    int read_byte() override { return port_.read_byte(); }
+private:
+    SerialPort& port_;
+};
+
+}  // namespace
+
+// --- construction and accessors ---------------------------------------------------
+
+Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObject* parent)
+    : QObject(parent), plan_(plan), host_(host), port_(std::move(port))
+{
+    connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
+    connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
+    connect(&timer3_, &ReplyTimer::tick, this, &Link::on_timer3_tick);
+}
+
+Link::~Link() = default;
+
+LinkState& Link::state() { return state_; }
+SerialPort& Link::port() { return *port_; }
+ChannelPlan& Link::plan() { return plan_; }
+Host& Link::host() { return host_; }
+
+bool Link::port_open() const { return port_->is_open(); }
+
+void Link::set_time_scale(double scale) { timer3_.set_time_scale(scale); }
+double Link::time_scale() const { return timer3_.time_scale(); }
+
+void Link::set_display_Monit(std::function<void()> handler) { display_monit_ = std::move(handler); }
+
+// --- ownership --------------------------------------------------------------------
+
+Link::Lease::Lease(Lease&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
+
+Link::Lease& Link::Lease::operator=(Lease&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        link_ = std::exchange(other.link_, nullptr);
+    }
+    return *this;
+}
+
+Link::Lease::~Lease() { release(); }
+
+void Link::Lease::release()
+{
+    if (link_)
+        std::exchange(link_, nullptr)->finish();
+}
+
+bool Link::busy() const { return operation_ != OperationKind::None; }
+
+Link::Lease Link::claim(OperationKind kind)
+{
+    if (busy() || kind == OperationKind::None)
+        return Lease();
+    operation_ = kind;
+    port_lost_ = false;
+    abandoned_ = false;
+    return Lease(this);
+}
+
+void Link::finish()
+{
+    operation_ = OperationKind::None;
+    port_lost_ = false;
+    abandoned_ = false;
+}
+
+// --- port set-up -------------------------------------------------------------------
+
+void Link::Set_Com(qint16 port_number)
+{
+    // 1. Close the port if it is open, so that choosing the open port reopens it.
+    if (port_->is_open())
+        port_->close();
+    // 2. CommPort.
+    port_->set_comm_port(port_number);
+    // 3. InputLen 1: read_byte() hands out one byte at a time.
+    // 4. Settings "9600,n,8,1", fixed inside open().
+    // 5. PortOpen = true (binary mode, step 7, comes with it).
+    port_->open();
+    // 6. Output "": nothing is sent.
+    // 8. SThreshold 1: the link raises no send events of its own.
+    // 9. InBufferCount = 0.
+    port_->clear_input();
+    // 10. OutBufferCount = 0.
+    port_->clear_output();
+    // 11. RThreshold 0: no receive events until a frame has been sent.
+    port_->set_rthreshold(0);
+}
+
+// --- transmit path -------------------------------------------------------------------
+
+void Link::send_uart()
+{
+    // Called from an event handler while another frame is going out or a reply
+    // is awaited: sending now would mix two exchanges on the line.
+    if (sending_ || wait_loop_)
+        return;
+    if (!port_->is_open()) {
+        host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning,
+                      MessageButtons::Ok);
+        return;
+    }
+    // Sent outside any operation (test mode's Start and Stop): the link is ours
+    // until the line has settled, so nothing starts on it in the yields below.
+    Lease lease = claim(OperationKind::Service);
+    sending_ = true;
+    const auto done = qScopeGuard([this] { sending_ = false; });
+
+    port_->set_rthreshold(0);
+    port_->clear_output();
+    quint8 byte = 0;
+    const int length = qBound(0, state_.tx_len, kTxFrameSize);
+    for (int i = 0; i < length; ++i) {
+        byte = wire_byte(state_.tx_frame[i], byte);
+        port_->write_byte(byte);
+    }
+    wait_until_sent();
+    settle();
+    // Whatever came in while the frame went out (an echo of it, line noise) is
+    // no reply: drop it, then let the receive events run.
+    port_->clear_input();
+    port_->set_rthreshold(1);
+}
+
+void Link::send_if_running()
+{
+    if (state_.link_idle == 0 && !host_.main_buttons_enabled())
+        send_uart();
+}
+
+void Link::wait_until_sent()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (port_->is_open() && port_->out_buffer_count() != 0) {
+        if (clock.elapsed() > kDrainLimitMs)
+            throw PortError(kErrorPortOther, QStringLiteral("The serial port does not send"));
+        yield_for(1);
+    }
+}
+
+void Link::settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kSettleMs)
+        yield_for(int(kSettleMs - clock.elapsed()));
+}
+
+void Link::yield_for(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(qMax(ms, 1), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// --- receiving -------------------------------------------------------------------------
+
+void Link::on_receive_event()
+{
+    timer3_.set_enabled(false);
+    for (;;) {
+        bool consumed = false;
+        try {
+            consumed = receive_byte();
+        } catch (...) {
+            // The receive event ignores its own errors.
+        }
+        if (state_.reply_flag == 1 && state_.monitor_mode == 1) {
+            state_.reply_flag = 0;
+            if (display_monit_) {
+                try {
+                    display_monit_();
+                } catch (...) {
+                }
+            }
+        }
+        if (!consumed || port_->in_buffer_count() == 0)
+            break;
+    }
+    wake();
+}
+
+bool Link::receive_byte()
+{
+    PortByteSource source(*port_);
+    const ReceiveStep step = tarvex::receive_byte(state_, source);
+    if (step.reset)
+        timer3_.set_enabled(true);
+    return step.consumed;
+}
+
+void Link::on_port_lost()
+{
+    if (!busy())
+        return;
+    port_lost_ = true;
+    wake();
+}
+
+// --- the reply timer ----------------------------------------------------------------------
+
+void Link::on_timer3_tick()
+{
+    // A tick while the give-up message is still open changes nothing.
+    if (reporting_abort_)
+        return;
+    if (reply_timer_tick(state_))
+        abort_report();
+    wake();
+}
+
+void Link::abort_report()
+{
+    host_.set_timer_enabled(HostTimer::Timer1, true);
+    host_.set_timer_enabled(HostTimer::Timer2, true);
+    host_.set_progress(0, false);
+    host_.hide_progress_window();
+
+    // A write or read of the main window is running: its buttons are disabled,
+    // or the user closed its progress window (which gave them back) meanwhile.
+    const bool main_operation_running =
+        state_.link_idle == 0 && (!host_.main_buttons_enabled() || abandoned_);
+    if (main_operation_running) {
+        reporting_abort_ = true;
+        const auto done = qScopeGuard([this] { reporting_abort_ = false; });
+        host_.show_status(link_text::kTimeoutStatus);
+        host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
+                      MessageButtons::Ok);
+        host_.set_main_buttons_enabled(true);
+        host_.show_status(link_text::kPortStatusPlaceholder);
+    }
+    timer3_.set_enabled(false);
+}
+
+void Link::end_operation()
+{
+    state_.progress_value = 0;
+    host_.set_main_buttons_enabled(true);
+    host_.set_timer_enabled(HostTimer::Timer1, true);
+    host_.set_timer_enabled(HostTimer::Timer2, true);
+    host_.set_progress(0, false);
+    host_.hide_progress_window();
+}
+
+void Link::progress_window_closed()
+{
+    host_.set_main_buttons_enabled(true);
+    timer3_.set_enabled(false);
+    state_.progress_value = 0;
+    host_.set_progress(0, false);
+    arm_port_status_refresh();
+    if (operation_ == OperationKind::Write || operation_ == OperationKind::Read) {
+        abandoned_ = true;
+        wake();
+    }
+}
+
+void Link::arm_port_status_refresh()
+{
+    host_.set_timer_interval(HostTimer::Timer1, kPortStatusDelay);
+    host_.set_timer_enabled(HostTimer::Timer1, true);
+}
+
+// --- waiting --------------------------------------------------------------------------------
+
+void Link::arm_reply_wait(int interval_ms)
+{
+    // Nothing yields between the end of send_uart and here, so a reply already
+    // on its way is parsed only after reply_flag has been cleared.
+    state_.reply_flag = 0;
+    timer3_.set_interval(interval_ms);
+    timer3_.set_enabled(true);
+    state_.timeout_flag = 0;
+}
+
+Link::WaitOutcome Link::await_reply()
+{
+    watchdog_fired_ = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [this] {
+        watchdog_fired_ = true;
+        wake();
+    });
+    watchdog.start(watchdog_ms(timer3_));
+
+    for (;;) {
+        if (state_.reply_flag != 0)
+            return WaitOutcome::Reply;
+        if (state_.timeout_flag == 1)
+            return WaitOutcome::TimedOut;
+        if (port_lost_ || abandoned_) {
+            // Nothing will answer any more: give the operation up now.
+            force_abort();
+            continue;
+        }
+        if (watchdog_fired_) {
+            // Timer3 is stopped (a reply cut off mid-frame) or keeps being
+            // restarted (noise): the wait times out all the same.
+            watchdog_fired_ = false;
+            on_timer3_tick();
+            continue;
+        }
+        QEventLoop loop;
+        QEventLoop* outer = std::exchange(wait_loop_, &loop);
+        loop.exec();
+        wait_loop_ = outer;
+    }
+}
+
+void Link::force_abort()
+{
+    state_.op_stage = qMax(state_.op_stage, 2);
+    on_timer3_tick();
+    // A tick swallowed by an open give-up message must still end the wait.
+    state_.timeout_flag = 1;
+    state_.op_abort = 1;
+}
+
+void Link::wake()
+{
+    if (wait_loop_)
+        wait_loop_->quit();
+}
+
+// --- service windows ----------------------------------------------------------------------------
+
+OperationResult Link::service_exchange(const FrameBuilder& builder)
+{
+    Lease lease = claim(OperationKind::Service);
+    if (!lease)
+        return OperationResult::Refused;
+    return run_exchange(builder);
+}
+
+OperationResult Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
+{
+    if (lease.link_ != this || operation_ != OperationKind::Service || exchanging_)
+        return OperationResult::Refused;
+    return run_exchange(builder);
+}
+
+OperationResult Link::run_exchange(const FrameBuilder& builder)
+{
+    exchanging_ = true;
+    const auto done = qScopeGuard([this] { exchanging_ = false; });
+    try {
+        for (;;) {
+            builder(state_);
+            send_uart();
+            arm_reply_wait(kShortReplyInterval);
+            if (await_reply() == WaitOutcome::Reply)
+                return OperationResult::Ok;
+            if (state_.op_abort == 1)
+                return OperationResult::TimedOut;
+        }
+    } catch (...) {
+        return OperationResult::TransmissionError;
+    }
+}
+
+}  // namespace tarvex

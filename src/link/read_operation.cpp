@@ -1,0 +1,136 @@
+// Reading the radio's plan: the settings ("S", up to three attempts, 1 s apart),
+// then the 25 channels ("R"), each decoded into its row as it arrives.
+
+#include "link/channel_codec.h"
+#include "link/frames.h"
+#include "link/link.h"
+#include "link/link_texts.h"
+#include "link/settings_codec.h"
+#include "plan/channel_plan.h"
+
+namespace tarvex {
+
+namespace {
+constexpr int kReadProgressStep = 3;
+}  // namespace
+
+OperationResult Link::read_radio()
+{
+    Lease lease = claim(OperationKind::Read);
+    if (!lease)
+        return OperationResult::Refused;
+    return run_read();
+}
+
+OperationResult Link::run_read()
+{
+    if (!port_->is_open()) {
+        host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
+                      MessageButtons::Ok);
+        return OperationResult::PortClosed;
+    }
+    try {
+        state_.link_idle = 0;
+        state_.monitor_mode = 0;
+        host_.set_main_buttons_enabled(false);
+        host_.show_progress_window(link_text::kReadCaption);
+        show_progress();
+        host_.show_status(link_text::kReading);
+        state_.rx_payload.fill(0);
+        host_.set_timer_enabled(HostTimer::Timer1, false);
+        state_.frame_index = 0;
+        state_.frame_sub = 0;
+        state_.op_stage = 0;
+
+        // The settings, asked for again after each of the first two time-outs.
+        for (;;) {
+            build_settings_request(state_);
+            send_if_running();
+            arm_reply_wait(kShortReplyInterval);
+            if (await_reply() == WaitOutcome::Reply)
+                break;
+            if (state_.op_abort == 1) {
+                // The reply timer has given up and said so; its next tick
+                // repeats the give-up steps without a message and stops it.
+                timer3_.set_interval(kLongReplyInterval);
+                timer3_.set_enabled(true);
+                return OperationResult::TimedOut;
+            }
+        }
+        state_.op_stage = 2;
+        timer3_.set_enabled(false);
+        timer3_.set_interval(kLongReplyInterval);
+        state_.timeout_flag = 0;
+        // A reply too short to be the settings would read stale bytes as settings.
+        if (state_.rx_count < kSettingsRecordLength)
+            return read_error(OperationResult::BadReply);
+        decode_settings(state_, plan_);
+        host_.plan_changed();
+
+        for (int channel = 0; channel < kRowCount; ++channel) {
+            state_.chan_loop = channel;
+            state_.frame_index = channel;
+            state_.frame_sub = 0;
+            build_channel_request(state_);
+            send_if_running();
+            arm_reply_wait(kLongReplyInterval);
+            if (await_reply() == WaitOutcome::TimedOut)
+                return read_error(OperationResult::TimedOut);
+            timer3_.set_enabled(false);
+            timer3_.set_interval(kLongReplyInterval);
+            state_.timeout_flag = 0;
+            // Anything but a 7-byte record is no channel: the row keeps what it had.
+            if (state_.rx_count != kChannelRecordLength)
+                return read_error(OperationResult::BadReply);
+            decode_channel(state_, plan_);
+            host_.plan_changed();
+            state_.progress_value += kReadProgressStep;
+            show_progress();
+        }
+
+        plan_.RESET_TEXT();
+        host_.plan_changed();
+        end_operation();
+        host_.show_status(link_text::kReadOk);
+        host_.message(link_text::kReadOk, link_text::kReadOk, MessageIcon::None,
+                      MessageButtons::Ok);
+        const auto channels = parse_number(plan_.channel_count);
+        if (channels && *channels > kMaxChannelsInUse)
+            host_.message(link_text::kReadFinished, link_text::kChannelNumberError,
+                          MessageIcon::None, MessageButtons::Ok);
+        state_.link_idle = 1;
+        timer3_.set_enabled(false);
+        arm_port_status_refresh();
+        return OperationResult::Ok;
+    } catch (...) {
+        read_failed();
+        return OperationResult::TransmissionError;
+    }
+}
+
+// A channel did not come, or what came was no channel: the rows read so far
+// keep their new contents, the others their old ones.
+OperationResult Link::read_error(OperationResult result)
+{
+    end_operation();
+    host_.show_status(link_text::kReadError);
+    host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None,
+                  MessageButtons::Ok);
+    state_.link_idle = 1;
+    timer3_.set_enabled(false);
+    arm_port_status_refresh();
+    return result;
+}
+
+// An error inside the read (the port failing under it): the window is put
+// back and the failure said plainly, as for a write.
+void Link::read_failed()
+{
+    end_operation();
+    timer3_.set_enabled(false);
+    host_.show_status(link_text::kTransmissionError);
+    host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
+                  MessageButtons::Ok);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,83 @@
+#include "link/receiver.h"
+
+namespace tarvex {
+
+namespace {
+
+enum RxState : qint16 { kHead = 0, kLength = 1, kPayload = 2, kChecksum = 3 };
+
+ReceiveStep reset(LinkState& state, bool accepted = false)
+{
+    state.rx_state = kHead;
+    return {true, true, accepted};
+}
+
+}  // namespace
+
+ReceiveStep receive_byte(LinkState& state, quint8 b)
+{
+    switch (state.rx_state) {
+    case kLength:
+        state.rx_len = b;
+        if (b == 0) {
+            state.rx_state = kChecksum;
+        } else if (b > kMaxReplyPayload) {
+            return reset(state);
+        } else {
+            state.rx_count = 0;
+            state.rx_sum += b;
+            state.rx_state = kPayload;
+        }
+        return {true, false, false};
+
+    case kPayload:
+        // rx_len is 1..17 here; the guard only keeps a state set from outside in bounds.
+        if (state.rx_count < 0 || state.rx_count >= kRxPayloadSize)
+            return reset(state);
+        state.rx_payload[state.rx_count] = b;
+        state.rx_sum += b;
+        ++state.rx_count;
+        if (state.rx_count >= state.rx_len)
+            state.rx_state = kChecksum;
+        return {true, false, false};
+
+    case kChecksum: {
+        state.rx_sum %= 256;
+        const bool good = b == state.rx_sum;
+        if (good)
+            state.reply_flag = 1;
+        return reset(state, good);
+    }
+
+    default:  // kHead (and any state set from outside)
+        state.rx_count = 0;
+        state.rx_len = 0;
+        if (b < kReplyHeadFirst || b > kReplyHeadLast)
+            return reset(state);
+        state.rx_sum = b;
+        state.rx_state = kLength;
+        return {true, false, false};
+    }
+}
+
+ReceiveStep receive_byte(LinkState& state, ByteSource& source)
+{
+    const int b = source.read_byte();
+    if (b < 0 || b > 255)
+        return {};
+    return receive_byte(state, static_cast<quint8>(b));
+}
+
+bool reply_timer_tick(LinkState& state)
+{
+    state.timeout_flag = 1;
+    state.op_abort = 0;
+    ++state.op_stage;
+    if (state.op_stage <= 2)
+        return false;
+    state.op_abort = 1;
+    state.progress_value = 0;
+    return true;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,45 @@
+#pragma once
+// The reply receiver: takes the radio's bytes apart one at a time, checks the
+// checksum and leaves the payload in the link state, raising reply_flag for
+// whoever waits. Pure logic over a byte source, so that it can be driven (and
+// fuzzed) without a port. Also the bookkeeping of the reply timer's tick.
+
+#include <QtGlobal>
+
+#include "link/link_state.h"
+
+namespace tarvex {
+
+// Replies are recognised by their head byte alone: "=" to "F".
+constexpr quint8 kReplyHeadFirst = 0x3D;
+constexpr quint8 kReplyHeadLast = 0x46;
+
+// Where the receiver gets its next byte (the serial port in the product).
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // The next byte, or -1 when none is waiting.
+    virtual int read_byte() = 0;
+};
+
+// What one byte did.
+struct ReceiveStep {
+    bool consumed = false;  // a byte was read at all
+    bool reset = false;     // the receiver went back to waiting for a head byte:
+                            // a frame ended (good or bad) or a byte was dropped.
+                            // The reply timer is re-armed then.
+    bool accepted = false;  // a frame with a good checksum ended: reply_flag is 1
+};
+
+// Advances the receiver by the byte `b`.
+ReceiveStep receive_byte(LinkState& state, quint8 b);
+// Reads one byte from `source` and advances the receiver by it.
+ReceiveStep receive_byte(LinkState& state, ByteSource& source);
+
+// A tick of the reply timer Timer3: timeout_flag = 1, op_abort = 0, one more
+// attempt counted in op_stage. Past the second attempt the running operation
+// is given up: op_abort = 1, progress_value = 0, and the result is true (the
+// caller then restores the window and reports).
+bool reply_timer_tick(LinkState& state);
+
+}  // namespace tarvex

@@ -1,0 +1,57 @@
+#include "link/reply_timer.h"
+
+#include <cmath>
+
+namespace tarvex {
+
+namespace {
+// A scaled interval shorter than this could run out while a frame is still
+// settling on the line; tests never need it shorter.
+constexpr int kShortestScaledInterval = 50;
+}  // namespace
+
+ReplyTimer::ReplyTimer(QObject* parent)
+    : QObject(parent)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ReplyTimer::tick);
+}
+
+int ReplyTimer::scaled(int ms) const
+{
+    if (ms <= 0)
+        return 0;
+    const int value = int(std::lround(ms * scale_));
+    return qMax(value, qMin(ms, kShortestScaledInterval));
+}
+
+void ReplyTimer::set_interval(int ms)
+{
+    interval_ms_ = ms;
+    apply();
+}
+
+void ReplyTimer::set_enabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    apply();
+}
+
+void ReplyTimer::set_time_scale(double scale)
+{
+    scale_ = scale > 0 ? scale : 1.0;
+    if (timer_.isActive())
+        apply();
+}
+
+void ReplyTimer::apply()
+{
+    if (enabled_ && interval_ms_ > 0)
+        timer_.start(scaled(interval_ms_));
+    else
+        timer_.stop();
+}
+
+}  // namespace tarvex

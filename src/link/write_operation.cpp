@@ -1,0 +1,157 @@
+// Writing the plan into the radio: the settings ("X", up to three attempts),
+// the 25 channels ("W", each after the previous one was acknowledged) and the
+// end frame ("E").
+
+#include "link/channel_codec.h"
+#include "link/frames.h"
+#include "link/link.h"
+#include "link/link_texts.h"
+#include "link/settings_codec.h"
+#include "link/wire_bytes.h"
+#include "plan/channel_plan.h"
+
+namespace tarvex {
+
+namespace {
+constexpr int kWriteProgressStep = 6;
+}  // namespace
+
+OperationResult Link::write_radio()
+{
+    Lease lease = claim(OperationKind::Write);
+    if (!lease)
+        return OperationResult::Refused;
+    return run_write();
+}
+
+OperationResult Link::run_write()
+{
+    try {
+        // Fresh raster flags before anything is encoded.
+        plan_.set_step_flags();
+        plan_.RESET_TEXT();
+        host_.plan_changed();
+
+        state_.monitor_mode = 0;
+        state_.link_idle = 0;
+        host_.set_timer_enabled(HostTimer::Timer1, false);
+        host_.set_timer_enabled(HostTimer::Timer2, false);
+
+        if (const auto violation = plan_.check_plan()) {
+            host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
+                          MessageButtons::Ok);
+            return OperationResult::PlanRejected;
+        }
+        OperationResult refusal = OperationResult::Ok;
+        if (!write_plan_fits(refusal))
+            return refusal;
+
+        host_.set_main_buttons_enabled(false);
+        show_progress();
+        state_.frame_index = 0;
+        state_.frame_sub = 0;
+        host_.show_progress_window(link_text::kWriteCaption);
+        host_.show_status(link_text::kWriting);
+        state_.op_stage = 0;
+
+        // The settings, resent after each of the first two time-outs.
+        for (;;) {
+            build_settings_frame(state_, plan_);
+            send_if_running();
+            arm_reply_wait(kLongReplyInterval);
+            if (await_reply() == WaitOutcome::Reply)
+                break;
+            if (state_.op_abort == 1)
+                return OperationResult::TimedOut;
+        }
+        state_.op_stage = 2;
+        timer3_.set_interval(kLongReplyInterval);
+        timer3_.set_enabled(false);
+        state_.progress_value += kWriteProgressStep;
+        show_progress();
+
+        // The channels, each sent once; the first time-out gives the write up.
+        for (int channel = 0; channel < kRowCount; ++channel) {
+            state_.chan_loop = channel;
+            state_.frame_index = channel;
+            state_.frame_sub = 0;
+            build_channel_frame(state_, plan_);
+            send_if_running();
+            arm_reply_wait(kLongReplyInterval);
+            if (await_reply() == WaitOutcome::TimedOut)
+                return OperationResult::TimedOut;
+            timer3_.set_interval(kLongReplyInterval);
+            timer3_.set_enabled(false);
+            state_.progress_value += kWriteProgressStep;
+            show_progress();
+        }
+
+        send_end_frame();
+        state_.link_idle = 1;
+        arm_port_status_refresh();
+        host_.show_status(link_text::kWriteOk);
+        host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None,
+                      MessageButtons::Ok);
+        return OperationResult::Ok;
+    } catch (...) {
+        write_failed();
+        return OperationResult::TransmissionError;
+    }
+}
+
+// Every frame of the write is built once before the first byte goes out, so a
+// plan that cannot travel is refused whole instead of leaving the radio half
+// written. A frequency whose step count the frame cannot carry gets the
+// write-time rules' kind of message; a text that is not a number raises the
+// builder's error (the write then ends with "Transmission ERROR").
+bool Link::write_plan_fits(OperationResult& refusal)
+{
+    LinkState probe = state_;
+    probe.frame_index = 0;
+    probe.frame_sub = 0;
+    build_settings_frame(probe, plan_);
+    if (!frame_fits_wire(probe))
+        throw CodecError("the settings do not fit their frame");
+
+    for (int row = 0; row < kRowCount; ++row) {
+        const FrequencyFault fault = channel_frequency_fault(plan_, row);
+        if (fault != FrequencyFault::None) {
+            const QString which = fault == FrequencyFault::Rx ? QStringLiteral("Rx")
+                                                              : QStringLiteral("Tx");
+            host_.message(link_text::frequency_out_of_range(row + 1, which), link_text::kNote,
+                          MessageIcon::Warning, MessageButtons::Ok);
+            refusal = OperationResult::PlanRejected;
+            return false;
+        }
+        probe.chan_loop = row;
+        probe.frame_index = row;
+        build_channel_frame(probe, plan_);
+        if (!frame_fits_wire(probe))
+            throw CodecError("a channel does not fit its frame");
+    }
+    return true;
+}
+
+void Link::send_end_frame()
+{
+    if (state_.timeout_flag == 0) {
+        build_end_frame(state_);
+        send_if_running();
+    }
+    end_operation();
+}
+
+void Link::write_failed()
+{
+    end_operation();
+    host_.show_status(link_text::kTransmissionError);
+    host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
+                  MessageButtons::Ok);
+}
+
+void Link::show_progress()
+{
+    host_.set_progress(state_.progress_value, true);
+}
+
+}  // namespace tarvex
