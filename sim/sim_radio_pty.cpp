@@ -21,10 +21,6 @@ constexpr qint64 kNsPerMs = 1'000'000;
 // a frame broken off by a program that went away does not swallow the start
 // of the next one.
 constexpr qint64 kRequestGapResetNs = 500 * kNsPerMs;
-// Retry after the line refused bytes (nobody reads the slave side).
-constexpr int kBlockedRetryMs = 5;
-// What piles up for a program that does not read is dropped past this.
-constexpr int kMaxLineBacklog = 64 * 1024;
 constexpr int kIdleNoiseIntervalMs = 300;
 
 // Raw 8-bit line at 9600 baud: no echo, no line editing, no translation.
@@ -194,30 +190,23 @@ void SimRadioPty::pump_output()
         m_line.append(m_scheduled.front().bytes);
         m_scheduled.pop_front();
     }
-    if (m_line.size() > kMaxLineBacklog)
-        m_line.remove(0, m_line.size() - kMaxLineBacklog);
 
     // With pacing a byte is handed over once its 10 bit times on the line have passed.
-    qint64 ready = m_line.size();
-    if (pace)
-        ready = std::clamp<qint64>((now - m_line_free_ns) / kByteTimeNs, 0, m_line.size());
-    qint64 written = 0;
+    const qint64 ready = pace ? std::clamp<qint64>((now - m_line_free_ns) / kByteTimeNs, 0,
+                                                   m_line.size())
+                              : m_line.size();
     if (ready > 0) {
-        written = ::write(m_master, m_line.constData(), size_t(ready));
-        if (written < 0)
-            written = 0;  // EAGAIN: the slave side is full; try again shortly
-        m_line.remove(0, written);
-        m_line_free_ns += written * kByteTimeNs;
+        // When the slave side is full nobody has been reading it for a long
+        // while; like bytes on a serial line nobody listens to, they are lost.
+        [[maybe_unused]] const ssize_t written = ::write(m_master, m_line.constData(), size_t(ready));
+        m_line.remove(0, ready);
+        if (pace)
+            m_line_free_ns += ready * kByteTimeNs;
     }
 
     qint64 next = std::numeric_limits<qint64>::max();
-    if (!m_line.isEmpty()) {
-        const bool blocked = written < ready;
-        if (blocked)
-            m_line_free_ns = now;
-        next = blocked ? now + kBlockedRetryMs * kNsPerMs
-                       : (pace ? m_line_free_ns + kByteTimeNs : now);
-    }
+    if (!m_line.isEmpty())
+        next = m_line_free_ns + kByteTimeNs;  // only with pacing does the line keep bytes back
     if (!m_scheduled.empty())
         next = std::min(next, m_scheduled.front().due_ns);
     if (next != std::numeric_limits<qint64>::max())

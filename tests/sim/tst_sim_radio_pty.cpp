@@ -66,6 +66,7 @@ private slots:
     void settings_reply_after_the_latency_on_every_open();
     void paced_reply_takes_its_line_time();
     void echo_comes_back_before_the_reply();
+    void broken_off_request_is_forgotten_after_a_pause();
     void reports_run_until_stopped();
     void state_and_faults_change_while_running();
     void hang_up_is_seen_by_the_port();
@@ -121,6 +122,20 @@ void TestSimRadioPty::echo_comes_back_before_the_reply()
 
     send(port, kSettingsRequest);
     QCOMPARE(read_bytes(port, 6, 100), kSettingsRequest);
+    QCOMPARE(read_bytes(port, 6, 2000), kSettingsReply);
+}
+
+void TestSimRadioPty::broken_off_request_is_forgotten_after_a_pause()
+{
+    SimRadioOptions options;
+    options.latency_ms = 0;
+    RadioOnPort line(options);
+    QVERIFY2(line.start(), qPrintable(line.error()));
+    auto& [radio, port] = line;
+
+    send(port, QByteArray::fromHex("57 09 03"));  // a program that went away mid-frame
+    QTest::qWait(600);
+    send(port, kSettingsRequest);
     QCOMPARE(read_bytes(port, 6, 2000), kSettingsReply);
 }
 
