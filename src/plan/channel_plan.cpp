@@ -59,12 +59,14 @@ void ChannelPlan::RESET_Ch_Sel()
         rows[i].enabled = i < in_use;
 }
 
+// Plans are equal when they show and send the same. The code lists compare by
+// what they offer: slots a model switch left stale are never offered.
 bool ChannelPlan::operator==(const ChannelPlan& other) const
 {
     return rows == other.rows && channel_count == other.channel_count
         && freq_step == other.freq_step && settings == other.settings
         && band_base == other.band_base && tx_base == other.tx_base
-        && codes == other.codes && window_caption == other.window_caption;
+        && codes.offered() == other.codes.offered() && window_caption == other.window_caption;
 }
 
 }  // namespace tarvex

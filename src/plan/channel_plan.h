@@ -24,7 +24,12 @@ struct CodeChooser {
     bool open = false;
     QString text;
 
-    bool operator==(const CodeChooser&) const = default;
+    // A closed chooser's text is hidden and replaced on the next opening, so
+    // only an open chooser's text counts.
+    bool operator==(const CodeChooser& other) const
+    {
+        return open == other.open && (!open || text == other.text);
+    }
 };
 
 struct ChannelRow {
@@ -107,7 +112,8 @@ public:
     // A choice from the list of a Tx code chooser, the channel-count or the
     // fill-step chooser: RESET_Ch_Sel then RESET_FER.
     void on_combo2_choice();
-    // The text of an Rx code chooser changed (typed or set by the program).
+    // The text of an Rx code chooser changed (typed or set by the program; the
+    // program's own settings of it always raise this event too).
     void on_rx_chooser_text_changed(int row, const QString& text);
     // Opening a code chooser of row r (a click on its cell).
     void open_code_chooser(CodeColumn column, int row);
@@ -130,12 +136,8 @@ public:
     // Rewrites frequency texts in canonical form, formatting only (no raster move).
     void format_frequencies(CodeColumn column);
 
+    // Equal when they show and send the same; stale code slots do not count.
     bool operator==(const ChannelPlan& other) const;
-
-private:
-    // Sets the text of an Rx chooser from the program; a real change raises the
-    // chooser's change event, as typing does.
-    void set_rx_chooser_text_by_program(int row, const QString& text);
 };
 
 // --- text forms ---------------------------------------------------------------

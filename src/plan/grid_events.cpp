@@ -30,12 +30,6 @@ void ChannelPlan::on_rx_chooser_text_changed(int row, const QString& text)
     RESET_FER();
 }
 
-void ChannelPlan::set_rx_chooser_text_by_program(int row, const QString& text)
-{
-    if (rows[row].rx_chooser.text != text)
-        on_rx_chooser_text_changed(row, text);
-}
-
 void ChannelPlan::set_tx_chooser_text(int row, const QString& text)
 {
     if (valid_row(row))

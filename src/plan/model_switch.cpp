@@ -15,7 +15,7 @@ void ChannelPlan::switch_model()
         row.tx_chooser.text = no_code;
         row.tx_chooser.open = false;
         row.rx_code = no_code;
-        set_rx_chooser_text_by_program(i, no_code);
+        on_rx_chooser_text_changed(i, no_code);   // its change event refreshes
         row.rx_chooser.open = false;
     }
     RESET_TEXT();

@@ -68,7 +68,7 @@ void ChannelPlan::apply_region_preset()
         ChannelRow& row = rows[i];
         row.tx_chooser.text = kNoCode;
         row.tx_code = kNoCode;
-        set_rx_chooser_text_by_program(i, kNoCode);
+        on_rx_chooser_text_changed(i, kNoCode);   // its change event refreshes
         row.rx_code = kNoCode;
         row.bandwidth = QStringLiteral("narrow");
     }
