@@ -1,0 +1,296 @@
+#include "link/qt_serial_port.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "link/port_map.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#elif defined(Q_OS_WIN)
+#include <qt_windows.h>
+#endif
+
+namespace tarvex {
+
+namespace {
+
+// How many failing reads or writes within one second count as a storm even
+// when the device still looks present; a working port never fails this often.
+constexpr int kErrorStormCount = 50;
+constexpr qint64 kErrorStormWindowMs = 1000;
+
+// QSerialPort's native handle: a file descriptor, or a HANDLE on Windows.
+using PortHandle = decltype(std::declval<const QSerialPort&>().handle());
+
+int error_number_for(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return kErrorNoSuchPort;
+    case QSerialPort::PermissionError: return kErrorPortInUse;
+    default: return kErrorPortOther;
+    }
+}
+
+bool is_link_failure(QSerialPort::SerialPortError error) {
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+        || error == QSerialPort::WriteError;
+}
+
+#ifdef Q_OS_UNIX
+
+QString system_error_text(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A look at the device before Qt opens it, for what Qt does not tell: a
+// device node with no hardware behind it, and a device another program holds
+// with TIOCEXCL (which does not stop root from opening it) or with flock().
+// The probe's descriptor stays open until Qt has opened its own, so the line
+// never sees a last close (a hang-up) in between.
+class DeviceProbe {
+public:
+    explicit DeviceProbe(const QString& device)
+        : fd_(::open(QFile::encodeName(device).constData(),
+                     O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)),
+          open_error_(fd_ < 0 ? errno : 0) {}
+    ~DeviceProbe() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DeviceProbe(const DeviceProbe&) = delete;
+    DeviceProbe& operator=(const DeviceProbe&) = delete;
+
+    // No such device: no device node, or a node with no hardware behind it.
+    bool missing() const {
+        return open_error_ == ENOENT || open_error_ == ENODEV || open_error_ == ENXIO;
+    }
+    QString open_error_text() const { return system_error_text(open_error_); }
+
+    // Why another program counts as holding the device; empty when none does.
+    QString holder() const {
+        if (fd_ < 0) return {};
+#ifdef TIOCGEXCL
+        int exclusive = 0;
+        if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive)
+            return QStringLiteral("another program holds it (exclusive use)");
+#endif
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+            return errno == EWOULDBLOCK ? QStringLiteral("another program has locked it") : QString();
+        ::flock(fd_, LOCK_UN);
+        return {};
+    }
+
+private:
+    int fd_;
+    int open_error_;
+};
+
+// Holds the open port against other programs that honour flock().
+bool lock_device(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+int driver_output_queue(PortHandle fd) {
+    int queued = 0;
+    return ::ioctl(fd, TIOCOUTQ, &queued) == 0 ? std::max(queued, 0) : 0;
+}
+
+// A hung-up line: the far end of a pseudo-terminal closed, a USB device gone.
+bool line_hung_up(PortHandle fd) {
+    pollfd probe{fd, 0, 0};
+    return ::poll(&probe, 1, 0) == 1 && (probe.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+#elif defined(Q_OS_WIN)
+
+// The driver's output queue, as the comm control reports it.
+int driver_output_queue(PortHandle handle) {
+    COMSTAT status{};
+    DWORD errors = 0;
+    return ::ClearCommError(handle, &errors, &status) ? static_cast<int>(status.cbOutQue) : 0;
+}
+// Windows raises these errors only for a device that has really failed.
+bool line_hung_up(PortHandle) { return true; }
+
+#endif
+
+}  // namespace
+
+QtSerialPort::QtSerialPort(QObject* parent) : QtSerialPort(device_for_port, parent) {}
+
+QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject* parent)
+    : SerialPort(parent), resolver_(std::move(resolver)) {
+    connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::on_ready_read);
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::on_error);
+}
+
+QtSerialPort::~QtSerialPort() { close(); }
+
+void QtSerialPort::set_comm_port(int number) { comm_port_ = number; }
+
+int QtSerialPort::comm_port() const { return comm_port_; }
+
+void QtSerialPort::fail(int number, const QString& device, const QString& what) const {
+    const QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(comm_port_)
+                                           : QStringLiteral("COM%1 (%2)").arg(comm_port_).arg(device);
+    throw PortError(number, QStringLiteral("%1: %2").arg(where, what));
+}
+
+void QtSerialPort::open() {
+    if (is_open()) return;
+    if (port_.isOpen()) close();  // a lost port whose close is still on its way
+    if (comm_port_ < kFirstPortNumber || comm_port_ > kLastPortNumber)
+        fail(kErrorNoSuchPort, {}, QStringLiteral("there is no such port; ports run from COM%1 to COM%2")
+                                       .arg(kFirstPortNumber).arg(kLastPortNumber));
+    const QString device = resolver_(comm_port_);
+    if (device.isEmpty())
+        fail(kErrorNoSuchPort, {}, QStringLiteral("no serial device is connected as this port "
+                                                  "(TARVEX_COM%1 can name one)").arg(comm_port_));
+    open_device(device);
+    device_ = device;
+    ++session_;
+    lost_ = false;
+    recent_errors_ = 0;
+}
+
+void QtSerialPort::open_device(const QString& device) {
+#ifdef Q_OS_UNIX
+    const DeviceProbe probe(device);
+    if (probe.missing()) fail(kErrorNoSuchPort, device, probe.open_error_text());
+    const QString holder = probe.holder();
+    if (!holder.isEmpty()) fail(kErrorPortInUse, device, holder);
+#endif
+    port_.setPortName(device);
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.clearError();
+    if (!port_.open(QIODevice::ReadWrite))
+        fail(error_number_for(port_.error()), device, port_.errorString());
+#ifdef Q_OS_UNIX
+    if (!lock_device(port_.handle())) {
+        port_.close();
+        fail(kErrorPortInUse, device, QStringLiteral("another program has locked it"));
+    }
+#endif
+}
+
+void QtSerialPort::close() {
+    lost_ = false;
+    if (!port_.isOpen()) return;
+    port_.close();
+    device_.clear();
+}
+
+bool QtSerialPort::is_open() const { return port_.isOpen() && !lost_; }
+
+QString QtSerialPort::device_name() const {
+    return port_.isOpen() ? device_ : resolver_(comm_port_);
+}
+
+void QtSerialPort::write_byte(quint8 byte) {
+    if (!is_open()) fail(kErrorPortOther, device_, QStringLiteral("the port is not open"));
+    const char c = static_cast<char>(byte);
+    if (port_.write(&c, 1) != 1) fail(kErrorPortOther, device_, port_.errorString());
+    // QSerialPort only buffers; flush() hands the buffer to the driver now
+    // with one non-blocking write. What the driver cannot take yet stays
+    // counted in out_buffer_count() and goes out from the event loop.
+    flushing_ = true;
+    port_.flush();
+    flushing_ = false;
+    if (lost_) fail(kErrorPortOther, device_, QStringLiteral("the device has gone"));
+}
+
+int QtSerialPort::out_buffer_count() {
+    if (!is_open()) return 0;
+    const qint64 pending = port_.bytesToWrite() + driver_output_queue(port_.handle());
+    return static_cast<int>(std::min<qint64>(pending, INT_MAX));
+}
+
+void QtSerialPort::clear_output() {
+    // Drops QSerialPort's buffer and the driver's queue (tcflush TCOFLUSH).
+    if (is_open()) port_.clear(QSerialPort::Output);
+}
+
+int QtSerialPort::in_buffer_count() {
+    if (!is_open()) return 0;
+    return static_cast<int>(std::min<qint64>(port_.bytesAvailable(), INT_MAX));
+}
+
+void QtSerialPort::clear_input() {
+    // Drops QSerialPort's buffer and what the driver still holds (tcflush TCIFLUSH).
+    if (is_open()) port_.clear(QSerialPort::Input);
+}
+
+int QtSerialPort::read_byte() {
+    char c = 0;
+    if (!is_open() || !port_.getChar(&c)) return -1;
+    return static_cast<quint8>(c);
+}
+
+void QtSerialPort::set_rthreshold(int value) {
+    rthreshold_ = std::max(value, 0);
+    if (rthreshold_ > 0 && is_open() && port_.bytesAvailable() >= rthreshold_)
+        queue_receive_event();
+}
+
+int QtSerialPort::rthreshold() const { return rthreshold_; }
+
+void QtSerialPort::on_ready_read() { raise_receive_event_if_due(); }
+
+void QtSerialPort::queue_receive_event() {
+    if (receive_event_queued_) return;
+    receive_event_queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, session = session_] {
+            receive_event_queued_ = false;
+            if (session == session_) raise_receive_event_if_due();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtSerialPort::raise_receive_event_if_due() {
+    if (rthreshold_ > 0 && is_open() && port_.bytesAvailable() >= rthreshold_) emit receive_event();
+}
+
+void QtSerialPort::on_error(QSerialPort::SerialPortError error) {
+    if (!is_open() || !is_link_failure(error)) return;
+    // A hung-up line means the far end has gone. So does a storm of failures
+    // from the event loop. A write_byte() into a full output queue reports a
+    // resource error too (EAGAIN): that one passes, the byte stays queued.
+    if (!line_hung_up(port_.handle())) {
+        if (flushing_) return;
+        if (!error_storm_timer_.isValid() || error_storm_timer_.elapsed() > kErrorStormWindowMs) {
+            error_storm_timer_.start();
+            recent_errors_ = 0;
+        }
+        if (++recent_errors_ < kErrorStormCount) return;
+    }
+    lost_ = true;
+    const QString reason = QStringLiteral("COM%1 (%2): the device has gone (%3)")
+                               .arg(comm_port_).arg(device_, port_.errorString());
+    // Closing inside QSerialPort's own error report would pull its notifier
+    // out from under it: close from the event loop, straight after.
+    QMetaObject::invokeMethod(
+        this, [this, session = session_, reason] { lose_port(session, reason); },
+        Qt::QueuedConnection);
+}
+
+void QtSerialPort::lose_port(quint64 session, const QString& reason) {
+    if (session != session_ || !lost_) return;  // closed or reopened meanwhile
+    port_.clear(QSerialPort::AllDirections);  // nothing can drain to a vanished device
+    close();
+    emit port_lost(reason);
+}
+
+}  // namespace tarvex

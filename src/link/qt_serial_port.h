@@ -1,0 +1,101 @@
+#pragma once
+// The product's serial port: the comm-control operations of SerialPort over
+// QSerialPort, on the device that port_map.h assigns to the port number.
+//
+// How the operations meet the host:
+// - open(): "9600,n,8,1", no flow control, DTR and RTS left as the driver
+//   sets them. A port number outside 1..16, a number no device maps to, or a
+//   device that is not there is 8002. A device another program holds is 8005:
+//   another QSerialPort (Qt's lock file), a program that set TIOCEXCL (seen
+//   even by root, who may open such a device anyway), a program holding an
+//   flock() on it, or no permission to open it. Every other failure is 8015.
+//   While open, the port keeps TIOCEXCL (set by Qt) and an flock() of its own,
+//   so other programs see it as busy. open() on an open port does nothing.
+// - write_byte(): the byte goes to the driver at once (QSerialPort::flush()
+//   does one non-blocking write of its buffer); whatever the driver cannot
+//   take yet stays in QSerialPort's buffer and is sent by the event loop.
+// - out_buffer_count(): QSerialPort's unsent bytes plus the driver's output
+//   queue (TIOCOUTQ). On a real UART the driver still holds bytes for about a
+//   millisecond each at 9600 baud. A Linux pseudo-terminal has no output
+//   queue: TIOCOUTQ on the slave is always 0, because a byte written to the
+//   slave lands at once in the master's input, read or not. There the count
+//   is QSerialPort's own unsent bytes alone, which are more than zero only
+//   while the far end has stopped reading and the pseudo-terminal is full.
+//   Nothing here ever blocks in tcdrain(): the link polls this count with
+//   short waits that let the event loop (and a simulated radio living in it)
+//   run.
+// - in_buffer_count(), read_byte(), clear_input(): over the bytes QSerialPort
+//   has taken from the driver. Bytes still in the driver arrive with the next
+//   readyRead; clear_input() discards those too.
+// - set_rthreshold(): with 1, receive_event() follows every arrival of bytes,
+//   and is also raised (from the event loop, never from inside the call) when
+//   bytes are already waiting as the threshold is set. With 0 nothing is raised.
+// - Counts and reads on a closed port give 0 and -1 and clears do nothing;
+//   write_byte() on a closed port throws 8015.
+// - A far end that vanishes (a USB cable pulled, a pseudo-terminal master
+//   closed) makes QSerialPort report a resource or read error again and again
+//   for as long as the device stays open. The first such error closes the
+//   port, from the event loop just after the error, and raises port_lost()
+//   once. is_open() is false from that first error on.
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+
+#include <functional>
+
+#include "link/serial_port.h"
+
+namespace tarvex {
+
+class QtSerialPort : public SerialPort {
+    Q_OBJECT
+public:
+    // Finds the device of a port number; device_for_port() unless a caller
+    // (the command-line tool given a device path) wants another.
+    using DeviceResolver = std::function<QString(int port_number)>;
+
+    explicit QtSerialPort(QObject* parent = nullptr);
+    explicit QtSerialPort(DeviceResolver resolver, QObject* parent = nullptr);
+    ~QtSerialPort() override;
+
+    void set_comm_port(int number) override;
+    int comm_port() const override;
+    void open() override;
+    void close() override;
+    bool is_open() const override;
+    QString device_name() const override;
+
+    void write_byte(quint8 byte) override;
+    int out_buffer_count() override;
+    void clear_output() override;
+
+    int in_buffer_count() override;
+    void clear_input() override;
+    int read_byte() override;
+
+    void set_rthreshold(int value) override;
+    int rthreshold() const override;
+
+private:
+    void open_device(const QString& device);
+    void on_ready_read();
+    void on_error(QSerialPort::SerialPortError error);
+    void queue_receive_event();
+    void raise_receive_event_if_due();
+    void lose_port(quint64 session, const QString& reason);
+    [[noreturn]] void fail(int number, const QString& device, const QString& what) const;
+
+    DeviceResolver resolver_;
+    QSerialPort port_;
+    int comm_port_ = 1;
+    int rthreshold_ = 0;
+    QString device_;                     // the device of the open port
+    quint64 session_ = 0;                // counts opens, so late events of an old one are dropped
+    bool lost_ = false;                  // the far end vanished; the close is on its way
+    QElapsedTimer error_storm_timer_;    // failures counted per second, see on_error()
+    int recent_errors_ = 0;
+    bool flushing_ = false;              // inside write_byte()'s hand-over to the driver
+    bool receive_event_queued_ = false;
+};
+
+}  // namespace tarvex
