@@ -1,0 +1,52 @@
+// The program's entry: the splash over the main window, then the event loop.
+
+#include <QApplication>
+
+#include <cstdio>
+
+#include "app/startup_probe.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
+
+namespace {
+
+// Without a display the toolkit would abort with a message few would
+// understand; say what to do instead.
+bool display_missing()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+           && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (display_missing()) {
+        std::fprintf(stderr,
+                     "tarvex: no display to show the window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set).\n"
+                     "Start it from a desktop session, or on a machine without one under a "
+                     "virtual display: xvfb-run tarvex\n"
+                     "The command-line tool tarvex-cli reads and writes the radio without a "
+                     "window.\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvex"));
+
+    // The splash's load step shows the main window before the splash itself appears.
+    auto* splash = new tarvex::SplashWindow;
+    tarvex::MainWindow window;
+    tarvex::StartupProbe::attach_if_asked(&window);
+    window.show();
+    window.set_splash(splash);
+    splash->show();
+    splash->raise();
+    splash->activateWindow();
+    return app.exec();
+}

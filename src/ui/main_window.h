@@ -1,0 +1,164 @@
+#pragma once
+// The main window (Form1): the channel grid, the radio-wide choosers, the
+// Channel Edit frame, "Write" and "Read", the menus, the status bar, the two
+// window timers and the progress window. It owns the one plan and the link,
+// and it is the Host the link's operations report through.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "link/host.h"
+#include "plan/channel_plan.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace tarvex {
+
+class ChannelGrid;
+class Dialogs;
+class Link;
+class ListChooser;
+class PortMenu;
+class ProgressWindow;
+class SerialPort;
+class StatusPanels;
+class UiTimer;
+
+enum class ServiceWindowKind { Engineering, Test, WriteId };
+
+struct MainWindowOptions {
+    // The message boxes and file dialogs; nothing: the toolkit's own.
+    Dialogs* dialogs = nullptr;
+    // The serial port; nothing: the host's serial ports.
+    std::function<std::unique_ptr<SerialPort>()> make_port;
+    // The link's intervals; tests run them faster.
+    double time_scale = 1.0;
+};
+
+// The window's controls under the names the radio tool has always used.
+struct MainWindowControls {
+    QPushButton* Command5 = nullptr;    // "Open"
+    QPushButton* Command6 = nullptr;    // "SaveAs"
+    ListChooser* Combo1 = nullptr;      // region
+    ListChooser* Combo4 = nullptr;      // model
+    ListChooser* Combo5 = nullptr;      // "Tx"
+    ListChooser* Combo6 = nullptr;      // "BusyCh Lock"
+    ListChooser* Combo7 = nullptr;      // "FSK"
+    ListChooser* channel_count = nullptr;   // Combo2(60) "Total number of channels"
+    ListChooser* freq_step = nullptr;       // Combo2(62) "Frequency step(k)"
+    QPushButton* Command9 = nullptr;    // "Rx" fill
+    QPushButton* Command10 = nullptr;   // "Tx" fill
+    QPushButton* Command1 = nullptr;    // "Write"
+    QPushButton* Command2 = nullptr;    // "Read"
+    QAction* MenuFileOpen = nullptr;
+    QAction* MenuSave = nullptr;
+    QAction* FormCancel = nullptr;      // "Exit(&E)"; checked while the exit is being confirmed
+    QAction* rate_9600 = nullptr;       // bt(2)
+    QAction* model_dashes = nullptr;    // "------"
+    QAction* WriteChn = nullptr;        // "Read(&R)"
+    QAction* StartWrite = nullptr;      // "Write&W)"
+    QAction* engineering = nullptr;     // "Engineering model"
+    QAction* test = nullptr;            // "TEST model"
+    QAction* WriteID = nullptr;         // "Write ID"
+};
+
+class MainWindow : public QMainWindow, public Host {
+    Q_OBJECT
+public:
+    // Construction is the window's load step: every list filled, port 1
+    // opened (a failure is skipped), the default plan in the grid.
+    explicit MainWindow(MainWindowOptions options = {});
+    ~MainWindow() override;
+
+    ChannelPlan& plan() { return plan_; }
+    Link& link() { return *link_; }
+    ChannelGrid* grid() const { return grid_; }
+    const MainWindowControls& controls() const { return controls_; }
+    PortMenu& port_menu() { return *port_menu_; }
+    UiTimer& timer1() { return *timer1_; }
+    UiTimer& timer2() { return *timer2_; }
+    ProgressWindow* progress_window() const { return progress_; }
+    QLabel* status_panel() const;
+    QString status_text() const;
+
+    // The splash shown over this window at start-up; this window closes it.
+    void set_splash(QWidget* splash);
+    void close_splash();
+
+    // The service windows of "Program(&P)". The factory makes one (it may
+    // give nothing yet); an open one is brought forward instead.
+    using ServiceWindowFactory = std::function<QWidget*(ServiceWindowKind, MainWindow&)>;
+    void set_service_window_factory(ServiceWindowFactory factory);
+    void open_service_window(ServiceWindowKind kind);
+
+    // Shows the plan as it is now: grid, choosers, caption.
+    void render();
+
+    // The commands of the buttons and menus.
+    void write_radio();
+    void read_radio();
+    void open_file();
+    void save_file();
+    void fill_frequencies(CodeColumn column);
+
+    // Host
+    void set_status_text(const QString& text) override;
+    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
+                          MessageButtons buttons) override;
+    void set_main_buttons_enabled(bool enabled) override;
+    bool main_buttons_enabled() const override;
+    void set_timer_enabled(HostTimer timer, bool enabled) override;
+    void set_timer_interval(HostTimer timer, int ms) override;
+    void show_progress_window(const QString& caption) override;
+    void hide_progress_window() override;
+    void set_progress(int value, bool visible) override;
+    void plan_changed() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QWidget* build_top_row();
+    QWidget* build_channel_edit();
+    void build_menus();
+    void load_step();
+    void wire_choosers();
+    void refresh_port_status();
+    void on_progress_window_closed();
+    void request_exit();
+    void shut_down();
+    bool on_background(const QPoint& pos) const;
+    void set_ui_timers_enabled(bool enabled);
+    UiTimer& ui_timer(HostTimer timer);
+
+    ChannelPlan plan_;
+    std::unique_ptr<Dialogs> own_dialogs_;
+    Dialogs* dialogs_;
+    std::unique_ptr<Link> link_;
+    MainWindowControls controls_;
+    ChannelGrid* grid_ = nullptr;
+    StatusPanels* status_ = nullptr;
+    PortMenu* port_menu_ = nullptr;
+    UiTimer* timer1_ = nullptr;
+    UiTimer* timer2_ = nullptr;
+    ProgressWindow* progress_ = nullptr;
+    QPointer<QWidget> splash_;
+    ServiceWindowFactory service_factory_;
+    struct ServiceWindow {
+        ServiceWindowKind kind;
+        QPointer<QWidget> window;
+    };
+    QList<ServiceWindow> service_windows_;   // in the order they were made
+    QString dialog_file_name_;   // the file dialogs' kept name
+    bool shutting_down_ = false;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,62 @@
+// "Open" and "SaveAs": the channel file behind one shared file dialog that
+// keeps the name used last. Both stop the window timers while the dialog is
+// up and start them again whatever happens.
+
+#include "file/channel_file.h"
+#include "ui/channel_grid.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/ui_timer.h"
+
+namespace tarvex {
+namespace {
+
+// One entry: the label "xTxt(*.txt)" with the pattern "*.txt".
+const QString kFileFilter = QStringLiteral("xTxt(*.txt)");
+
+}  // namespace
+
+void MainWindow::save_file()
+{
+    plan_.RESET_TEXT();
+    render();
+    set_ui_timers_enabled(false);
+    // The save dialog always starts without a name.
+    dialog_file_name_.clear();
+    const std::optional<QString> chosen = dialogs_->save_file_name(this, kFileFilter, QString());
+    if (chosen && !chosen->isEmpty()) {
+        dialog_file_name_ = *chosen;
+        const FileResult result = save_channel_file(*chosen, plan_);
+        render();
+        if (!result.ok)
+            message(result.error, QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+    }
+    grid_->set_tab_stops(CodeColumn::Rx, false);
+    grid_->set_tab_stops(CodeColumn::Tx, false);
+    set_ui_timers_enabled(true);
+}
+
+void MainWindow::open_file()
+{
+    set_ui_timers_enabled(false);
+    const std::optional<QString> chosen =
+        dialogs_->open_file_name(this, kFileFilter, dialog_file_name_);
+    if (!chosen || chosen->isEmpty()) {
+        dialog_file_name_.clear();
+        set_ui_timers_enabled(true);
+        return;
+    }
+    dialog_file_name_ = *chosen;
+    const FileResult result = load_channel_file(*chosen, plan_);
+    render();
+    set_ui_timers_enabled(true);
+    if (!result.ok) {
+        // Nothing was loaded: the plan and the grid are as they were.
+        message(result.error, QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    grid_->set_tab_stops(CodeColumn::Rx, false);
+    grid_->set_tab_stops(CodeColumn::Tx, false);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,102 @@
+#include "ui/port_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "link/host.h"
+#include "link/serial_port.h"
+
+namespace tarvex {
+
+const std::array<PortMenuItem, kPortMenuItems>& port_menu_items()
+{
+    // The wording differs from item to item ("error" for COM1, one message
+    // without a number from COM7 on); the radio's users know these texts.
+    static const std::array<PortMenuItem, kPortMenuItems> items{{
+        {1, false, "COM1 error"},
+        {2, true, "COM2 Error"},
+        {3, false, "COM3 Error"},
+        {4, false, "COM4 Error"},
+        {5, false, "COM5 Error"},
+        {6, false, "COM6 Error"},
+        {7, false, "COM Error"},
+        {8, false, "COM Error"},
+        {9, false, "COM Error"},
+        {10, false, "COM Error"},
+        {11, false, "COM Error"},
+        {12, false, "COM Error"},
+        {13, false, "COM Error"},
+        {14, false, "COM Error"},
+        {15, false, "COM Error"},
+        {16, false, "COM Error"},
+    }};
+    return items;
+}
+
+PortMenu::PortMenu(QMenu* menu, Host& host, std::function<void(qint16)> set_com,
+                   std::function<QString(int)> device_of, QObject* parent)
+    : QObject(parent), host_(host), set_com_(std::move(set_com)), device_of_(std::move(device_of))
+{
+    for (const PortMenuItem& item : port_menu_items()) {
+        QAction* action = menu->addAction(QStringLiteral("com%1").arg(item.number));
+        action->setObjectName(QStringLiteral("com%1").arg(item.number));
+        action->setCheckable(true);
+        const int number = item.number;
+        connect(action, &QAction::triggered, this, [this, number] { choose(number); });
+        actions_[number - 1] = action;
+    }
+    // Which device stands behind a number can change while the program runs
+    // (a cable plugged in), so the tooltips are made when the menu opens.
+    menu->setToolTipsVisible(true);
+    connect(menu, &QMenu::aboutToShow, this, &PortMenu::refresh_tooltips);
+}
+
+void PortMenu::uncheck_all_ports()
+{
+    for (QAction* action : actions_)
+        action->setChecked(false);
+}
+
+void PortMenu::check(int number)
+{
+    item(number)->setChecked(true);
+}
+
+void PortMenu::choose(int number)
+{
+    const PortMenuItem& entry = port_menu_items()[number - 1];
+    com_port_ = number;
+    // A triggered checkable item flips its own mark; the marks follow the outcome only.
+    const bool was_checked = !item(number)->isChecked();
+    try {
+        set_com_(qint16(com_port_));
+        uncheck_all_ports();
+        check(number);
+        host_.show_status(QStringLiteral("COM%1").arg(number));
+    } catch (const PortError& error) {
+        const bool reported = entry.reports_every_error || error.number() == kErrorNoSuchPort
+                              || error.number() == kErrorPortInUse;
+        if (!reported) {
+            item(number)->setChecked(was_checked);
+            return;
+        }
+        host_.message(QString::fromLatin1(entry.error_message), QStringLiteral("NOTE"),
+                      MessageIcon::Warning, MessageButtons::Ok);
+        host_.show_status(QStringLiteral("COM Closed"));
+        uncheck_all_ports();
+    }
+}
+
+void PortMenu::refresh_tooltips()
+{
+    if (!device_of_)
+        return;
+    for (const PortMenuItem& entry : port_menu_items()) {
+        const QString device = device_of_(entry.number);
+        item(entry.number)->setToolTip(device.isEmpty()
+                                           ? QStringLiteral("No device for COM%1").arg(entry.number)
+                                           : device);
+    }
+}
+
+}  // namespace tarvex

@@ -1,0 +1,56 @@
+#pragma once
+// The port menu "Port(&C)": sixteen items "com1" to "com16" built from one
+// table and served by one handler. A choice reopens the port on that number,
+// moves the check mark and names the port in the first status panel; a
+// failure is reported in the item's own words.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace tarvex {
+
+class Host;
+
+struct PortMenuItem {
+    int number;                   // 1..16, also the caption "comN" and the status "COMN"
+    bool reports_every_error;     // com2 reports any failure; the rest only 8002 and 8005
+    const char* error_message;    // shown in a "NOTE" box when the choice fails
+};
+
+constexpr int kPortMenuItems = 16;
+const std::array<PortMenuItem, kPortMenuItems>& port_menu_items();
+
+class PortMenu : public QObject {
+    Q_OBJECT
+public:
+    // set_com reopens the port on a number and throws PortError on failure;
+    // device_of names the host device a number maps to (for the tooltips).
+    PortMenu(QMenu* menu, Host& host, std::function<void(qint16)> set_com,
+             std::function<QString(int)> device_of, QObject* parent = nullptr);
+
+    // The click handler of the item of port `number`.
+    void choose(int number);
+    void uncheck_all_ports();
+    void check(int number);
+
+    QAction* item(int number) const { return actions_[number - 1]; }
+    // The number of the item chosen last; 0 until the first choice.
+    int com_port() const { return com_port_; }
+
+private:
+    void refresh_tooltips();
+
+    Host& host_;
+    std::function<void(qint16)> set_com_;
+    std::function<QString(int)> device_of_;
+    std::array<QAction*, kPortMenuItems> actions_{};
+    int com_port_ = 0;
+};
+
+}  // namespace tarvex

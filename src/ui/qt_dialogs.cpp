@@ -1,0 +1,73 @@
+// The toolkit's own message boxes and file dialogs.
+
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tarvex {
+namespace {
+
+QMessageBox::Icon toolkit_icon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString program_title()
+{
+    return QStringLiteral("Tarvex");
+}
+
+MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& caption,
+                                 MessageIcon icon, MessageButtons buttons)
+{
+    QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
+                    QMessageBox::NoButton, parent);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const QString& filter,
+                                                 const QString& initial_name)
+{
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!initial_name.isEmpty())
+        dialog.selectFile(initial_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const QString& filter,
+                                                 const QString& initial_name)
+{
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!initial_name.isEmpty())
+        dialog.selectFile(initial_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,31 @@
+#pragma once
+// The three panels of the main window's status bar: the status line of every
+// operation, then the date and the time of day, which keep themselves current.
+
+#include <QObject>
+#include <QTimer>
+
+class QLabel;
+class QStatusBar;
+
+namespace tarvex {
+
+class StatusPanels : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusPanels(QStatusBar* bar);
+
+    QLabel* status_panel() const { return status_; }
+    QLabel* date_panel() const { return date_; }
+    QLabel* time_panel() const { return time_; }
+
+private:
+    void show_clock();
+
+    QLabel* status_;
+    QLabel* date_;
+    QLabel* time_;
+    QTimer clock_;
+};
+
+}  // namespace tarvex
