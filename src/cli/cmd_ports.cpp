@@ -1,0 +1,57 @@
+// The port list: what each port number COM1..COM16 reaches on this computer.
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/text_columns.h"
+#include "link/port_map.h"
+
+namespace tarvex::cli {
+namespace {
+
+QString attached_description(const PortListing& port)
+{
+    QStringList parts;
+    if (!port.description.isEmpty())
+        parts.append(port.description);
+    if (!port.serial_number.isEmpty())
+        parts.append(QStringLiteral("serial number %1").arg(port.serial_number));
+    if (port.overridden)
+        parts.append(QStringLiteral("set by TARVEX_COM%1").arg(port.number));
+    return parts.join(QStringLiteral(", "));
+}
+
+int run_ports(const CommandArguments& /*arguments*/)
+{
+    QList<QStringList> rows;
+    for (const PortListing& port : list_ports()) {
+        rows.append({QStringLiteral("COM%1").arg(port.number),
+                     port.device.isEmpty() ? QStringLiteral("-") : port.device,
+                     attached_description(port)});
+    }
+    print_text(stdout, aligned_columns(rows));
+
+    const QStringList unmapped = unmapped_devices();
+    if (!unmapped.isEmpty()) {
+        print_line(stdout, QStringLiteral("\nNo port number reaches these devices (set TARVEX_COMn to use one):"));
+        for (const QString& device : unmapped)
+            print_line(stdout, QStringLiteral("  ") + device);
+    }
+    return kExitOk;
+}
+
+const CommandRegistration port_commands{
+    {.name = QStringLiteral("ports"),
+     .summary = QStringLiteral("list the ports COM1 to COM16 and their devices"),
+     .help = QStringLiteral(
+         "Lists the ports COM1 to COM16 with the device each one reaches on this computer\n"
+         "and, where one is attached, its description (USB cable name, serial number),\n"
+         "then the devices that no port number reaches.\n"
+         "\n"
+         "USB programming cables take the lowest numbers, the native ports the next ones.\n"
+         "The environment variable TARVEX_COMn puts any device behind port n, e.g.\n"
+         "TARVEX_COM1=/dev/pts/7 for the simulated radio."),
+     .run = run_ports},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

@@ -1,0 +1,89 @@
+#pragma once
+// The commands of tarvex-cli. Each command group lives in a file of its own
+// and registers its commands from a table at start-up:
+//
+//     static const CommandRegistration plan_commands{
+//         {.name = "show", .synopsis = "FILE", .summary = "...", .help = "...",
+//          .min_arguments = 1, .max_arguments = 1, .run = run_show},
+//     };
+//
+// The tool parses the command line against the table (options, argument
+// count, --help) and calls the handler inside the running event loop; the
+// handler returns the exit status.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <variant>
+
+namespace tarvex::cli {
+
+// Exit status of the tool.
+enum ExitStatus : int {
+    kExitOk = 0,
+    kExitRadioFailed = 1,  // the radio did not answer or the transmission failed
+    kExitBadInput = 2,     // arguments, a file, a plan rule, a port that cannot be opened
+};
+
+struct CommandOption {
+    QString short_name;   // "-o", or empty
+    QString long_name;    // "--output": also the key in CommandArguments
+    QString value_name;   // "FILE"; empty for a switch that takes no value
+    QString help;
+};
+
+// A command line taken apart for one command.
+struct CommandArguments {
+    QString port;              // --port as given, "COM1" without one
+    QStringList positionals;
+    QHash<QString, QString> options;   // by long name; a switch maps to ""
+
+    bool has(const QString& long_name) const { return options.contains(long_name); }
+    QString value(const QString& long_name) const { return options.value(long_name); }
+};
+
+using CommandHandler = std::function<int(const CommandArguments&)>;
+
+struct Command {
+    QString name;
+    QString synopsis;      // what follows the name in the usage line: "[-o FILE]"
+    QString summary;       // one line in the tool's command list
+    QString help;          // the text of `tarvex-cli NAME --help`
+    QList<CommandOption> options;
+    int min_arguments = 0;
+    int max_arguments = 0;
+    bool uses_port = false;  // takes --port and talks to the radio
+    CommandHandler run;
+};
+
+// Adds commands to the tool's table; construct one as a static object in the
+// file that holds their handlers.
+class CommandRegistration {
+public:
+    CommandRegistration(std::initializer_list<Command> commands);
+};
+
+const Command* find_command(const QString& name);
+// Every registered command, by name.
+QList<const Command*> registered_commands();
+
+// The usage line of a command: "tarvex-cli [--port PORT] read [-o FILE]".
+QString usage_line(const Command& command);
+// The full `--help` text of a command.
+QString command_help(const Command& command);
+
+// Parses what follows the command name. `port` is the --port given before the
+// name (null: none); one given after it wins. A help request is reported as
+// HelpRequested; anything wrong gives one sentence.
+struct HelpRequested {};
+std::variant<CommandArguments, HelpRequested, QString>
+parse_command_arguments(const Command& command, const QStringList& arguments, const QString& port);
+
+// The default port of the tool, as the window opens at start.
+inline const QString kDefaultPort = QStringLiteral("COM1");
+
+}  // namespace tarvex::cli

@@ -1,0 +1,62 @@
+#pragma once
+// The radio operations' window on the console. Status texts and message boxes
+// become lines on stderr in the operations' own words; the progress window
+// becomes a bar on a terminal and nothing on a pipe or file, where the lines
+// alone tell the story. The user-interface timers (the port status refresh,
+// the splash) have nothing to do on the console.
+
+#include <QString>
+
+#include <cstdio>
+
+#include "link/host.h"
+
+namespace tarvex::cli {
+
+class ConsoleHost : public Host {
+public:
+    // Draws the progress bar when the stream is a terminal.
+    explicit ConsoleHost(std::FILE* stream = stderr);
+    ConsoleHost(std::FILE* stream, bool progress_bar);
+    ~ConsoleHost() override;
+
+    // The value that a complete operation brings the bar to. The window's bar
+    // runs 0 to 250 and a complete write stops at 156, a read at 75; on the
+    // console a complete operation reads 100 %.
+    void set_progress_full_scale(int value);
+
+    void set_status_text(const QString& text) override;
+    // Prints the text as one line. There is nobody to answer a Yes/No box:
+    // it counts as No, the answer that changes nothing.
+    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
+                          MessageButtons buttons) override;
+
+    void set_main_buttons_enabled(bool enabled) override;
+    bool main_buttons_enabled() const override;
+    void set_timer_enabled(HostTimer timer, bool enabled) override;
+    void set_timer_interval(HostTimer timer, int ms) override;
+
+    void show_progress_window(const QString& caption) override;
+    void hide_progress_window() override;
+    void set_progress(int value, bool visible) override;
+
+    void plan_changed() override {}
+
+private:
+    void print(const QString& line);
+    void draw_bar();
+    void clear_bar();
+
+    std::FILE* stream_;
+    bool bar_enabled_;
+    bool bar_drawn_ = false;
+    bool progress_window_shown_ = false;
+    bool progress_visible_ = false;
+    int progress_value_ = 0;
+    int full_scale_ = 250;
+    QString progress_caption_;
+    QString last_status_;          // the status line printed last, until another line follows
+    bool main_buttons_enabled_ = true;
+};
+
+}  // namespace tarvex::cli

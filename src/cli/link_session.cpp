@@ -1,0 +1,84 @@
+#include "cli/link_session.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/port_argument.h"
+
+namespace tarvex::cli {
+namespace {
+
+constexpr char kTimeScaleVariable[] = "TARVEX_TIME_SCALE";
+
+void apply_time_scale(Link& link)
+{
+    if (!qEnvironmentVariableIsSet(kTimeScaleVariable))
+        return;
+    const QString text = qEnvironmentVariable(kTimeScaleVariable);
+    bool ok = false;
+    const double scale = text.toDouble(&ok);   // "." whatever the locale
+    if (!ok || !std::isfinite(scale) || scale <= 0) {
+        print_error(QStringLiteral("%1 must be a number above 0, not '%2'; the real intervals are used.")
+                        .arg(QLatin1String(kTimeScaleVariable), text));
+        return;
+    }
+    link.set_time_scale(scale);
+}
+
+}  // namespace
+
+LinkSession::LinkSession(const ChannelPlan& plan) : plan_(plan) {}
+
+LinkSession::~LinkSession() = default;
+
+std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, const ChannelPlan& plan,
+                                               int* exit_status)
+{
+    const std::optional<PortChoice> choice = parse_port_argument(port_argument);
+    if (!choice) {
+        print_error(port_argument_error(port_argument));
+        *exit_status = kExitBadInput;
+        return nullptr;
+    }
+
+    std::unique_ptr<LinkSession> session(new LinkSession(plan));
+    session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
+    apply_time_scale(*session->link_);
+    try {
+        session->link_->Set_Com(qint16(choice->number));
+    } catch (const PortError& error) {
+        const QString device = session->link_->port().device_name();
+        print_error(QStringLiteral("Cannot open %1%2: error %3, %4")
+                        .arg(port_argument,
+                             device.isEmpty() || device == port_argument
+                                 ? QString() : QStringLiteral(" (%1)").arg(device))
+                        .arg(error.number())
+                        .arg(error.detail()));
+        *exit_status = kExitBadInput;
+        return nullptr;
+    }
+    *exit_status = kExitOk;
+    return session;
+}
+
+int exit_status_for(OperationResult result)
+{
+    switch (result) {
+    case OperationResult::Ok:
+        return kExitOk;
+    case OperationResult::PlanRejected:
+        return kExitBadInput;
+    case OperationResult::Refused:
+    case OperationResult::PortClosed:       // the port was open at the start: it went away
+    case OperationResult::TimedOut:
+    case OperationResult::TransmissionError:
+    case OperationResult::BadReply:
+        return kExitRadioFailed;
+    }
+    return kExitRadioFailed;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,43 @@
+#pragma once
+// What a radio command works with: a plan, the console host and the link over
+// the port named on the command line, opened through Set_Com as the window
+// opens its port.
+//
+// Hidden for tests: the environment variable TARVEX_TIME_SCALE (a number
+// above 0, e.g. 0.02) scales the link's reply intervals (5000 and 1000 ms),
+// so that a silent radio is given up on in a fraction of a second. Only this
+// tool reads it; the window always runs the real intervals.
+
+#include <memory>
+
+#include "cli/console_host.h"
+#include "link/link.h"
+#include "plan/channel_plan.h"
+
+namespace tarvex::cli {
+
+class LinkSession {
+public:
+    // Opens the port named by `port_argument`, with `plan` as the plan the
+    // operations work on. When the port cannot be opened, prints why (with
+    // the port's error number and detail), sets *exit_status and gives nothing.
+    static std::unique_ptr<LinkSession> open(const QString& port_argument, const ChannelPlan& plan,
+                                             int* exit_status);
+    ~LinkSession();
+
+    ChannelPlan& plan() { return plan_; }
+    ConsoleHost& host() { return host_; }
+    Link& link() { return *link_; }
+
+private:
+    explicit LinkSession(const ChannelPlan& plan);
+
+    ChannelPlan plan_;
+    ConsoleHost host_;
+    std::unique_ptr<Link> link_;
+};
+
+// The tool's exit status after a radio operation.
+int exit_status_for(OperationResult result);
+
+}  // namespace tarvex::cli

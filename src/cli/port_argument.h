@@ -1,0 +1,29 @@
+#pragma once
+// The --port argument: a port number as the port menu offers them
+// ("COM1".."COM16", any letter case) or a device path given outright, such as
+// the pseudo-terminal of the simulated radio.
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "link/serial_port.h"
+
+namespace tarvex::cli {
+
+struct PortChoice {
+    int number = 1;    // the port number the link opens with Set_Com
+    QString device;    // a device given outright; empty: the device the port map gives `number`
+};
+
+// Nothing when the argument is neither a port name nor a device path.
+std::optional<PortChoice> parse_port_argument(const QString& argument);
+// Why an argument is no port, in one sentence.
+QString port_argument_error(const QString& argument);
+
+// The product's serial port for the choice. A device given outright stands
+// behind the chosen number for this process only, as TARVEX_COMn would put it.
+std::unique_ptr<SerialPort> make_serial_port(const PortChoice& choice);
+
+}  // namespace tarvex::cli

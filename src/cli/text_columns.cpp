@@ -1,0 +1,33 @@
+#include "cli/text_columns.h"
+
+#include <algorithm>
+
+namespace tarvex::cli {
+
+QString aligned_columns(const QList<QStringList>& rows, const QString& indent)
+{
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column == widths.size())
+                widths.append(0);
+            widths[column] = std::max(widths[column], row[column].size());
+        }
+    }
+
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line = indent;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                line += QStringLiteral("  ");
+            line += row[column].leftJustified(widths[column]);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,14 @@
+#pragma once
+// Rows of texts as left-aligned columns, for tables on the console.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tarvex::cli {
+
+// Each row on a line of its own, every column as wide as its widest text,
+// columns two blanks apart, no blanks at a line's end.
+QString aligned_columns(const QList<QStringList>& rows, const QString& indent = QString());
+
+}  // namespace tarvex::cli
