@@ -148,7 +148,10 @@ QStringList unmapped_devices() {
 
 QString device_for_port(int number) {
     if (number < kFirstPortNumber || number > kLastPortNumber) return {};
-    return list_ports().at(number - kFirstPortNumber).device;
+    // An override wins whatever the host lists; no need to ask the system.
+    const PortOverrides overrides = port_overrides_from_environment();
+    if (overrides.contains(number)) return overrides.value(number);
+    return assign_port_numbers(host_ports(), overrides).ports.at(number - kFirstPortNumber).device;
 }
 
 std::optional<int> port_number_from_argument(const QString& argument) {
