@@ -1,0 +1,398 @@
+// The service commands: the two RSSI squelch thresholds, the radio's live
+// register and battery reports, and the radio ID. They run the very
+// operations of the engineering, test and Write ID windows, with the console
+// as their view.
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/link_session.h"
+#include "link/service_ops.h"
+
+namespace tarvex::cli {
+namespace {
+
+const QString kSecondsOption = QStringLiteral("--seconds");
+const QString kCountOption = QStringLiteral("--count");
+
+// The longest monitor run and the longest series one command line can ask for.
+constexpr double kMaxSeconds = 2000000;
+constexpr int kMaxCount = 1000000;
+
+int exit_status_for(ServiceResult result)
+{
+    switch (result) {
+    case ServiceResult::Ok:
+        return kExitOk;
+    case ServiceResult::BadInput:
+    case ServiceResult::PortClosed:
+        return kExitBadInput;
+    case ServiceResult::Refused:
+    case ServiceResult::Failed:
+        return kExitRadioFailed;
+    }
+    return kExitRadioFailed;
+}
+
+int bad_input(const QString& sentence)
+{
+    print_error(sentence);
+    return kExitBadInput;
+}
+
+// "read" or "write" and the number of arguments that goes with it.
+bool is_subcommand(const CommandArguments& arguments, const char* name, int argument_count)
+{
+    return arguments.positionals.first() == QLatin1String(name)
+        && arguments.positionals.size() == argument_count + 1;
+}
+
+QString subcommand_error(const QString& command, const QString& usage)
+{
+    return QStringLiteral("'%1' takes %2.").arg(command, usage);
+}
+
+// --- rssi --------------------------------------------------------------------
+
+// The engineering window's text boxes, on the command line.
+class ThresholdConsole : public ThresholdView {
+public:
+    ThresholdConsole(QString narrow = {}, QString wide = {})
+        : m_narrow(std::move(narrow)), m_wide(std::move(wide)) {}
+
+    QString narrow_text() const override { return m_narrow; }
+    QString wide_text() const override { return m_wide; }
+    void show_thresholds(int narrow, int wide) override
+    {
+        print_line(stdout, QStringLiteral("narrow %1").arg(narrow));
+        print_line(stdout, QStringLiteral("wide %1").arg(wide));
+    }
+
+private:
+    QString m_narrow;
+    QString m_wide;
+};
+
+// A threshold given on the command line: a whole number the byte can carry.
+bool threshold_argument_usable(const QString& name, const QString& text)
+{
+    const ThresholdText parsed = parse_threshold_text(text);
+    if (parsed.status == ThresholdText::Status::Ok)
+        return true;
+    print_error(QStringLiteral("%1 must be a whole number from 0 to 255, not '%2'.").arg(name, text));
+    return false;
+}
+
+int run_rssi(const CommandArguments& arguments)
+{
+    const bool read = is_subcommand(arguments, "read", 0);
+    const bool write = is_subcommand(arguments, "write", 2);
+    if (!read && !write)
+        return bad_input(subcommand_error(QStringLiteral("rssi"), QStringLiteral("'read' or 'write NARROW WIDE'")));
+
+    const QString narrow = write ? arguments.positionals[1] : QString();
+    const QString wide = write ? arguments.positionals[2] : QString();
+    if (write && (!threshold_argument_usable(QStringLiteral("NARROW"), narrow)
+                  || !threshold_argument_usable(QStringLiteral("WIDE"), wide)))
+        return kExitBadInput;
+    ThresholdConsole view(narrow, wide);
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return status;
+    return exit_status_for(read ? read_thresholds(session->link(), view)
+                                : write_thresholds(session->link(), view));
+}
+
+// --- monitor -----------------------------------------------------------------
+
+// Ctrl+C (and a polite kill) while the radio reports: the handler only writes
+// a byte into a pipe, and the event loop takes it from there, so that the
+// stop frame still goes out cleanly.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        if (::pipe(s_pipe) != 0)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(s_pipe[0], QSocketNotifier::Read);
+        struct sigaction action {};
+        action.sa_handler = &StopSignals::on_signal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &m_old_int);
+        sigaction(SIGTERM, &action, &m_old_term);
+    }
+    ~StopSignals()
+    {
+        if (!m_notifier)
+            return;
+        sigaction(SIGINT, &m_old_int, nullptr);
+        sigaction(SIGTERM, &m_old_term, nullptr);
+        m_notifier.reset();
+        ::close(s_pipe[0]);
+        ::close(s_pipe[1]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // Null when no pipe could be made: then the signals keep their default.
+    QSocketNotifier* notifier() const { return m_notifier.get(); }
+
+private:
+    static void on_signal(int)
+    {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
+    }
+
+    static inline int s_pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct sigaction m_old_int {};
+    struct sigaction m_old_term {};
+};
+
+// The test window's fields, one line per report.
+class MonitorConsole : public MonitorView {
+public:
+    void show_registers(const RegisterReport& report) override
+    {
+        print_line(stdout, QStringLiteral("rssi %1 snr %2 afc %3 audio %4")
+                               .arg(report.rssi)
+                               .arg(report.snr)
+                               .arg(report.afc)
+                               .arg(report.audio));
+    }
+    void show_battery(const BatteryReport& report) override
+    {
+        print_line(stdout, QStringLiteral("charging %1 ad %2")
+                               .arg(report.charging ? QStringLiteral("yes") : QStringLiteral("no"))
+                               .arg(report.ad));
+    }
+};
+
+// --seconds: a positive number of seconds, "." as the decimal point.
+std::optional<int> monitor_duration_ms(const CommandArguments& arguments)
+{
+    bool ok = false;
+    const double seconds = arguments.value(kSecondsOption).toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
+        return std::nullopt;
+    return qMax(1, int(std::lround(seconds * 1000)));
+}
+
+int run_monitor(const CommandArguments& arguments)
+{
+    const QString which = arguments.positionals.first();
+    const bool registers = which == QStringLiteral("registers");
+    if (!registers && which != QStringLiteral("battery"))
+        return bad_input(subcommand_error(QStringLiteral("monitor"), QStringLiteral("'registers' or 'battery'")));
+    std::optional<int> duration_ms;
+    if (arguments.has(kSecondsOption)) {
+        duration_ms = monitor_duration_ms(arguments);
+        if (!duration_ms)
+            return bad_input(QStringLiteral("--seconds must be a number above 0 and at most %1, not '%2'.")
+                                 .arg(kMaxSeconds)
+                                 .arg(arguments.value(kSecondsOption)));
+    }
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return status;
+    Link& link = session->link();
+
+    MonitorConsole view;
+    link.set_display_Monit([&link, &view] { display_Monit(link.state(), view); });
+    const StopSignals stop_signals;
+    QEventLoop wait;
+    if (stop_signals.notifier())
+        QObject::connect(stop_signals.notifier(), &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+    bool port_lost = false;
+    QObject::connect(&link.port(), &SerialPort::port_lost, &wait, [&wait, &port_lost](const QString& reason) {
+        print_error(QStringLiteral("The port went away: %1").arg(reason));
+        port_lost = true;
+        wait.quit();
+    });
+    if (duration_ms)
+        QTimer::singleShot(*duration_ms, &wait, &QEventLoop::quit);
+
+    const ServiceResult started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
+    if (started != ServiceResult::Ok) {
+        link.state().monitor_mode = 0;
+        link.set_display_Monit({});
+        return exit_status_for(started);
+    }
+    wait.exec();
+    link.set_display_Monit({});
+    if (port_lost) {
+        link.state().monitor_mode = 0;
+        return kExitRadioFailed;
+    }
+    // The register monitor's Stop also forgets the last report, the battery's does not.
+    return exit_status_for(stop_monitor(link, registers));
+}
+
+// --- id ----------------------------------------------------------------------
+
+// The Write ID window's boxes: the ID to write or the ID read, and the count.
+class IdConsole : public IdView {
+public:
+    explicit IdConsole(QString id = {}) : m_id(std::move(id)) {}
+
+    QString id_text() const override { return m_id; }
+    void set_id_text(const QString& text) override { m_id = text; }
+    void set_id_colour(IdBoxColour) override {}
+    int success_count() const override { return m_count; }
+    void set_success_count(int count) override { m_count = count; }
+    void set_write_enabled(bool) override {}
+    void set_read_enabled(bool) override {}
+
+private:
+    QString m_id;
+    int m_count = 0;
+};
+
+int read_the_id(Link& link)
+{
+    IdConsole view;
+    const ServiceResult result = read_id(link, view);
+    if (result == ServiceResult::Ok)
+        print_line(stdout, view.id_text());
+    return exit_status_for(result);
+}
+
+// Waits for the technician to connect the next radio: Enter on a terminal,
+// any line on a pipe. False when standard input has ended.
+bool next_radio_ready(const QString& next_id)
+{
+    print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(next_id));
+    char line[256];
+    for (;;) {
+        if (!std::fgets(line, sizeof line, stdin))
+            return false;
+        // A line longer than the buffer arrives in pieces; only its end counts.
+        if (std::strchr(line, '\n'))
+            return true;
+    }
+}
+
+int write_id_series(Link& link, const QString& first_id, int count)
+{
+    IdConsole view(first_id);
+    for (int radio = 1; radio <= count; ++radio) {
+        const QString id = view.id_text();
+        if (write_id(link, view) != ServiceResult::Ok) {
+            print_error(QStringLiteral("ID %1 was not written (%2 of %3 radios written).")
+                            .arg(id)
+                            .arg(view.success_count())
+                            .arg(count));
+            return kExitRadioFailed;
+        }
+        print_line(stdout, QStringLiteral("written %1").arg(id));
+        print_line(stdout, QStringLiteral("next %1").arg(view.id_text()));
+        if (radio < count && !next_radio_ready(view.id_text())) {
+            print_error(QStringLiteral("Standard input ended: %1 of %2 radios written; ID %3 was not written.")
+                            .arg(view.success_count())
+                            .arg(count)
+                            .arg(view.id_text()));
+            return kExitBadInput;
+        }
+    }
+    return kExitOk;
+}
+
+int run_id(const CommandArguments& arguments)
+{
+    const bool read = is_subcommand(arguments, "read", 0);
+    const bool write = is_subcommand(arguments, "write", 1);
+    if (!read && !write)
+        return bad_input(subcommand_error(QStringLiteral("id"), QStringLiteral("'read' or 'write ID'")));
+    if (read && arguments.has(kCountOption))
+        return bad_input(QStringLiteral("--count goes with 'id write' only."));
+
+    int count = 1;
+    if (write) {
+        if (!parse_id_text(arguments.positionals[1]))
+            return bad_input(QStringLiteral("ID must be a whole number from 0 to %1, not '%2'.")
+                                 .arg(kIdMax)
+                                 .arg(arguments.positionals[1]));
+        if (arguments.has(kCountOption)) {
+            bool ok = false;
+            count = arguments.value(kCountOption).toInt(&ok);
+            if (!ok || count < 1 || count > kMaxCount)
+                return bad_input(QStringLiteral("--count must be a whole number from 1 to %1, not '%2'.")
+                                     .arg(kMaxCount)
+                                     .arg(arguments.value(kCountOption)));
+        }
+    }
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return status;
+    return read ? read_the_id(session->link())
+                : write_id_series(session->link(), arguments.positionals[1], count);
+}
+
+const CommandRegistration service_commands{
+    {.name = QStringLiteral("rssi"),
+     .synopsis = QStringLiteral("read | write NARROW WIDE"),
+     .summary = QStringLiteral("read or write the two RSSI squelch thresholds"),
+     .help = QStringLiteral(
+         "read: asks the radio for its RSSI squelch thresholds and prints them as\n"
+         "  narrow N\n"
+         "  wide W\n"
+         "write NARROW WIDE: sets both thresholds. The engineering window offers 21 to\n"
+         "99; the radio takes any whole number from 0 to 255."),
+     .min_arguments = 1,
+     .max_arguments = 3,
+     .uses_port = true,
+     .run = run_rssi},
+    {.name = QStringLiteral("monitor"),
+     .synopsis = QStringLiteral("registers | battery [--seconds S]"),
+     .summary = QStringLiteral("show the radio's live register or battery reports"),
+     .help = QStringLiteral(
+         "Asks the radio to report and prints one line per report:\n"
+         "  registers: rssi R snr S afc A audio L\n"
+         "  battery:   charging yes|no ad N\n"
+         "Two-byte values are shown unsigned (0 to 65535). The radio is told to stop\n"
+         "after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C."),
+     .options = {{QString(), kSecondsOption, QStringLiteral("S"),
+                  QStringLiteral("stop after S seconds (\".\" as decimal point)")}},
+     .min_arguments = 1,
+     .max_arguments = 1,
+     .uses_port = true,
+     .run = run_monitor},
+    {.name = QStringLiteral("id"),
+     .synopsis = QStringLiteral("read | write ID [--count K]"),
+     .summary = QStringLiteral("read the radio ID, or write IDs into a series of radios"),
+     .help = QStringLiteral(
+         "read: prints the radio's ID.\n"
+         "write ID: writes ID (0 to 4294967295) and prints\n"
+         "  written ID\n"
+         "  next ID+1\n"
+         "With --count K above 1 it writes K radios one after the other with the IDs\n"
+         "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
+         "terminal, a line on standard input otherwise). It stops at the first radio\n"
+         "that fails, with exit status 1, and says which ID was not written."),
+     .options = {{QString(), kCountOption, QStringLiteral("K"),
+                  QStringLiteral("the number of radios to write (default 1)")}},
+     .min_arguments = 1,
+     .max_arguments = 2,
+     .uses_port = true,
+     .run = run_id},
+};
+
+}  // namespace
+}  // namespace tarvex::cli
