@@ -34,9 +34,12 @@
 //   write_byte() on a closed port throws 8015.
 // - A far end that vanishes (a USB cable pulled, a pseudo-terminal master
 //   closed) makes QSerialPort report a resource or read error again and again
-//   for as long as the device stays open. The first such error closes the
-//   port, from the event loop just after the error, and raises port_lost()
-//   once. is_open() is false from that first error on.
+//   for as long as the device stays open. The first such error on a hung-up
+//   line (or the 50th within a second on a line that still looks present)
+//   closes the port, from the event loop just after the error, dropping what
+//   was still to be sent, and raises port_lost() once. is_open() is false
+//   from that error on. A write into a full output queue reports a resource
+//   error too (EAGAIN); that one is not a lost device.
 
 #include <QElapsedTimer>
 #include <QSerialPort>
