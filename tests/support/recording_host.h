@@ -1,0 +1,146 @@
+#pragma once
+// A Host that records what an operation shows and does to the window: status
+// texts in order, message boxes (text, caption, icon, buttons), the state of
+// the main buttons, the timers and the progress window. Message boxes answer
+// OK (or Yes) unless answers are scripted; a hook can act while a box is "open".
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "link/host.h"
+
+namespace tarvex::test {
+
+class RecordingHost : public Host {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+        MessageIcon icon = MessageIcon::None;
+        MessageButtons buttons = MessageButtons::Ok;
+    };
+    struct TimerState {
+        bool enabled = true;
+        int interval = 0;
+        bool operator==(const TimerState&) const = default;
+    };
+    enum class ProgressKind { Show, Hide, Set };
+    struct ProgressCall {
+        ProgressKind kind;
+        QString caption;   // Show
+        int value = 0;     // Set
+        bool visible = false;
+    };
+
+    // --- Host ----------------------------------------------------------------
+    void set_status_text(const QString& text) override { status_texts.append(text); }
+
+    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
+                          MessageButtons buttons) override
+    {
+        messages.append({text, caption, icon, buttons});
+        if (on_message)
+            on_message(messages.last());
+        if (!scripted_answers.empty()) {
+            const MessageAnswer answer = scripted_answers.front();
+            scripted_answers.pop_front();
+            return answer;
+        }
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+
+    void set_main_buttons_enabled(bool enabled) override
+    {
+        buttons_enabled = enabled;
+        button_changes.append(enabled);
+    }
+    bool main_buttons_enabled() const override { return buttons_enabled; }
+
+    void set_timer_enabled(HostTimer timer, bool enabled) override { timers[timer].enabled = enabled; }
+    void set_timer_interval(HostTimer timer, int ms) override { timers[timer].interval = ms; }
+
+    void show_progress_window(const QString& caption) override
+    {
+        progress_shown = true;
+        progress_caption = caption;
+        progress_calls.append({ProgressKind::Show, caption});
+    }
+    void hide_progress_window() override
+    {
+        progress_shown = false;
+        progress_calls.append({ProgressKind::Hide});
+    }
+    void set_progress(int value, bool visible) override
+    {
+        progress_value = value;
+        progress_visible = visible;
+        progress_calls.append({ProgressKind::Set, QString(), value, visible});
+    }
+
+    void plan_changed() override { ++plan_changes; }
+
+    // --- what was recorded ---------------------------------------------------
+    // The panel's texts without the empty text written before each of them.
+    QStringList statuses() const
+    {
+        QStringList shown;
+        for (const QString& text : status_texts) {
+            if (!text.isEmpty())
+                shown.append(text);
+        }
+        return shown;
+    }
+    QString status() const { return status_texts.isEmpty() ? QString() : status_texts.last(); }
+    QStringList message_texts() const
+    {
+        QStringList texts;
+        for (const Message& m : messages)
+            texts.append(m.text);
+        return texts;
+    }
+    // The progress bar values set while the bar was visible, in order.
+    QList<int> progress_values() const
+    {
+        QList<int> values;
+        for (const ProgressCall& call : progress_calls) {
+            if (call.kind == ProgressKind::Set && call.visible)
+                values.append(call.value);
+        }
+        return values;
+    }
+
+    void clear()
+    {
+        status_texts.clear();
+        messages.clear();
+        button_changes.clear();
+        progress_calls.clear();
+        plan_changes = 0;
+    }
+
+    QStringList status_texts;   // every write to the panel, the empty ones included
+    QList<Message> messages;
+    std::deque<MessageAnswer> scripted_answers;
+    std::function<void(const Message&)> on_message;
+
+    bool buttons_enabled = true;
+    QList<bool> button_changes;
+    // Timer1 dormant (interval 0) and Timer2 at 2000 ms, both enabled, as at start-up.
+    std::map<HostTimer, TimerState> timers{{HostTimer::Timer1, {true, 0}},
+                                           {HostTimer::Timer2, {true, 2000}}};
+
+    bool progress_shown = false;
+    QString progress_caption;
+    int progress_value = 0;
+    bool progress_visible = false;
+    QList<ProgressCall> progress_calls;
+
+    int plan_changes = 0;
+};
+
+}  // namespace tarvex::test
