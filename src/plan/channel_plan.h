@@ -87,8 +87,11 @@ public:
     QString window_caption;         // set by a region preset ("USA", ...); empty until then
 
     // --- refresh operations -------------------------------------------------
-    // Each returns false when it met a frequency text that is not a number; it
-    // then stopped at that text and left the rows it had not reached as they were.
+    // Each returns false when it met a frequency text that is not a number (or
+    // one whose offset does not fit the radio's single-precision arithmetic); it
+    // then stopped at that text, left the rows it had not reached as they were,
+    // and RESET_FER formatted nothing. RESET_TEXT still commits open choosers.
+    // RESET_Ch_Sel reads channel_count through channels_in_use().
     void chk_range();
     bool set_step_flags();
     bool RESET_FER();
