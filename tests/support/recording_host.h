@@ -80,6 +80,8 @@ public:
         progress_value = value;
         progress_visible = visible;
         progress_calls.append({ProgressKind::Set, QString(), value, visible});
+        if (on_progress)
+            on_progress(value, visible);
     }
 
     void plan_changed() override { ++plan_changes; }
@@ -127,6 +129,8 @@ public:
     QList<Message> messages;
     std::deque<MessageAnswer> scripted_answers;
     std::function<void(const Message&)> on_message;
+    // Runs at every progress bar update: a way to act at a known point of an operation.
+    std::function<void(int value, bool visible)> on_progress;
 
     bool buttons_enabled = true;
     QList<bool> button_changes;
