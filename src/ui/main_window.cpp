@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "link/link.h"
@@ -267,17 +268,36 @@ void MainWindow::load_step()
 {
     progress_->hide();
     progress_->bar()->setVisible(false);
-    // Port 1 is opened at start; a computer without it starts with the port closed.
-    try {
-        link_->Set_Com(1);
-    } catch (const PortError&) {
-    }
+    // Port 1 is opened as soon as the window is on the screen (open_start_port).
     port_menu_->check(1);
     controls_.model_dashes->setChecked(true);
     controls_.rate_9600->setChecked(true);
     resize(kDesignSize.expandedTo(sizeHint()));
     show_status(kComClosed);
     render();
+}
+
+void MainWindow::open_start_port()
+{
+    if (start_port_tried_)
+        return;
+    start_port_tried_ = true;
+    // A computer without port 1 starts with the port closed, silently.
+    try {
+        link_->Set_Com(1);
+    } catch (const PortError&) {
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Finding the host device of port 1 means listing the serial ports, which
+    // can take a noticeable while; the window is painted first. Nothing on the
+    // screen depends on it: the status reads "COM Closed" either way.
+    if (event->type() == QEvent::Paint && !start_port_tried_)
+        QTimer::singleShot(0, this, &MainWindow::open_start_port);
+    return handled;
 }
 
 void MainWindow::render()

@@ -97,6 +97,10 @@ public:
     void set_service_window_factory(ServiceWindowFactory factory);
     void open_service_window(ServiceWindowKind kind);
 
+    // Opens port 1, as the load step does; the window does it by itself right
+    // after it was first painted. Runs once.
+    void open_start_port();
+
     // Shows the plan as it is now: grid, choosers, caption.
     void render();
 
@@ -121,6 +125,7 @@ public:
     void plan_changed() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -159,6 +164,7 @@ private:
     QList<ServiceWindow> service_windows_;   // in the order they were made
     QString dialog_file_name_;   // the file dialogs' kept name
     bool shutting_down_ = false;
+    bool start_port_tried_ = false;
 };
 
 }  // namespace tarvex
