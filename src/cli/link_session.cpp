@@ -50,11 +50,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     try {
         session->link_->Set_Com(qint16(choice->number));
     } catch (const PortError& error) {
-        const QString device = session->link_->port().device_name();
-        print_error(QStringLiteral("Cannot open %1%2: error %3, %4")
-                        .arg(port_argument,
-                             device.isEmpty() || device == port_argument
-                                 ? QString() : QStringLiteral(" (%1)").arg(device))
+        // The detail names the port number and the device behind it.
+        print_error(QStringLiteral("Cannot open %1: error %2, %3")
+                        .arg(port_argument)
                         .arg(error.number())
                         .arg(error.detail()));
         *exit_status = kExitBadInput;

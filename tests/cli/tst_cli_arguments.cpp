@@ -1,0 +1,145 @@
+// tarvex-cli without a radio: help, bad command lines and the plan table.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cli_process.h"
+#include "file/channel_file.h"
+#include "plan/channel_plan.h"
+
+using namespace tarvex;
+using namespace tarvex::cli_test;
+
+class CliArgumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        plan_path_ = folder_.filePath(QStringLiteral("plan.txt"));
+        ChannelPlan plan;
+        plan.rows[6].rx_freq = QStringLiteral("446.00625");
+        plan.rows[6].rx_code = QStringLiteral("D023");
+        plan.rows[6].bandwidth = QStringLiteral("wide");
+        plan.channel_count = QStringLiteral("7");
+        QFile file(plan_path_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(channel_file_bytes(plan));
+    }
+
+    void bad_command_line_is_refused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString missing = folder_.filePath(QStringLiteral("missing.txt"));
+        const auto row = [](const char* name, const QStringList& arguments, const QString& message) {
+            QTest::newRow(name) << arguments << message;
+        };
+        row("no command", {}, QStringLiteral("No command given."));
+        row("unknown command", {QStringLiteral("erase")}, QStringLiteral("Unknown command 'erase'."));
+        row("unknown tool option", {QStringLiteral("--baud"), QStringLiteral("read")},
+            QStringLiteral("Unknown option '--baud'."));
+        row("write without a file", {QStringLiteral("write")}, QStringLiteral("'write' needs FILE."));
+        row("write with two files", {QStringLiteral("write"), plan_path_, plan_path_},
+            QStringLiteral("'write' does not take the argument '%1'.").arg(plan_path_));
+        row("read with an argument", {QStringLiteral("read"), QStringLiteral("out.txt")},
+            QStringLiteral("'read' does not take the argument 'out.txt'."));
+        row("-o without a value", {QStringLiteral("read"), QStringLiteral("-o")},
+            QStringLiteral("The option '-o' needs a value (FILE)."));
+        row("unknown command option", {QStringLiteral("read"), QStringLiteral("--force")},
+            QStringLiteral("'read' does not know the option '--force'."));
+        row("--port without a value", {QStringLiteral("--port")},
+            QStringLiteral("The option '--port' needs a value (PORT)."));
+        row("port number above 16", {QStringLiteral("--port"), QStringLiteral("COM17"), QStringLiteral("read")},
+            QStringLiteral("'COM17' is no port: give COM1 to COM16 or a device path such as /dev/ttyUSB0."));
+        row("port number 0", {QStringLiteral("read"), QStringLiteral("--port=com0")},
+            QStringLiteral("'com0' is no port: give COM1 to COM16 or a device path such as /dev/ttyUSB0."));
+        row("empty port", {QStringLiteral("--port="), QStringLiteral("write"), plan_path_},
+            QStringLiteral("'' is no port: give COM1 to COM16 or a device path such as /dev/ttyUSB0."));
+        row("port for a command without one", {QStringLiteral("--port"), QStringLiteral("COM2"),
+                                               QStringLiteral("show"), plan_path_},
+            QStringLiteral("'show' does not use a port."));
+        row("show of a missing file", {QStringLiteral("show"), missing},
+            QStringLiteral("The channel file \"%1\" could not be opened: ").arg(missing));
+        row("write of a missing file", {QStringLiteral("write"), missing},
+            QStringLiteral("The channel file \"%1\" could not be opened: ").arg(missing));
+        row("show of a folder", {QStringLiteral("show"), folder_.path()},
+            QStringLiteral("The channel file \"%1\" could not be opened: it is a folder").arg(folder_.path()));
+        row("read into a missing folder",
+            {QStringLiteral("read"), QStringLiteral("-o"), folder_.filePath(QStringLiteral("no/plan.txt"))},
+            QStringLiteral("The channel file \"%1\" cannot be written: its folder does not exist.")
+                .arg(folder_.filePath(QStringLiteral("no/plan.txt"))));
+    }
+
+    // Bad input is exit status 2, one clear sentence on stderr, nothing on
+    // stdout, and no port touched (COM1 need not exist on the test machine).
+    void bad_command_line_is_refused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CliRun run = run_cli(arguments);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: ") + message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void help_and_version_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tool") << QStringList{QStringLiteral("--help")}
+                              << QStringLiteral("Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]");
+        QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("-h")}
+                              << QStringLiteral("Usage: tarvex-cli [--port PORT] read [-o FILE]");
+        QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("--help")}
+                               << QStringLiteral("Usage: tarvex-cli [--port PORT] write FILE");
+        QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("--help")}
+                              << QStringLiteral("Usage: tarvex-cli show FILE");
+        QTest::newRow("ports") << QStringList{QStringLiteral("ports"), QStringLiteral("--help")}
+                               << QStringLiteral("Usage: tarvex-cli ports");
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << QStringLiteral("tarvex-cli 0.");
+    }
+
+    void help_and_version()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const CliRun run = run_cli(arguments);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(QString::fromUtf8(run.out).startsWith(expected), run.out.constData());
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void tool_help_lists_every_plan_command()
+    {
+        const QString help = QString::fromUtf8(run_cli({QStringLiteral("--help")}).out);
+        for (const char* command : {"ports", "read", "show", "write"})
+            QVERIFY2(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(command))), command);
+    }
+
+    void show_prints_channels_and_settings()
+    {
+        const CliRun run = run_cli({QStringLiteral("show"), plan_path_});
+        QCOMPARE(run.exit_code, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0).simplified(), QStringLiteral("Ch Rx MHz Tx MHz Rx code Tx code Band In use"));
+        QCOMPARE(lines.value(1).simplified(), QStringLiteral("1 450.12500 450.12500 OFF OFF narrow yes"));
+        QCOMPARE(lines.value(7).simplified(), QStringLiteral("7 446.00625 453.12500 D023 OFF wide yes"));
+        QCOMPARE(lines.value(8).simplified(), QStringLiteral("8 453.62500 453.62500 OFF OFF narrow no"));
+        QCOMPARE(lines.value(25).simplified(), QStringLiteral("25 462.12500 462.12500 OFF OFF narrow no"));
+        const QString settings = QStringList(lines.mid(27)).join(QLatin1Char('|'));
+        QCOMPARE(settings.simplified().replace(QStringLiteral(" |"), QStringLiteral("|")),
+                 QStringLiteral("Model 1:Normal|Region 4:custom|Channels in use 7|Fill step 100|"
+                                "Transmit Enable|Busy-channel lock OFF|FSK OFF|"));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString plan_path_;
+};
+
+QTEST_GUILESS_MAIN(CliArgumentsTest)
+#include "tst_cli_arguments.moc"
