@@ -1,0 +1,86 @@
+#pragma once
+// A serial port that keeps the time of a real 9600-baud line on the sending
+// side, wrapped around the product's port on a pseudo-terminal.
+//
+// A pseudo-terminal takes every byte at once: the radio would hear a whole
+// frame the moment it is written and the link's wait for the output to drain
+// would never wait. A UART sends one byte per 10 bit times and counts the
+// bytes not yet sent in its output queue. This port does the same: written
+// bytes wait in a queue of its own and reach the pseudo-terminal when their
+// 10 bit times have passed; out_buffer_count() counts them.
+//
+// It also counts what crosses the line, bytes and frames in both directions,
+// so that the benchmark can work out the protocol's own time.
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+#include "link/serial_port.h"
+
+namespace tarvex::bench {
+
+// Counts complete frames in a byte stream by their length byte
+// (command, length L, L payload bytes, checksum).
+class FrameCounter {
+public:
+    void feed(quint8 byte);
+    int frames() const { return frames_; }
+    int bytes() const { return bytes_; }
+private:
+    int remaining_ = -1;   // -1: next byte is a command, -2: next is the length
+    int frames_ = 0;
+    int bytes_ = 0;
+};
+
+class LineRateSerialPort : public SerialPort {
+    Q_OBJECT
+public:
+    static constexpr qint64 kByteTimeNs = 10 * 1'000'000'000LL / 9600;
+
+    explicit LineRateSerialPort(std::unique_ptr<SerialPort> port, QObject* parent = nullptr);
+
+    const FrameCounter& sent() const { return sent_; }
+    const FrameCounter& received() const { return received_; }
+    void reset_counts();
+
+    void set_comm_port(int number) override { port_->set_comm_port(number); }
+    int comm_port() const override { return port_->comm_port(); }
+    void open() override { port_->open(); }
+    void close() override;
+    bool is_open() const override { return port_->is_open(); }
+    QString device_name() const override { return port_->device_name(); }
+
+    void write_byte(quint8 byte) override;
+    int out_buffer_count() override;
+    void clear_output() override;
+
+    int in_buffer_count() override { return port_->in_buffer_count(); }
+    void clear_input() override { port_->clear_input(); }
+    int read_byte() override;
+
+    void set_rthreshold(int value) override { port_->set_rthreshold(value); }
+    int rthreshold() const override { return port_->rthreshold(); }
+
+private:
+    // Hands the bytes whose line time is over to the pseudo-terminal and sets
+    // the timer for the next one.
+    void pump();
+
+    struct QueuedByte {
+        quint8 value;
+        qint64 leaves_ns;   // when its last bit has left the line
+    };
+
+    std::unique_ptr<SerialPort> port_;
+    QElapsedTimer clock_;
+    QTimer pump_timer_;
+    std::deque<QueuedByte> queue_;
+    qint64 line_free_ns_ = 0;
+    FrameCounter sent_;
+    FrameCounter received_;
+};
+
+}  // namespace tarvex::bench
