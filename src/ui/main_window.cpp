@@ -431,6 +431,7 @@ void MainWindow::on_progress_window_closed()
 void MainWindow::set_status_text(const QString& text)
 {
     status_->status_panel()->setText(text);
+    emit status_text_set(text);
 }
 
 MessageAnswer MainWindow::message(const QString& text, const QString& caption, MessageIcon icon,

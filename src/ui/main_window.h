@@ -124,6 +124,10 @@ public:
     void set_progress(int value, bool visible) override;
     void plan_changed() override;
 
+signals:
+    // Every text written into the first status panel, the empty ones included.
+    void status_text_set(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
