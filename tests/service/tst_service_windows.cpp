@@ -1,0 +1,118 @@
+// The three service windows as the main window opens them: one of each,
+// brought forward when open, loaded afresh when opened again after closing,
+// and the test window fed by the link even while it is closed.
+
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "link/link.h"
+#include "service/engineering_window.h"
+#include "service/service_windows.h"
+#include "service/test_window.h"
+#include "service/write_id_window.h"
+#include "service_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+class TestServiceWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void showing_an_open_window_keeps_the_one_window()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+        windows.show_engineering();
+        Form3* form = windows.engineering_window();
+        QVERIFY(form && form->isVisible());
+        QVERIFY(!form->parentWidget());
+        QVERIFY(!form->isModal());
+        control<QLineEdit>(*form, "Text1")->setText(QStringLiteral("66"));
+        windows.show_engineering();
+        QCOMPARE(windows.engineering_window(), form);
+        QCOMPARE(text_of(*form, "Text1"), QStringLiteral("66"));
+    }
+
+    void reopening_loads_the_window_afresh()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+
+        windows.show_engineering();
+        control<QScrollBar>(*windows.engineering_window(), "HScroll1")->setValue(70);
+        windows.engineering_window()->close();
+        windows.show_engineering();
+        QCOMPARE(text_of(*windows.engineering_window(), "Text1"), QStringLiteral("42"));
+        QCOMPARE(control<QScrollBar>(*windows.engineering_window(), "HScroll1")->value(), 42);
+
+        windows.show_write_id();
+        click(*windows.write_id_window(), "Command1");   // writes ID 0: count 1, next ID 1
+        QCOMPARE(text_of(*windows.write_id_window(), "Text2"), QStringLiteral("1"));
+        windows.write_id_window()->close();
+        windows.show_write_id();
+        QCOMPARE(text_of(*windows.write_id_window(), "Text1"), QStringLiteral("0"));
+        QCOMPARE(text_of(*windows.write_id_window(), "Text2"), QStringLiteral("0"));
+    }
+
+    void closing_a_window_while_it_waits_lets_the_operation_finish()
+    {
+        SimLinkFixture f(silent_radio());
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+        windows.show_write_id();
+        Form6& form = *windows.write_id_window();
+        control<QLineEdit>(form, "Text1")->setText(QStringLiteral("500"));
+        // Closed, and opened again, while the write still waits for the radio.
+        QTimer::singleShot(50, &form, [&windows, &form] {
+            form.close();
+            windows.show_write_id();
+        });
+        click(form, "Command1");
+        QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});
+        // Not loaded afresh under the running write: the ID to retry is still there.
+        QCOMPARE(text_of(form, "Text1"), QStringLiteral("500"));
+        QVERIFY(!f.link().busy());
+    }
+
+    void test_window_keeps_the_latest_reports_while_the_radio_reports()
+    {
+        SimRadioOptions options;
+        options.report_interval_ms = 30;
+        SimLinkFixture f(options);
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+        windows.show_test();
+        Form4& form = *windows.test_window();
+        click(form, "Command3");
+        form.close();
+        // Reports still reach the closed window.
+        QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
+        windows.show_test();
+        QVERIFY(text_of(form, "Text5") != QStringLiteral("0"));
+
+        click(form, "Command4");
+        form.close();
+        windows.show_test();
+        QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));
+    }
+
+    void close_all_hides_every_window()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+        windows.show_engineering();
+        windows.show_test();
+        windows.show_write_id();
+        windows.close_all();
+        QVERIFY(!windows.engineering_window()->isVisible());
+        QVERIFY(!windows.test_window()->isVisible());
+        QVERIFY(!windows.write_id_window()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestServiceWindows)
+#include "tst_service_windows.moc"
