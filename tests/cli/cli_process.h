@@ -10,9 +10,12 @@
 
 namespace tarvex::cli_test {
 
-// The radio's intervals run ten times faster: a silent radio is given up on
-// after 0.3 s (read) or 1.5 s (write) instead of 3 s and 15 s.
-inline const QString kTimeScale = QStringLiteral("0.1");
+// Where the radio is meant to fail, its intervals run ten times faster: a
+// silent radio is given up on after 0.3 s (read) or 1.5 s (write) instead of
+// 3 s and 15 s. Where it is meant to answer, the real intervals leave a busy
+// machine all the time it needs, so that no late reply turns into a resend.
+inline const QString kFastTimeScale = QStringLiteral("0.1");
+inline const QString kRealTime;
 constexpr int kProcessTimeoutMs = 30000;
 
 struct CliRun {
@@ -22,15 +25,15 @@ struct CliRun {
     QString err;
 };
 
-inline CliRun run_cli(const QStringList& arguments, const QByteArray& input = QByteArray())
+inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = kFastTimeScale)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TARVEX_TIME_SCALE"), kTimeScale);
+    environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
+    if (!time_scale.isEmpty())
+        environment.insert(QStringLiteral("TARVEX_TIME_SCALE"), time_scale);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
-    if (!input.isNull())
-        process.write(input);
     process.closeWriteChannel();
 
     CliRun run;

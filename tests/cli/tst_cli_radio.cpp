@@ -100,20 +100,22 @@ private slots:
         const QByteArray plan = unusual_plan_file();
         QVERIFY(write_file(plan_path, plan));
 
-        const CliRun write = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("write"), plan_path});
+        const CliRun write = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("write"), plan_path},
+                                     kRealTime);
         QVERIFY2(write.finished, qPrintable(write.err));
         QCOMPARE(write.exit_code, 0);
         QCOMPARE(write.err, QStringLiteral("Writing......\nWrite OK\n"));
         QVERIFY(write.out.isEmpty());
 
         const CliRun read = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("read"),
-                                     QStringLiteral("-o"), back_path});
+                                     QStringLiteral("-o"), back_path},
+                                    kRealTime);
         QCOMPARE(read.exit_code, 0);
         QCOMPARE(read.err, QStringLiteral("Reading......\nRead OK\n"));
         QCOMPARE(read_file(back_path), plan);
 
         // Without -o the plan goes to standard output, and only the plan.
-        const CliRun to_stdout = run_cli({QStringLiteral("read"), QStringLiteral("--port"), radio.device()});
+        const CliRun to_stdout = run_cli({QStringLiteral("read"), QStringLiteral("--port"), radio.device()}, kRealTime);
         QCOMPARE(to_stdout.exit_code, 0);
         QCOMPARE(to_stdout.out, plan);
 
