@@ -239,6 +239,8 @@ void MainWindow::wire_choosers()
 
     connect(c.Combo1, &ListChooser::picked, this, [this](const QString& text) {
         plan_.pick_region(text);
+        grid_->set_tab_stops(CodeColumn::Rx, true);
+        grid_->set_tab_stops(CodeColumn::Tx, true);
         render();
     });
     connect(c.Combo4, &ListChooser::picked, this, [this](const QString& text) {
