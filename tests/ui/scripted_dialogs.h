@@ -68,6 +68,7 @@ public:
     std::function<void(const Message&)> on_message;   // runs while the box is "up"
 
     QList<FileRequest> file_requests;
+    std::function<void(const FileRequest&)> on_file_request;   // runs while the dialog is "up"
     // The names the file dialogs give, in turn; nothing: the user cancels.
     std::deque<std::optional<QString>> file_names;
 
@@ -75,6 +76,8 @@ private:
     std::optional<QString> next_file(const FileRequest& request)
     {
         file_requests.append(request);
+        if (on_file_request)
+            on_file_request(request);
         if (file_names.empty())
             return std::nullopt;
         std::optional<QString> name = file_names.front();

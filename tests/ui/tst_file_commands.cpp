@@ -1,0 +1,219 @@
+// "Open" and "SaveAs" from the window: the shared file dialog and its kept
+// name, the file on disk, the timers and tab stops around the commands, and
+// failures that tell the user and lose nothing.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/channel_grid.h"
+#include "ui/grid_cell.h"
+#include "ui/list_chooser.h"
+#include "ui/ui_timer.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+void pick(ListChooser* chooser, const QString& text)
+{
+    const int index = chooser->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    chooser->setCurrentIndex(index);
+    emit chooser->activated(index);
+}
+
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool frequency_tab_stops(ChannelGrid* grid)
+{
+    return grid->tab_stops(CodeColumn::Rx) || grid->tab_stops(CodeColumn::Tx);
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void save_writes_the_default_plan();
+    void save_and_open_round_trip();
+    void cancelled_dialogs();
+    void failed_save_keeps_everything();
+    void failed_open_keeps_the_plan();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void FileCommandsTest::save_writes_the_default_plan()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const QString path = dir_->filePath(QStringLiteral("default.txt"));
+    f.dialogs.file_names = {path};
+    bool timers_stopped = false;
+    f.dialogs.on_file_request = [&](const ScriptedDialogs::FileRequest&) {
+        timers_stopped = !w.timer1().enabled() && !w.timer2().enabled();
+    };
+    QTest::mouseClick(w.controls().Command6, Qt::LeftButton);
+    QVERIFY(timers_stopped);
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QCOMPARE(f.dialogs.file_requests.size(), 1);
+    QVERIFY(f.dialogs.file_requests[0].save);
+    QCOMPARE(f.dialogs.file_requests[0].filter, QStringLiteral("xTxt(*.txt)"));
+    QCOMPARE(f.dialogs.file_requests[0].initial_name, QString());
+
+    QStringList lines{"1:Normal"};
+    for (int column = 0; column < 2; ++column) {
+        for (int i = 0; i < kRowCount; ++i)
+            lines.append(canonical_frequency(450.125 + 0.5 * i));
+    }
+    for (int i = 0; i < 50; ++i)
+        lines.append("OFF");
+    for (int i = 0; i < kRowCount; ++i)
+        lines.append("narrow");
+    lines << "4:custom" << "25" << "100" << "Enable" << "OFF" << "OFF";
+    QCOMPARE(QString::fromLatin1(read_all(path)), lines.join("\r\n") + "\r\n");
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(!frequency_tab_stops(w.grid()));
+}
+
+void FileCommandsTest::save_and_open_round_trip()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    ChannelGrid* grid = w.grid();
+    const MainWindowControls& c = w.controls();
+
+    // A plan unlike the default one, made through the window.
+    pick(c.Combo4, QStringLiteral("2:Professional"));
+    QTest::mouseClick(grid->cell(4, GridColumn::TxCode), Qt::LeftButton);
+    pick(grid->chooser(4, CodeColumn::Tx), QStringLiteral("I023"));
+    QTest::mouseClick(grid->cell(6, GridColumn::Bandwidth), Qt::LeftButton);
+    pick(c.channel_count, QStringLiteral("14"));
+    pick(c.Combo6, QStringLiteral("ON"));
+    pick(c.Combo5, QStringLiteral("Disable"));
+    pick(c.freq_step, QStringLiteral("300"));
+    GridCell* rx = grid->cell(2, GridColumn::RxFrequency);
+    rx->setFocus();
+    rx->selectAll();
+    QTest::keyClicks(rx, QStringLiteral("455.00625"));
+
+    const QString path = dir_->filePath(QStringLiteral("plan.txt"));
+    f.dialogs.file_names = {path};
+    w.controls().MenuSave->trigger();
+    // The save committed the open chooser before writing.
+    QCOMPARE(w.plan().rows[4].tx_code, QStringLiteral("I023"));
+    const ChannelPlan saved = w.plan();
+    QVERIFY(QFile::exists(path));
+
+    // Something else entirely, then the file back.
+    pick(c.Combo1, QStringLiteral("3:Taiwan"));
+    pick(c.Combo4, QStringLiteral("1:Normal"));
+    pick(c.Combo6, QStringLiteral("OFF"));
+    QVERIFY(!(w.plan().rows == saved.rows));
+
+    grid->set_tab_stops(CodeColumn::Rx, true);
+    f.dialogs.file_names = {path};
+    QTest::mouseClick(c.Command5, Qt::LeftButton);
+    QCOMPARE(f.dialogs.file_requests.last().initial_name, path);   // the name kept from the save
+    QVERIFY(!f.dialogs.file_requests.last().save);
+    QVERIFY(f.dialogs.messages.isEmpty());
+
+    const ChannelPlan& loaded = w.plan();
+    QCOMPARE(loaded.rows, saved.rows);
+    QCOMPARE(loaded.channel_count, QStringLiteral("14"));
+    QCOMPARE(loaded.freq_step, QStringLiteral("300"));
+    QCOMPARE(loaded.settings.model, QStringLiteral("2:Professional"));
+    QCOMPARE(loaded.settings.busy_lock, QStringLiteral("ON"));
+    QCOMPARE(loaded.settings.tx_enable, QStringLiteral("Disable"));
+    // Loading applies no preset: the region text changes, the caption stays.
+    QCOMPARE(c.Combo1->currentText(), QStringLiteral("4:custom"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Taiwan"));
+    QCOMPARE(c.Combo4->currentText(), QStringLiteral("2:Professional"));
+    QCOMPARE(c.channel_count->currentText(), QStringLiteral("14"));
+    QCOMPARE(grid->cell(4, GridColumn::TxCode)->text(), QStringLiteral("I023"));
+    QCOMPARE(grid->cell(2, GridColumn::RxFrequency)->text(), QStringLiteral("455.00625"));
+    QVERIFY(grid->cell(13, GridColumn::RxFrequency)->isEnabled());
+    QVERIFY(!grid->cell(14, GridColumn::RxFrequency)->isEnabled());
+    QVERIFY(!frequency_tab_stops(grid));
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+}
+
+void FileCommandsTest::cancelled_dialogs()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const QString path = dir_->filePath(QStringLiteral("kept.txt"));
+    f.dialogs.file_names = {path};
+    w.save_file();
+
+    // A cancelled open loads nothing, forgets the kept name and leaves the tab stops.
+    w.grid()->set_tab_stops(CodeColumn::Rx, true);
+    const ChannelPlan before = w.plan();
+    w.open_file();
+    QCOMPARE(f.dialogs.file_requests.last().initial_name, path);
+    QCOMPARE(w.plan(), before);
+    QVERIFY(w.grid()->tab_stops(CodeColumn::Rx));
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    w.open_file();
+    QCOMPARE(f.dialogs.file_requests.last().initial_name, QString());
+
+    // A cancelled save writes nothing but still clears the tab stops.
+    w.save_file();
+    QVERIFY(!frequency_tab_stops(w.grid()));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"kept.txt"});
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void FileCommandsTest::failed_save_keeps_everything()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const QString path = dir_->filePath(QStringLiteral("no such folder/plan.txt"));
+    f.dialogs.file_names = {path};
+    w.plan().RESET_TEXT();   // what a save does to the plan before anything else
+    const ChannelPlan before = w.plan();
+    w.save_file();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("NOTE"));
+    QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Warning);
+    QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be saved")));
+    QCOMPARE(w.plan(), before);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+}
+
+void FileCommandsTest::failed_open_keeps_the_plan()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    QTest::mouseClick(w.grid()->cell(3, GridColumn::Bandwidth), Qt::LeftButton);
+    const ChannelPlan before = w.plan();
+    // The file went away between the dialog and the reading.
+    f.dialogs.file_names = {dir_->filePath(QStringLiteral("gone.txt"))};
+    w.open_file();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be opened")));
+    QCOMPARE(w.plan(), before);
+    QCOMPARE(w.grid()->cell(3, GridColumn::Bandwidth)->text(), QStringLiteral("wide"));
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_file_commands.moc"
