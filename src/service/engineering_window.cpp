@@ -26,7 +26,7 @@ QScrollBar* make_threshold_scroll(const char* name)
 }  // namespace
 
 Form3::Form3(Link& link, QWidget* parent)
-    : QWidget(parent),
+    : ServiceWindow(parent),
       m_link(link),
       Frame1(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI"))),
       Label1(make_control<QLabel>("Label1", QStringLiteral("RSSI Narrow"))),

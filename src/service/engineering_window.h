@@ -2,9 +2,8 @@
 // Form3, the engineering window: reads and writes the radio's two RSSI
 // squelch thresholds. A thin view over the threshold operations of the link.
 
-#include <QWidget>
-
 #include "link/service_ops.h"
+#include "service/service_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,18 +15,21 @@ namespace tarvex {
 
 class Link;
 
-class Form3 : public QWidget, public ThresholdView {
+class Form3 : public ServiceWindow, public ThresholdView {
     Q_OBJECT
 public:
     explicit Form3(Link& link, QWidget* parent = nullptr);
 
     // The window's load step: the scroll bars at 42 (narrow) and 40 (wide).
-    void load();
+    void load() override;
     bool operation_running() const { return m_running; }
 
     QString narrow_text() const override;
     QString wide_text() const override;
     void show_thresholds(int narrow, int wide) override;
+
+protected:
+    bool may_reload() const override { return !m_running; }
 
 private:
     void Command1_Click();   // "Read"

@@ -11,8 +11,6 @@ namespace tarvex {
 ServiceWindows::ServiceWindows(Link& link)
     : m_link(link), m_form4(std::make_unique<Form4>(link))
 {
-    // Reports are decoded into the test window even while it is closed, so
-    // that it shows the latest values when opened again.
     Form4* form4 = m_form4.get();
     m_link.set_display_Monit([form4] { form4->display_Monit(); });
 }
@@ -22,30 +20,25 @@ ServiceWindows::~ServiceWindows()
     m_link.set_display_Monit({});
 }
 
-void ServiceWindows::show_engineering()
+Form3& ServiceWindows::engineering()
 {
     if (!m_form3)
         m_form3 = std::make_unique<Form3>(m_link);
-    else if (!m_form3->isVisible() && !m_form3->operation_running())
-        m_form3->load();
-    show_or_raise(*m_form3);
+    return *m_form3;
 }
 
-void ServiceWindows::show_test()
-{
-    if (!m_form4->isVisible() && m_link.state().monitor_mode == 0)
-        m_form4->load();
-    show_or_raise(*m_form4);
-}
+Form4& ServiceWindows::test() { return *m_form4; }
 
-void ServiceWindows::show_write_id()
+Form6& ServiceWindows::write_id()
 {
     if (!m_form6)
         m_form6 = std::make_unique<Form6>(m_link);
-    else if (!m_form6->isVisible() && !m_form6->operation_running())
-        m_form6->load();
-    show_or_raise(*m_form6);
+    return *m_form6;
 }
+
+void ServiceWindows::show_engineering() { show_or_raise(engineering()); }
+void ServiceWindows::show_test() { show_or_raise(test()); }
+void ServiceWindows::show_write_id() { show_or_raise(write_id()); }
 
 void ServiceWindows::close_all()
 {

@@ -1,11 +1,8 @@
 #pragma once
-// The three service windows as the main window opens them from its menu
-// "Program(&P)": modeless, without owner, and brought forward when already
-// open. Each window is made once and kept: closing it only hides it, so that
-// an operation still waiting when its window is closed finishes on a live
-// view. Opening a closed window again runs its load step anew, as a freshly
-// loaded window would, unless an operation of it is still running; the test
-// window keeps its latest values while the radio is still reporting.
+// The three service windows of the main window's menu "Program(&P)": one of
+// each, made when first asked for and kept (see ServiceWindow), modeless and
+// without owner. The test window is made at once, because it receives the
+// radio's reports (display_Monit) even while it is closed.
 
 #include <memory>
 
@@ -21,17 +18,21 @@ public:
     // Installs the test window's display_Monit on the link.
     explicit ServiceWindows(Link& link);
     ~ServiceWindows();
+    ServiceWindows(const ServiceWindows&) = delete;
+    ServiceWindows& operator=(const ServiceWindows&) = delete;
 
-    void show_engineering();   // "Engineering model": Form3
-    void show_test();          // "TEST model": Form4
-    void show_write_id();      // "Write ID": Form6
+    // The windows themselves, made on first use, not shown.
+    Form3& engineering();   // "Engineering model"
+    Form4& test();          // "TEST model"
+    Form6& write_id();      // "Write ID"
+
+    // Shows the window, or brings it forward when it is already open.
+    void show_engineering();
+    void show_test();
+    void show_write_id();
 
     // Closes every window that is open (the main window's shutdown).
     void close_all();
-
-    Form3* engineering_window() const { return m_form3.get(); }
-    Form4* test_window() const { return m_form4.get(); }
-    Form6* write_id_window() const { return m_form6.get(); }
 
 private:
     Link& m_link;

@@ -14,7 +14,7 @@
 namespace tarvex {
 
 Form4::Form4(Link& link, QWidget* parent)
-    : QWidget(parent),
+    : ServiceWindow(parent),
       m_link(link),
       Frame1(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI Monitor"))),
       Label1(make_control<QLabel>("Label1", QStringLiteral("RSSI(Reg68)"))),
@@ -82,6 +82,11 @@ void Form4::load()
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
         box->setText(QStringLiteral("0"));
     Shape1->set_fill_colour(pure_green());
+}
+
+bool Form4::may_reload() const
+{
+    return m_link.state().monitor_mode == 0;
 }
 
 void Form4::display_Monit()

@@ -2,9 +2,8 @@
 // Form4, the test window: starts and stops the radio's live register and
 // battery reports and shows each report as it arrives (display_Monit).
 
-#include <QWidget>
-
 #include "link/service_ops.h"
+#include "service/service_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,18 +15,22 @@ namespace tarvex {
 class Indicator;
 class Link;
 
-class Form4 : public QWidget, public MonitorView {
+class Form4 : public ServiceWindow, public MonitorView {
     Q_OBJECT
 public:
     explicit Form4(Link& link, QWidget* parent = nullptr);
 
     // The window's load step: every value "0", the indicator green.
-    void load();
+    void load() override;
     // Called by the link for every reply while the monitor runs.
     void display_Monit();
 
     void show_registers(const RegisterReport& report) override;
     void show_battery(const BatteryReport& report) override;
+
+protected:
+    // While the radio reports, the window keeps showing its reports.
+    bool may_reload() const override;
 
 private:
     Link& m_link;

@@ -29,7 +29,7 @@ bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 Form6::Form6(Link& link, QWidget* parent)
-    : QWidget(parent),
+    : ServiceWindow(parent),
       m_link(link),
       Frame1(make_control<QGroupBox>("Frame1", QStringLiteral("ID"))),
       Label1(make_control<QLabel>("Label1", QStringLiteral("ID"))),
@@ -110,7 +110,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return Text1_KeyPress(static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
+    return ServiceWindow::eventFilter(watched, event);
 }
 
 bool Form6::Text1_KeyPress(QKeyEvent* event)

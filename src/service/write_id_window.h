@@ -3,9 +3,9 @@
 // counting the successes and stepping the ID on, and reads an ID back.
 
 #include <QPalette>
-#include <QWidget>
 
 #include "link/service_ops.h"
+#include "service/service_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,13 +16,13 @@ namespace tarvex {
 
 class Link;
 
-class Form6 : public QWidget, public IdView {
+class Form6 : public ServiceWindow, public IdView {
     Q_OBJECT
 public:
     explicit Form6(Link& link, QWidget* parent = nullptr);
 
     // The window's load step: ID "0", success count "0".
-    void load();
+    void load() override;
     bool operation_running() const { return m_running > 0; }
 
     QString id_text() const override;
@@ -34,6 +34,7 @@ public:
     void set_read_enabled(bool enabled) override;
 
 protected:
+    bool may_reload() const override { return m_running == 0; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -25,13 +25,13 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_engineering();
-        Form3* form = windows.engineering_window();
+        Form3* form = &windows.engineering();
         QVERIFY(form && form->isVisible());
         QVERIFY(!form->parentWidget());
         QVERIFY(!form->isModal());
         control<QLineEdit>(*form, "Text1")->setText(QStringLiteral("66"));
         windows.show_engineering();
-        QCOMPARE(windows.engineering_window(), form);
+        QCOMPARE(&windows.engineering(), form);
         QCOMPARE(text_of(*form, "Text1"), QStringLiteral("66"));
     }
 
@@ -42,19 +42,19 @@ private slots:
         ServiceWindows windows(f.link());
 
         windows.show_engineering();
-        control<QScrollBar>(*windows.engineering_window(), "HScroll1")->setValue(70);
-        windows.engineering_window()->close();
+        control<QScrollBar>(windows.engineering(), "HScroll1")->setValue(70);
+        windows.engineering().close();
         windows.show_engineering();
-        QCOMPARE(text_of(*windows.engineering_window(), "Text1"), QStringLiteral("42"));
-        QCOMPARE(control<QScrollBar>(*windows.engineering_window(), "HScroll1")->value(), 42);
+        QCOMPARE(text_of(windows.engineering(), "Text1"), QStringLiteral("42"));
+        QCOMPARE(control<QScrollBar>(windows.engineering(), "HScroll1")->value(), 42);
 
         windows.show_write_id();
-        click(*windows.write_id_window(), "Command1");   // writes ID 0: count 1, next ID 1
-        QCOMPARE(text_of(*windows.write_id_window(), "Text2"), QStringLiteral("1"));
-        windows.write_id_window()->close();
+        click(windows.write_id(), "Command1");   // writes ID 0: count 1, next ID 1
+        QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("1"));
+        windows.write_id().close();
         windows.show_write_id();
-        QCOMPARE(text_of(*windows.write_id_window(), "Text1"), QStringLiteral("0"));
-        QCOMPARE(text_of(*windows.write_id_window(), "Text2"), QStringLiteral("0"));
+        QCOMPARE(text_of(windows.write_id(), "Text1"), QStringLiteral("0"));
+        QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("0"));
     }
 
     void closing_a_window_while_it_waits_lets_the_operation_finish()
@@ -63,7 +63,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_write_id();
-        Form6& form = *windows.write_id_window();
+        Form6& form = windows.write_id();
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("500"));
         // Closed, and opened again, while the write still waits for the radio.
         QTimer::singleShot(50, &form, [&windows, &form] {
@@ -85,7 +85,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_test();
-        Form4& form = *windows.test_window();
+        Form4& form = windows.test();
         click(form, "Command3");
         form.close();
         // Reports still reach the closed window.
@@ -108,9 +108,9 @@ private slots:
         windows.show_test();
         windows.show_write_id();
         windows.close_all();
-        QVERIFY(!windows.engineering_window()->isVisible());
-        QVERIFY(!windows.test_window()->isVisible());
-        QVERIFY(!windows.write_id_window()->isVisible());
+        QVERIFY(!windows.engineering().isVisible());
+        QVERIFY(!windows.test().isVisible());
+        QVERIFY(!windows.write_id().isVisible());
     }
 };
 

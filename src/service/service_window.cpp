@@ -1,0 +1,22 @@
+#include "service/service_window.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace tarvex {
+
+void ServiceWindow::closeEvent(QCloseEvent* event)
+{
+    m_closed = true;
+    QWidget::closeEvent(event);
+}
+
+void ServiceWindow::showEvent(QShowEvent* event)
+{
+    if (m_closed && may_reload())
+        load();
+    m_closed = false;
+    QWidget::showEvent(event);
+}
+
+}  // namespace tarvex
