@@ -32,7 +32,6 @@ const QString kInitialCaption = QStringLiteral("Program   ");
 const QString kComClosed = QStringLiteral("COM Closed");
 const QString kComOpen = QStringLiteral("COM Open");
 constexpr int kSplashTimerMs = 2000;       // Timer2
-constexpr int kPortRefreshMs = 1000;       // Timer1 once armed
 // 13000 x 10000 twips at 15 twips a pixel.
 const QSize kDesignSize(867, 667);
 
@@ -421,11 +420,9 @@ void MainWindow::refresh_port_status()
 
 void MainWindow::on_progress_window_closed()
 {
+    // The link gives the buttons back, stops its reply timer, empties the bar,
+    // arms the port status refresh and ends a wait in progress.
     link_->progress_window_closed();
-    set_main_buttons_enabled(true);
-    progress_->bar()->setValue(0);
-    timer1_->set_interval(kPortRefreshMs);
-    timer1_->set_enabled(true);
 }
 
 // --- Host -------------------------------------------------------------------

@@ -18,15 +18,6 @@ using namespace tarvex::test;
 
 namespace {
 
-// A choice from a chooser's list, as the technician makes it.
-void pick(ListChooser* chooser, const QString& text)
-{
-    const int index = chooser->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    chooser->setCurrentIndex(index);
-    emit chooser->activated(index);
-}
-
 void click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);

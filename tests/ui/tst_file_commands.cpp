@@ -19,14 +19,6 @@ using namespace tarvex::test;
 
 namespace {
 
-void pick(ListChooser* chooser, const QString& text)
-{
-    const int index = chooser->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    chooser->setCurrentIndex(index);
-    emit chooser->activated(index);
-}
-
 QByteArray read_all(const QString& path)
 {
     QFile file(path);

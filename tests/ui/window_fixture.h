@@ -8,9 +8,19 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
+#include "ui/list_chooser.h"
 #include "ui/main_window.h"
 
 namespace tarvex::test {
+
+// A choice from a chooser's list, as the technician makes it.
+inline void pick(ListChooser* chooser, const QString& text)
+{
+    const int index = chooser->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    chooser->setCurrentIndex(index);
+    emit chooser->activated(index);
+}
 
 struct WindowFixture {
     // com1_device: what COM1 maps to; empty: no device at all.

@@ -1,0 +1,201 @@
+// "Write" and "Read" from the main window against the simulated radio on a
+// pseudo-terminal behind COM1, through the product's serial port.
+
+#include <QAction>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "link/link.h"
+#include "sim/sim_radio_thread.h"
+#include "ui/channel_grid.h"
+#include "ui/grid_cell.h"
+#include "ui/list_chooser.h"
+#include "ui/progress_window.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+// Reply waits at a fifth of the product's: 1 s for a channel, 200 ms for the settings.
+constexpr double kTimeScale = 0.2;
+
+struct RowTexts {
+    QString rx_freq, tx_freq, rx_code, tx_code, bandwidth;
+    bool operator==(const RowTexts&) const = default;
+};
+
+QList<RowTexts> row_texts(const ChannelPlan& plan)
+{
+    QList<RowTexts> rows;
+    for (const ChannelRow& r : plan.rows)
+        rows.append({r.rx_freq, r.tx_freq, r.rx_code, r.tx_code, r.bandwidth});
+    return rows;
+}
+
+// What the window looked like while an operation ran, caught as its first
+// status text went up.
+struct DuringOperation {
+    bool buttons_enabled = true;
+    bool progress_shown = false;
+    QString progress_caption;
+};
+
+}  // namespace
+
+class WindowRadioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void write_then_read_back();
+    void menu_entries_during_an_operation_start_nothing();
+    void closing_the_progress_window_gives_the_buttons_back();
+    void read_with_the_port_closed();
+};
+
+void WindowRadioTest::write_then_read_back()
+{
+    SimRadioThread radio;
+    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
+    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
+    MainWindow& w = f.w();
+    ChannelGrid* grid = w.grid();
+    const MainWindowControls& c = w.controls();
+    QVERIFY(w.link().port_open());
+
+    // A plan edited by hand.
+    QTest::mouseClick(grid->cell(1, GridColumn::Bandwidth), Qt::LeftButton);
+    QTest::mouseClick(grid->cell(0, GridColumn::TxCode), Qt::LeftButton);
+    pick(grid->chooser(0, CodeColumn::Tx), QStringLiteral("D023"));
+    QTest::mouseClick(grid->cell(2, GridColumn::RxCode), Qt::LeftButton);
+    pick(grid->chooser(2, CodeColumn::Rx), QStringLiteral("88.5"));
+    pick(c.channel_count, QStringLiteral("20"));
+    pick(c.Combo6, QStringLiteral("ON"));
+
+    QStringList statuses;
+    DuringOperation during;
+    connect(&w, &MainWindow::status_text_set, &w, [&](const QString& text) {
+        statuses.append(text);
+        if (text == QStringLiteral("Writing......") || text == QStringLiteral("Reading......")) {
+            during.buttons_enabled = w.main_buttons_enabled();
+            during.progress_shown = w.progress_window()->isVisible();
+            during.progress_caption = w.progress_window()->windowTitle();
+        }
+    });
+
+    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Writing......"}));
+    QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Write OK"}));
+    QVERIFY(!during.buttons_enabled);
+    QVERIFY(during.progress_shown);
+    QCOMPARE(during.progress_caption, QStringLiteral("Write data to Radio"));
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Write OK"));
+    QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Write OK"));
+    QVERIFY(w.main_buttons_enabled());
+    QVERIFY(!w.progress_window()->isVisible());
+    QCOMPARE(radio.radio().frame_count('X'), 1);
+    QCOMPARE(radio.radio().frame_count('W'), 25);
+    QCOMPARE(radio.radio().frame_count('E'), 1);
+    // A second later the panel shows the port again.
+    QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
+
+    const QList<RowTexts> written = row_texts(w.plan());
+    // Another plan in the window, then the radio's read back into it.
+    pick(c.Combo1, QStringLiteral("2:CHINA"));
+    pick(c.Combo6, QStringLiteral("OFF"));
+    QVERIFY(row_texts(w.plan()) != written);
+
+    statuses.clear();
+    f.dialogs.messages.clear();
+    c.WriteChn->trigger();   // "Read(&R)"
+    QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
+    QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Read OK"}));
+    QVERIFY(!during.buttons_enabled);
+    QCOMPARE(during.progress_caption, QStringLiteral("Read data from Radio"));
+    QCOMPARE(f.dialogs.message_texts(), QStringList{"Read OK"});
+    QCOMPARE(row_texts(w.plan()), written);
+    QCOMPARE(grid->cell(0, GridColumn::TxCode)->text(), QStringLiteral("D023"));
+    QCOMPARE(grid->cell(2, GridColumn::RxCode)->text(), QStringLiteral("88.5"));
+    QCOMPARE(grid->cell(1, GridColumn::Bandwidth)->text(), QStringLiteral("wide"));
+    QCOMPARE(c.channel_count->currentText(), QStringLiteral("20"));
+    QCOMPARE(c.Combo6->currentText(), QStringLiteral("ON"));
+    QVERIFY(!grid->cell(20, GridColumn::RxFrequency)->isEnabled());
+    QVERIFY(w.main_buttons_enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
+}
+
+void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
+{
+    SimRadioOptions slow;
+    slow.latency_ms = 60;
+    SimRadioThread radio(slow);
+    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
+    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
+    MainWindow& w = f.w();
+
+    // While the write waits for replies, both menu entries are chosen.
+    int tries = 0;
+    QTimer chooser;
+    chooser.setInterval(100);
+    connect(&chooser, &QTimer::timeout, &w, [&] {
+        ++tries;
+        w.controls().StartWrite->trigger();
+        w.controls().WriteChn->trigger();
+    });
+    chooser.start();
+    w.controls().Command1->click();
+    chooser.stop();
+    QVERIFY(tries > 0);
+    QCOMPARE(f.dialogs.message_texts(), QStringList{"Write OK"});
+    QCOMPARE(radio.radio().frame_count('X'), 1);
+    QCOMPARE(radio.radio().frame_count('W'), 25);
+    QCOMPARE(radio.radio().frame_count('S'), 0);
+    QCOMPARE(radio.radio().frame_count('R'), 0);
+}
+
+void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
+{
+    SimRadioOptions silent;
+    silent.silent = true;
+    SimRadioThread radio(silent);
+    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
+    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
+    MainWindow& w = f.w();
+
+    bool buttons_back = false;
+    QTimer::singleShot(100, &w, [&] {
+        QVERIFY(w.progress_window()->isVisible());
+        QVERIFY(!w.main_buttons_enabled());
+        w.progress_window()->close();
+        buttons_back = w.main_buttons_enabled();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    w.controls().Command2->click();
+    QVERIFY(buttons_back);
+    // The wait that lost its reply timer still ended, well before a minute.
+    QVERIFY(clock.elapsed() < 20'000);
+    QVERIFY(w.main_buttons_enabled());
+    QVERIFY(!w.progress_window()->isVisible());
+    QCOMPARE(w.progress_window()->bar()->value(), 0);
+    QVERIFY(!w.link().busy());
+    QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
+}
+
+void WindowRadioTest::read_with_the_port_closed()
+{
+    WindowFixture f;   // COM1 has no device
+    MainWindow& w = f.w();
+    const ChannelPlan before = w.plan();
+    w.controls().Command2->click();
+    QCOMPARE(f.dialogs.message_texts(), QStringList{"please check COM Port"});
+    QCOMPARE(w.plan(), before);
+    QVERIFY(w.main_buttons_enabled());
+    QVERIFY(!w.progress_window()->isVisible());
+}
+
+QTEST_MAIN(WindowRadioTest)
+#include "tst_window_radio.moc"
