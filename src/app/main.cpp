@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/startup_probe.h"
+#include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -42,6 +43,17 @@ int main(int argc, char* argv[])
     // The splash's load step shows the main window before the splash itself appears.
     auto* splash = new tarvex::SplashWindow;
     tarvex::MainWindow window;
+    // The service windows of "Program(&P)" work on the main window's link.
+    tarvex::ServiceWindows services(window.link());
+    window.set_service_window_factory(
+        [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow&) -> QWidget* {
+            switch (kind) {
+            case tarvex::ServiceWindowKind::Engineering: return &services.engineering();
+            case tarvex::ServiceWindowKind::Test: return &services.test();
+            case tarvex::ServiceWindowKind::WriteId: return &services.write_id();
+            }
+            return nullptr;
+        });
     tarvex::StartupProbe::attach_if_asked(&window);
     window.show();
     window.set_splash(splash);

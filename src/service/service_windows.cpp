@@ -2,9 +2,6 @@
 
 #include "link/link.h"
 #include "service/controls.h"
-#include "service/engineering_window.h"
-#include "service/test_window.h"
-#include "service/write_id_window.h"
 
 namespace tarvex {
 

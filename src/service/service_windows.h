@@ -6,11 +6,12 @@
 
 #include <memory>
 
+#include "service/engineering_window.h"
+#include "service/test_window.h"
+#include "service/write_id_window.h"
+
 namespace tarvex {
 
-class Form3;
-class Form4;
-class Form6;
 class Link;
 
 class ServiceWindows {
