@@ -167,6 +167,7 @@ class MonitorConsole : public MonitorView {
 public:
     void show_registers(const RegisterReport& report) override
     {
+        ++m_reports;
         print_line(stdout, QStringLiteral("rssi %1 snr %2 afc %3 audio %4")
                                .arg(report.rssi)
                                .arg(report.snr)
@@ -175,10 +176,15 @@ public:
     }
     void show_battery(const BatteryReport& report) override
     {
+        ++m_reports;
         print_line(stdout, QStringLiteral("charging %1 ad %2")
                                .arg(report.charging ? QStringLiteral("yes") : QStringLiteral("no"))
                                .arg(report.ad));
     }
+    int reports() const { return m_reports; }
+
+private:
+    int m_reports = 0;
 };
 
 // --seconds: a positive number of seconds, "." as the decimal point.
@@ -240,7 +246,14 @@ int run_monitor(const CommandArguments& arguments)
         return kExitRadioFailed;
     }
     // The register monitor's Stop also forgets the last report, the battery's does not.
-    return exit_status_for(stop_monitor(link, registers));
+    const ServiceResult stopped = stop_monitor(link, registers);
+    if (stopped != ServiceResult::Ok)
+        return exit_status_for(stopped);
+    if (view.reports() == 0) {
+        print_error(QStringLiteral("No report came from the radio."));
+        return kExitRadioFailed;
+    }
+    return kExitOk;
 }
 
 // --- id ----------------------------------------------------------------------
@@ -367,7 +380,8 @@ const CommandRegistration service_commands{
          "  registers: rssi R snr S afc A audio L\n"
          "  battery:   charging yes|no ad N\n"
          "Two-byte values are shown unsigned (0 to 65535). The radio is told to stop\n"
-         "after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C."),
+         "after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C.\n"
+         "Exit status 1 when no report came at all."),
      .options = {{QString(), kSecondsOption, QStringLiteral("S"),
                   QStringLiteral("stop after S seconds (\".\" as decimal point)")}},
      .min_arguments = 1,

@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(radio.stop(), (QStringList{"55 01 02 58", "55 01 00 56"}));
     }
 
+    void monitor_of_a_silent_radio()
+    {
+        SimRadioProcess radio;
+        QVERIFY2(radio.start({QStringLiteral("--silent")}), qPrintable(radio.error()));
+        const CliRun run = run_cli({"--port", radio.device(), "monitor", "registers", "--seconds", "0.3"});
+        QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(QStringLiteral("No report")), qPrintable(run.err));
+        // Told to stop all the same.
+        QCOMPARE(radio.stop(), (QStringList{"55 01 01 57", "55 01 00 56"}));
+    }
+
     void ctrl_c_stops_the_monitor_cleanly()
     {
         SimRadioProcess radio;

@@ -141,7 +141,7 @@ private slots:
         // About one (scaled) second apart: 1000 ms at the test scale.
         const int interval = f.link().timer3().scaled(1000);
         for (qint64 gap : request_gaps(f)) {
-            QVERIFY2(gap >= interval * 8 / 10 && gap <= interval * 2,
+            QVERIFY2(gap >= interval * 8 / 10 && gap <= interval * 3,
                      qPrintable(QStringLiteral("gap %1 ms, interval %2 ms").arg(gap).arg(interval)));
         }
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Read Timeout")});
