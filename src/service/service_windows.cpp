@@ -37,14 +37,4 @@ void ServiceWindows::show_engineering() { show_or_raise(engineering()); }
 void ServiceWindows::show_test() { show_or_raise(test()); }
 void ServiceWindows::show_write_id() { show_or_raise(write_id()); }
 
-void ServiceWindows::close_all()
-{
-    for (QWidget* window : {static_cast<QWidget*>(m_form3.get()),
-                            static_cast<QWidget*>(m_form4.get()),
-                            static_cast<QWidget*>(m_form6.get())}) {
-        if (window)
-            window->close();
-    }
-}
-
 }  // namespace tarvex

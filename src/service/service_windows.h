@@ -32,9 +32,6 @@ public:
     void show_test();
     void show_write_id();
 
-    // Closes every window that is open (the main window's shutdown).
-    void close_all();
-
 private:
     Link& m_link;
     std::unique_ptr<Form3> m_form3;

@@ -98,20 +98,6 @@ private slots:
         windows.show_test();
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));
     }
-
-    void close_all_hides_every_window()
-    {
-        SimLinkFixture f;
-        QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
-        windows.show_engineering();
-        windows.show_test();
-        windows.show_write_id();
-        windows.close_all();
-        QVERIFY(!windows.engineering().isVisible());
-        QVERIFY(!windows.test().isVisible());
-        QVERIFY(!windows.write_id().isVisible());
-    }
 };
 
 QTEST_MAIN(TestServiceWindows)
