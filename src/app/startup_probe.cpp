@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 
 namespace tarvex {
@@ -47,7 +48,10 @@ void StartupProbe::after_first_paint()
     if (stamp_) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const double seconds = std::chrono::duration<double>(now).count();
-        std::printf("first-paint %.6f\n", seconds);
+        // The processor time spent so far, all threads: on a busy machine it
+        // tells the program's own cost apart from the wait for a processor.
+        const double cpu = double(std::clock()) / CLOCKS_PER_SEC;
+        std::printf("first-paint %.6f cpu %.3f\n", seconds, cpu);
         std::fflush(stdout);
     }
     if (screenshot_.isEmpty())

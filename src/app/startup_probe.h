@@ -1,8 +1,9 @@
 #pragma once
 // Two helpers for measuring and documenting the program, both asleep unless
 // their environment variable is set:
-//   TARVEX_STARTUP_STAMP=1    print "first-paint <seconds since the epoch>" on
-//                             stdout once the main window has first been painted
+//   TARVEX_STARTUP_STAMP=1    print "first-paint <seconds since the epoch> cpu
+//                             <processor seconds used>" on stdout once the main
+//                             window has first been painted
 //   TARVEX_SCREENSHOT=<file>  save a picture of the main window to <file> (PNG)
 //                             shortly after its first paint, then end the program
 

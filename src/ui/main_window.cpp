@@ -274,6 +274,7 @@ void MainWindow::load_step()
     controls_.model_dashes->setChecked(true);
     controls_.rate_9600->setChecked(true);
     resize(kDesignSize.expandedTo(sizeHint()));
+    center_on_screen(this);
     show_status(kComClosed);
     render();
 }
@@ -296,8 +297,13 @@ bool MainWindow::event(QEvent* event)
     // Finding the host device of port 1 means listing the serial ports, which
     // can take a noticeable while; the window is painted first. Nothing on the
     // screen depends on it: the status reads "COM Closed" either way.
-    if (event->type() == QEvent::Paint && !start_port_tried_)
-        QTimer::singleShot(0, this, &MainWindow::open_start_port);
+    if (event->type() == QEvent::Paint && !first_painted_) {
+        first_painted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            emit first_painted();
+            open_start_port();
+        });
+    }
     return handled;
 }
 
@@ -330,10 +336,8 @@ QString MainWindow::status_text() const
 void MainWindow::set_splash(QWidget* splash)
 {
     splash_ = splash;
-    if (splash_) {
-        center_on_screen(this);
+    if (splash_)
         center_on_screen(splash_);
-    }
 }
 
 void MainWindow::close_splash()

@@ -127,6 +127,8 @@ public:
 signals:
     // Every text written into the first status panel, the empty ones included.
     void status_text_set(const QString& text);
+    // The window has been painted for the first time (and is on the screen).
+    void first_painted();
 
 protected:
     bool event(QEvent* event) override;
@@ -169,6 +171,7 @@ private:
     QString dialog_file_name_;   // the file dialogs' kept name
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
+    bool first_painted_ = false;
 };
 
 }  // namespace tarvex
