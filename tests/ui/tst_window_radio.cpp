@@ -2,6 +2,7 @@
 // pseudo-terminal behind COM1, through the product's serial port.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void menu_entries_during_an_operation_start_nothing();
     void closing_the_progress_window_gives_the_buttons_back();
     void read_with_the_port_closed();
+    void exit_during_a_write();
 };
 
 void WindowRadioTest::write_then_read_back()
@@ -195,6 +197,33 @@ void WindowRadioTest::read_with_the_port_closed()
     QCOMPARE(w.plan(), before);
     QVERIFY(w.main_buttons_enabled());
     QVERIFY(!w.progress_window()->isVisible());
+}
+
+void WindowRadioTest::exit_during_a_write()
+{
+    SimRadioOptions slow;
+    slow.latency_ms = 60;
+    SimRadioThread radio(slow);
+    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
+    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
+    MainWindow& w = f.w();
+
+    // Halfway through the write the technician closes the window and says Yes.
+    QTimer::singleShot(300, &w, [&] {
+        f.dialogs.answers = {MessageAnswer::Yes};
+        w.close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    w.controls().Command1->click();
+    QVERIFY(clock.elapsed() < 20'000);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.link().port_open());
+    QVERIFY(!w.progress_window()->isVisible());
+    // Only the exit question was shown: the write ended without boxes over a closed program.
+    QCOMPARE(f.dialogs.message_texts(), QStringList{QStringLiteral("确认要退出程序吗？")});
+    QVERIFY(radio.radio().frame_count('W') < 25);
+    f.window.reset();
 }
 
 QTEST_MAIN(WindowRadioTest)
