@@ -146,20 +146,29 @@ void Link::send_uart()
     sending_ = true;
     const auto done = qScopeGuard([this] { sending_ = false; });
 
-    port_->set_rthreshold(0);
-    port_->clear_output();
-    quint8 byte = 0;
-    const int length = qBound(0, state_.tx_len, kTxFrameSize);
-    for (int i = 0; i < length; ++i) {
-        byte = wire_byte(state_.tx_frame[i], byte);
-        port_->write_byte(byte);
+    try {
+        port_->set_rthreshold(0);
+        port_->clear_output();
+        quint8 byte = 0;
+        const int length = qBound(0, state_.tx_len, kTxFrameSize);
+        for (int i = 0; i < length; ++i) {
+            byte = wire_byte(state_.tx_frame[i], byte);
+            port_->write_byte(byte);
+        }
+        wait_until_sent();
+        settle();
+        // Whatever came in while the frame went out (an echo of it, line noise)
+        // is no reply: drop it, then let the receive events run.
+        port_->clear_input();
+        port_->set_rthreshold(1);
+    } catch (const PortError&) {
+        // The device vanished under the frame (a cable pulled): no error of
+        // the transmission, the operation ends through its time-out instead.
+        if (port_->is_open())
+            throw;
+        if (busy())
+            port_lost_ = true;
     }
-    wait_until_sent();
-    settle();
-    // Whatever came in while the frame went out (an echo of it, line noise) is
-    // no reply: drop it, then let the receive events run.
-    port_->clear_input();
-    port_->set_rthreshold(1);
 }
 
 void Link::send_if_running()
@@ -225,6 +234,8 @@ bool Link::receive_byte()
 {
     PortByteSource source(*port_);
     const ReceiveStep step = tarvex::receive_byte(state_, source);
+    if (step.accepted)
+        last_reply_length_ = step.length;
     if (step.reset)
         timer3_.set_enabled(true);
     return step.consumed;

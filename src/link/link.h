@@ -127,6 +127,8 @@ public:
     void send_end_frame();
 
     ReplyTimer& timer3() { return timer3_; }
+    // Payload length of the latest frame the receiver accepted.
+    int last_reply_length() const { return last_reply_length_; }
 
 private:
     friend class Lease;
@@ -179,6 +181,7 @@ private:
     bool port_lost_ = false;           // the port vanished during the running operation
     bool abandoned_ = false;           // the progress window was closed during a write or read
     bool reporting_abort_ = false;     // the abort's message box is open
+    int last_reply_length_ = 0;
 };
 
 }  // namespace tarvex

@@ -62,7 +62,7 @@ OperationResult Link::run_read()
         timer3_.set_interval(kLongReplyInterval);
         state_.timeout_flag = 0;
         // A reply too short to be the settings would read stale bytes as settings.
-        if (state_.rx_count < kSettingsRecordLength)
+        if (last_reply_length_ < kSettingsRecordLength)
             return read_error(OperationResult::BadReply);
         decode_settings(state_, plan_);
         host_.plan_changed();
@@ -80,7 +80,7 @@ OperationResult Link::run_read()
             timer3_.set_interval(kLongReplyInterval);
             state_.timeout_flag = 0;
             // Anything but a 7-byte record is no channel: the row keeps what it had.
-            if (state_.rx_count != kChannelRecordLength)
+            if (last_reply_length_ != kChannelRecordLength)
                 return read_error(OperationResult::BadReply);
             decode_channel(state_, plan_);
             host_.plan_changed();

@@ -9,7 +9,7 @@ enum RxState : qint16 { kHead = 0, kLength = 1, kPayload = 2, kChecksum = 3 };
 ReceiveStep reset(LinkState& state, bool accepted = false)
 {
     state.rx_state = kHead;
-    return {true, true, accepted};
+    return {true, true, accepted, accepted ? int(state.rx_count) : 0};
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ ReceiveStep receive_byte(LinkState& state, quint8 b)
             state.rx_sum += b;
             state.rx_state = kPayload;
         }
-        return {true, false, false};
+        return {true, false, false, 0};
 
     case kPayload:
         // rx_len is 1..17 here; the guard only keeps a state set from outside in bounds.
@@ -39,7 +39,7 @@ ReceiveStep receive_byte(LinkState& state, quint8 b)
         ++state.rx_count;
         if (state.rx_count >= state.rx_len)
             state.rx_state = kChecksum;
-        return {true, false, false};
+        return {true, false, false, 0};
 
     case kChecksum: {
         state.rx_sum %= 256;
@@ -56,7 +56,7 @@ ReceiveStep receive_byte(LinkState& state, quint8 b)
             return reset(state);
         state.rx_sum = b;
         state.rx_state = kLength;
-        return {true, false, false};
+        return {true, false, false, 0};
     }
 }
 

@@ -29,6 +29,8 @@ struct ReceiveStep {
                             // a frame ended (good or bad) or a byte was dropped.
                             // The reply timer is re-armed then.
     bool accepted = false;  // a frame with a good checksum ended: reply_flag is 1
+    int length = 0;         // payload length of that frame (rx_count is cleared by
+                            // the next byte, so it cannot tell this later)
 };
 
 // Advances the receiver by the byte `b`.

@@ -5,6 +5,7 @@
 
 #include "plan/channel_plan.h"
 #include "sim/sim_radio_state.h"
+#include "radio_plans.h"
 #include "support/sim_link_fixture.h"
 
 using namespace tarvex;
@@ -12,53 +13,12 @@ using namespace tarvex::test;
 
 namespace {
 
-QList<int> zero_to_24()
-{
-    QList<int> list;
-    for (int i = 0; i < kRowCount; ++i)
-        list.append(i);
-    return list;
-}
-
 QList<int> steps_of(int step, int count)
 {
     QList<int> list{0};
     for (int i = 1; i <= count; ++i)
         list.append(i * step);
     return list;
-}
-
-// A radio that holds something other than the program's default plan:
-// Rx on 6.25 kHz from 458.5625 MHz, Tx on 5 kHz from 445 MHz, the Normal
-// codes 1..25 on Rx, every other channel wide; busy lock on, CHINA, 20 channels.
-SimRadioState distinct_radio()
-{
-    SimRadioState state;
-    state.settings_flags = 0x01 | 0x04;
-    state.region_index = 1;
-    state.channel_count = 20;
-    for (int i = 0; i < kSimChannelCount; ++i) {
-        const quint8 flags = 0x01 | (i % 2 == 0 ? 0x04 : 0x00);
-        state.channels[i] = sim_channel_record(quint16(9370 + i), quint16(9000 + 10 * i),
-                                               quint8(i + 1), 0, flags);
-    }
-    return state;
-}
-
-struct RowFields {
-    QString rx_freq, tx_freq, rx_code, tx_code, bandwidth;
-    bool operator==(const RowFields&) const = default;
-};
-
-RowFields fields(const ChannelRow& row)
-{
-    return {row.rx_freq, row.tx_freq, row.rx_code, row.tx_code, row.bandwidth};
-}
-
-char* toString(const RowFields& r)
-{
-    return QTest::toString(QStringList{r.rx_freq, r.tx_freq, r.rx_code, r.tx_code, r.bandwidth}
-                               .join(QLatin1Char('|')));
 }
 
 }  // namespace
@@ -73,7 +33,7 @@ private slots:
         QCOMPARE(f.link().write_radio(), OperationResult::Ok);
 
         QCOMPARE(f.commands(), QByteArray("X") + QByteArray(25, 'W') + QByteArray("E"));
-        QCOMPARE(f.channel_bytes('W'), zero_to_24());
+        QCOMPARE(f.channel_bytes('W'), zero_to(24));
         QCOMPARE(f.requests().first().toHex(' '), QByteArray::fromHex("58060000010319007B").toHex(' '));
         QCOMPARE(f.radio().state(), sim_default_radio_state());
 
@@ -101,14 +61,9 @@ private slots:
         QCOMPARE(f.link().read_radio(), OperationResult::Ok);
 
         QCOMPARE(f.commands(), QByteArray("S") + QByteArray(25, 'R'));
-        QCOMPARE(f.channel_bytes('R'), zero_to_24());
-        for (int i = 0; i < kRowCount; ++i) {
-            const RowFields expected{canonical_frequency(400 + 6.25 * (9370 + i) / 1000),
-                                     canonical_frequency(400 + 5.0 * (9000 + 10 * i) / 1000),
-                                     f.plan.codes.name_at(i + 1), QStringLiteral("OFF"),
-                                     i % 2 == 0 ? QStringLiteral("wide") : QStringLiteral("narrow")};
-            QCOMPARE(fields(f.plan.rows[i]), expected);
-        }
+        QCOMPARE(f.channel_bytes('R'), zero_to(24));
+        for (int i = 0; i < kRowCount; ++i)
+            QCOMPARE(fields(f.plan.rows[i]), distinct_radio_row(f.plan, i));
         QCOMPARE(f.plan.rows[0].rx_freq, QStringLiteral("458.56250"));
         QCOMPARE(f.plan.settings.busy_lock, QStringLiteral("ON"));
         QCOMPARE(f.plan.settings.region_text, QStringLiteral("2:CHINA"));

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(state.rx_payload[2], qint16(3));
     }
 
+    // Any byte after a frame clears rx_count, so the accepted frame's length
+    // is handed out with the step that accepted it.
+    void accepted_length_survives_following_noise()
+    {
+        LinkState state;
+        int length = -1;
+        for (char c : QByteArray::fromHex("4102102073" "00" "17")) {
+            const ReceiveStep step = receive_byte(state, quint8(c));
+            if (step.accepted)
+                length = step.length;
+        }
+        QCOMPARE(length, 2);
+        QCOMPARE(state.rx_count, qint16(0));
+        QCOMPARE(state.reply_flag, 1);
+    }
+
     // A frame left incomplete is continued by whatever comes next.
     void never_reset_from_outside()
     {

@@ -4,7 +4,7 @@
 // recording host and a default plan: the whole program side of the wire,
 // talking to a radio that logs every request frame it receives.
 //
-//     SimLinkFixture f;                    // or f({.silent = true})
+//     SimLinkFixture f;                    // a steady radio; or pass SimRadioOptions
 //     QVERIFY2(f.start(), qPrintable(f.error()));
 //     QCOMPARE(f.link().write_radio(), OperationResult::Ok);
 //     QCOMPARE(f.commands(), QByteArray("X" + QByteArray(25, 'W') + "E"));
@@ -26,9 +26,22 @@ namespace tarvex::test {
 // Intervals run at a fifth of the product's: 1000 ms becomes 200 ms, 5000 ms 1 s.
 constexpr double kTestTimeScale = 0.2;
 
+// The program lets a sent frame settle for 20 ms and then drops whatever has
+// come in, so a reply that starts before that is cut (as with a real radio
+// that answered too early). On a busy machine the settle can run well past
+// 20 ms: tests that count frames use a radio that answers comfortably later.
+constexpr int kSteadyLatencyMs = 80;
+inline SimRadioOptions steady_radio_options()
+{
+    SimRadioOptions options;
+    options.latency_ms = kSteadyLatencyMs;
+    return options;
+}
+
 class SimLinkFixture {
 public:
-    explicit SimLinkFixture(const SimRadioOptions& options = {}, double time_scale = kTestTimeScale);
+    explicit SimLinkFixture(const SimRadioOptions& options = steady_radio_options(),
+                            double time_scale = kTestTimeScale);
     ~SimLinkFixture();
     SimLinkFixture(const SimLinkFixture&) = delete;
     SimLinkFixture& operator=(const SimLinkFixture&) = delete;

@@ -1,0 +1,236 @@
+// A write against a radio that misbehaves, a port that goes away, a plan the
+// frames cannot carry and a user who does not wait: each ends in bounded time
+// with its own texts, and the radio holds exactly the channels acknowledged.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "radio_plans.h"
+#include "support/sim_link_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+Q_DECLARE_METATYPE(tarvex::SimRadioOptions)
+
+namespace {
+
+const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
+const QStringList kTimeoutStatuses = {"Writing......", "Transmission Error", "COM"};
+
+QByteArray complete_write(int settings_attempts = 1)
+{
+    return QByteArray(settings_attempts, 'X') + QByteArray(25, 'W') + QByteArray("E");
+}
+
+SimRadioOptions options(std::function<void(SimRadioOptions&)> change)
+{
+    SimRadioOptions o = steady_radio_options();
+    change(o);
+    return o;
+}
+
+// The radio holds the plan's records for channels below `written`, its own
+// defaults from there on.
+void verify_radio_channels(SimLinkFixture& f, int written)
+{
+    const SimRadioState radio = f.radio().state();
+    const SimRadioState factory = sim_default_radio_state();
+    for (int i = 0; i < kRowCount; ++i) {
+        const SimChannelRecord expected = i < written ? record_of(f.plan, i) : factory.channels[i];
+        QVERIFY2(radio.channels[i] == expected, qPrintable(QStringLiteral("channel %1").arg(i)));
+    }
+}
+
+}  // namespace
+
+class TstWriteFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void radio_faults_data()
+    {
+        QTest::addColumn<SimRadioOptions>("radio");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("commands");
+        QTest::addColumn<int>("channels_written");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("messages");
+
+        const auto ok = int(OperationResult::Ok);
+        const auto timed_out = int(OperationResult::TimedOut);
+        const QStringList ok_statuses{"Writing......", "Write OK"};
+
+        QTest::newRow("silent radio") << options([](auto& o) { o.silent = true; }) << timed_out
+                                      << QByteArray("XXX") << 0 << kTimeoutStatuses << QStringList{kTimeout};
+        QTest::newRow("answers from the second attempt") << options([](auto& o) { o.answer_from = 2; }) << ok
+                                                         << complete_write(2) << 25 << ok_statuses
+                                                         << QStringList{"Write OK"};
+        QTest::newRow("answers from the third attempt") << options([](auto& o) { o.answer_from = 3; }) << ok
+                                                        << complete_write(3) << 25 << ok_statuses
+                                                        << QStringList{"Write OK"};
+        QTest::newRow("silent from channel 10") << options([](auto& o) { o.stop_at_channel = 10; }) << timed_out
+                                                << QByteArray("X") + QByteArray(11, 'W') << 10
+                                                << kTimeoutStatuses << QStringList{kTimeout};
+        QTest::newRow("bad checksum") << options([](auto& o) { o.bad_checksum = true; }) << timed_out
+                                      << QByteArray("XXX") << 0 << kTimeoutStatuses << QStringList{kTimeout};
+        // An acknowledgement cut after "A", 0 leaves the receiver waiting for a
+        // checksum; the head of the next one completes it, so the settings pass
+        // at the second attempt and the first channel gives up.
+        QTest::newRow("replies cut short") << options([](auto& o) { o.cut_short = true; }) << timed_out
+                                           << QByteArray("XXW") << 0 << kTimeoutStatuses << QStringList{kTimeout};
+        QTest::newRow("noise before every reply") << options([](auto& o) { o.noise = true; o.idle_noise = true; })
+                                                  << ok << complete_write() << 25 << ok_statuses
+                                                  << QStringList{"Write OK"};
+        QTest::newRow("echo of every byte") << options([](auto& o) { o.echo = true; }) << ok
+                                            << complete_write() << 25 << ok_statuses << QStringList{"Write OK"};
+        QTest::newRow("line paced at 9600 baud") << options([](auto& o) { o.pace = true; }) << ok
+                                                 << complete_write() << 25 << ok_statuses
+                                                 << QStringList{"Write OK"};
+    }
+    void radio_faults()
+    {
+        QFETCH(SimRadioOptions, radio);
+        QFETCH(int, result);
+        QFETCH(QByteArray, commands);
+        QFETCH(int, channels_written);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, messages);
+
+        SimLinkFixture f(radio);
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        apply_usa(f.plan);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(f.link().write_radio()), result);
+        QVERIFY(clock.elapsed() < 15000);
+
+        QCOMPARE(f.commands(), commands);
+        QCOMPARE(f.host.statuses(), statuses);
+        QCOMPARE(f.host.message_texts(), messages);
+        if (result != int(OperationResult::Ok)) {
+            QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
+            QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
+            QCOMPARE(f.link().state().link_idle, 0);
+        }
+        if (!radio.cut_short && !radio.bad_checksum)
+            verify_radio_channels(f, channels_written);
+        // The window is back in every case.
+        QVERIFY(f.host.buttons_enabled);
+        QVERIFY(!f.host.progress_shown);
+        QVERIFY(f.host.timers[HostTimer::Timer1].enabled);
+        QVERIFY(f.host.timers[HostTimer::Timer2].enabled);
+        QVERIFY(!f.link().timer3().enabled() || f.link().state().op_stage > 2);
+        QVERIFY(!f.link().busy());
+    }
+
+    // A closed port: the transmit path says so at each settings attempt, then
+    // the reply timer gives up.
+    void port_closed()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        f.link().port().close();
+        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        QCOMPARE(f.commands(), QByteArray());
+        QCOMPARE(f.host.message_texts(), (QStringList{"Please check COM Port", "Please check COM Port",
+                                                      "Please check COM Port", kTimeout}));
+        QCOMPARE(f.host.statuses(), kTimeoutStatuses);
+    }
+
+    // The cable pulled in the middle: the write ends at once as a time-out.
+    void line_hung_up_mid_write()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        QElapsedTimer since_hang_up;
+        f.host.on_progress = [&](int value, bool) {
+            if (value == 6 * 6 && !since_hang_up.isValid()) {
+                f.hang_up();
+                since_hang_up.start();
+            }
+        };
+        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        QVERIFY(since_hang_up.isValid());
+        QVERIFY(since_hang_up.elapsed() < f.link().timer3().scaled(kLongReplyInterval));
+        QVERIFY(!f.link().port_open());
+        QCOMPARE(f.host.statuses(), kTimeoutStatuses);
+        QCOMPARE(f.host.message_texts(), QStringList{kTimeout});
+        QVERIFY(f.host.buttons_enabled);
+        QCOMPARE(f.commands().count('E'), 0);
+    }
+
+    // A frequency whose step count the "W" frame cannot carry is refused before
+    // anything is sent, naming the channel.
+    void frequency_the_frame_cannot_carry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Tx below 400 MHz") << 6 << "399.99000"
+                                          << "Num7Channl Tx Frequency out of range，Please edit again";
+        QTest::newRow("Tx far above the band") << 11 << "700.00000"
+                                               << "Num12Channl Tx Frequency out of range，Please edit again";
+    }
+    void frequency_the_frame_cannot_carry()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, tx);
+        QFETCH(QString, message);
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        f.plan.rows[row].tx_freq = tx;
+        QCOMPARE(f.link().write_radio(), OperationResult::PlanRejected);
+        QCOMPARE(f.commands(), QByteArray());
+        QCOMPARE(f.host.message_texts(), QStringList{message});
+        QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
+        QVERIFY(f.host.button_changes.isEmpty());
+        QVERIFY(f.host.statuses().isEmpty());
+        QCOMPARE(f.radio().state(), sim_default_radio_state());
+    }
+
+    void second_operation_refused_while_writing()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        QList<OperationResult> refused;
+        f.host.on_progress = [&](int value, bool) {
+            if (value == 30) {
+                QTimer::singleShot(10, [&] { refused << f.link().write_radio() << f.link().read_radio(); });
+            }
+        };
+        QCOMPARE(f.link().write_radio(), OperationResult::Ok);
+        QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused}));
+        QCOMPARE(f.commands(), complete_write());
+        QCOMPARE(f.host.message_texts(), QStringList{"Write OK"});
+    }
+
+    // Closing the progress window gives the buttons back and stops Timer3; the
+    // wait in progress still ends at once, reported as a time-out.
+    void progress_window_closed_mid_wait()
+    {
+        SimLinkFixture f(options([](auto& o) { o.latency_ms = 400; }));
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        QElapsedTimer since_close;
+        f.host.on_progress = [&](int value, bool) {
+            if (value == 12) {
+                QTimer::singleShot(100, [&] {
+                    since_close.start();
+                    f.link().progress_window_closed();
+                });
+            }
+        };
+        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        QVERIFY(since_close.isValid());
+        QVERIFY(since_close.elapsed() < 300);
+        QCOMPARE(f.host.statuses(), kTimeoutStatuses);
+        QCOMPARE(f.host.message_texts(), QStringList{kTimeout});
+        QVERIFY(f.host.buttons_enabled);
+        QCOMPARE(f.commands().count('E'), 0);
+        QVERIFY(f.commands().count('W') <= 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWriteFaults)
+#include "tst_write_faults.moc"
