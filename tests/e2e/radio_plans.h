@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 #include "link/channel_codec.h"
 #include "link/link_state.h"
 #include "plan/channel_plan.h"
 #include "sim/sim_radio_state.h"
+#include "support/sim_link_fixture.h"
 
 namespace tarvex::test {
 
@@ -37,6 +40,14 @@ inline SimRadioState distinct_radio()
                                                quint8(i + 1), 0, flags);
     }
     return state;
+}
+
+// A steady radio with some faults or timings changed.
+inline SimRadioOptions options(const std::function<void(SimRadioOptions&)>& change)
+{
+    SimRadioOptions o = steady_radio_options();
+    change(o);
+    return o;
 }
 
 // The five fields of a row that travel to the radio and back.

@@ -26,13 +26,6 @@ QByteArray complete_read(int settings_attempts = 1)
     return QByteArray(settings_attempts, 'S') + QByteArray(25, 'R');
 }
 
-SimRadioOptions options(std::function<void(SimRadioOptions&)> change)
-{
-    SimRadioOptions o = steady_radio_options();
-    change(o);
-    return o;
-}
-
 // Rows below `read` hold the radio's channels, the others what they held before.
 void verify_rows(const SimLinkFixture& f, int read)
 {

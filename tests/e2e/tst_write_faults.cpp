@@ -24,13 +24,6 @@ QByteArray complete_write(int settings_attempts = 1)
     return QByteArray(settings_attempts, 'X') + QByteArray(25, 'W') + QByteArray("E");
 }
 
-SimRadioOptions options(std::function<void(SimRadioOptions&)> change)
-{
-    SimRadioOptions o = steady_radio_options();
-    change(o);
-    return o;
-}
-
 // The radio holds the plan's records for channels below `written`, its own
 // defaults from there on.
 void verify_radio_channels(SimLinkFixture& f, int written)

@@ -1,0 +1,246 @@
+// The write's and read's refusals and error paths, with the radio's answers
+// scripted frame by frame on a recording port: replies no radio of ours
+// would send, and a port that fails under an operation.
+
+#include <QTest>
+
+#include "link/frames.h"
+#include "link/link.h"
+#include "plan/channel_plan.h"
+#include "support/recording_host.h"
+#include "support/recording_serial_port.h"
+
+using namespace tarvex;
+using tarvex::test::RecordingHost;
+using tarvex::test::RecordingSerialPort;
+
+namespace {
+
+QByteArray reply(QByteArray payload, char head = 'D')
+{
+    QByteArray frame;
+    frame.append(head);
+    frame.append(char(payload.size()));
+    frame.append(payload);
+    int sum = 0;
+    for (char c : frame)
+        sum += quint8(c);
+    frame.append(char(sum % 256));
+    return frame;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray array;
+    for (int v : values)
+        array.append(char(v));
+    return array;
+}
+
+QByteArray channel_record(int index, int code = 0, int flags = 0x03)
+{
+    const int count = 8100 + index;
+    return bytes({count >> 8, count & 0xFF, count >> 8, count & 0xFF, code, 0, flags});
+}
+
+struct Bench {
+    Bench()
+    {
+        auto owned = std::make_unique<RecordingSerialPort>();
+        port = owned.get();
+        link = std::make_unique<Link>(plan, host, std::move(owned));
+        link->set_time_scale(0.05);
+        link->Set_Com(1);
+    }
+    void answer(const QByteArray& bytes) { port->answers.push_back(bytes); }
+    void answer_settings(int flags = 0x01) { answer(reply(bytes({flags, 3, 25}))); }
+    void answer_channels(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            answer(reply(channel_record(i)));
+    }
+    QByteArray commands() const
+    {
+        // Every frame here starts with its command byte; the sizes tell them apart.
+        QByteArray commands;
+        const QByteArray& w = port->written;
+        for (int i = 0; i < w.size(); i += quint8(w.at(i + 1)) + 3)
+            commands.append(w.at(i));
+        return commands;
+    }
+    ChannelPlan plan;
+    RecordingHost host;
+    RecordingSerialPort* port = nullptr;
+    std::unique_ptr<Link> link;
+};
+
+const QString kTransmissionError = QStringLiteral("Transmission ERROR");
+
+}  // namespace
+
+class TstOperationPaths : public QObject {
+    Q_OBJECT
+private slots:
+    // --- write ------------------------------------------------------------------
+    void check_plan_refusal()
+    {
+        Bench b;
+        b.plan.rows[6].rx_freq = QStringLiteral("399.99");
+        QCOMPARE(b.link->write_radio(), OperationResult::PlanRejected);
+        QCOMPARE(b.port->written, QByteArray());
+        QCOMPARE(b.host.message_texts(), QStringList{"Num7Channl Frequency Input error，Please edit again"});
+        QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
+        QVERIFY(b.host.button_changes.isEmpty());
+        QVERIFY(!b.host.timers[HostTimer::Timer1].enabled);
+        QVERIFY(!b.host.timers[HostTimer::Timer2].enabled);
+    }
+
+    // A text the frames cannot turn into a number ends the write before the
+    // first byte, so the radio is never left half written.
+    void unusable_text_ends_the_write_before_anything_is_sent_data()
+    {
+        QTest::addColumn<int>("row");   // -1: the number of channels in use
+        QTest::addColumn<QString>("text");
+        QTest::newRow("channels in use") << -1 << "abc";
+        QTest::newRow("channels in use beyond a byte") << -1 << "300";
+        QTest::newRow("Tx of channel 10") << 9 << "45O.125";
+    }
+    void unusable_text_ends_the_write_before_anything_is_sent()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        Bench b;
+        if (row < 0)
+            b.plan.channel_count = text;
+        else
+            b.plan.rows[row].tx_freq = text;
+        QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);
+        QCOMPARE(b.port->written, QByteArray());
+        QCOMPARE(b.host.statuses(), QStringList{kTransmissionError});
+        QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
+        QCOMPARE(b.host.messages[0].caption, QString());
+        QVERIFY(b.host.buttons_enabled);
+        QVERIFY(b.host.timers[HostTimer::Timer2].enabled);
+        QCOMPARE(b.link->state().link_idle, 0);
+    }
+
+    void port_error_mid_write()
+    {
+        Bench b;
+        b.answer(reply({}, 'A'));
+        for (int i = 0; i < 4; ++i)
+            b.answer(reply({}, 'A'));
+        b.host.on_progress = [&b](int value, bool) {
+            if (value == 5 * 6)
+                b.port->write_error = kErrorPortOther;
+        };
+        QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);
+        QCOMPARE(b.commands(), QByteArray("XWWWW"));
+        QCOMPARE(b.host.statuses(), (QStringList{"Writing......", kTransmissionError}));
+        QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
+        QVERIFY(b.host.buttons_enabled);
+        QVERIFY(!b.host.progress_shown);
+        QVERIFY(!b.link->busy());
+    }
+
+    void end_frame_only_without_a_time_out()
+    {
+        Bench b;
+        b.host.buttons_enabled = false;
+        b.link->state().link_idle = 0;
+        b.link->state().timeout_flag = 1;
+        b.link->send_end_frame();
+        QCOMPARE(b.port->written, QByteArray());
+        QVERIFY(b.host.buttons_enabled);
+        QVERIFY(!b.host.progress_shown);
+
+        b.host.buttons_enabled = false;
+        b.link->state().timeout_flag = 0;
+        b.link->send_end_frame();
+        QCOMPARE(b.port->written, QByteArray::fromHex("450045"));
+    }
+
+    // --- read -------------------------------------------------------------------
+    // The settings switch the model: the code lists are refilled before the
+    // first channel request, so the channels' codes are looked up in the new list.
+    void settings_switch_the_model_before_the_channels()
+    {
+        Bench b;
+        b.answer_settings(0x41);
+        b.answer(reply(channel_record(0, 65, 0x03 | 0x08)));
+        b.answer_channels(24);
+        QCOMPARE(b.link->read_radio(), OperationResult::Ok);
+        QCOMPARE(b.plan.settings.model, QStringLiteral("2:Professional"));
+        QCOMPARE(b.plan.rows[0].rx_code, b.plan.codes.name_at(170));
+        QCOMPARE(b.plan.rows[1].rx_code, QStringLiteral("OFF"));
+        QCOMPARE(b.commands(), QByteArray("S") + QByteArray(25, 'R'));
+    }
+
+    // A reply to "R" that is no 7-byte channel record ends the read through
+    // "Read Error": the rows before it keep the radio's values, the others theirs.
+    void reply_that_is_no_channel_record_data()
+    {
+        QTest::addColumn<QByteArray>("odd_reply");
+        QTest::newRow("acknowledgement") << reply({}, 'A');
+        QTest::newRow("five bytes") << reply(QByteArray(5, '\x01'));
+        QTest::newRow("eight bytes") << reply(channel_record(2) + QByteArray(1, '\x00'));
+    }
+    void reply_that_is_no_channel_record()
+    {
+        QFETCH(QByteArray, odd_reply);
+        Bench b;
+        const ChannelPlan before = b.plan;
+        b.answer_settings();
+        b.answer_channels(2);
+        b.answer(odd_reply);
+        QCOMPARE(b.link->read_radio(), OperationResult::BadReply);
+        QCOMPARE(b.commands(), QByteArray("SRRR"));
+        QCOMPARE(b.plan.rows[0].rx_freq, QStringLiteral("450.62500"));
+        QCOMPARE(b.plan.rows[1].rx_freq, QStringLiteral("450.63125"));
+        for (int i = 2; i < kRowCount; ++i)
+            QCOMPARE(b.plan.rows[i], before.rows[i]);
+        QCOMPARE(b.host.statuses(), (QStringList{"Reading......", "Read Error"}));
+        QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
+        QCOMPARE(b.host.messages[0].caption, QStringLiteral("Read Error"));
+        QCOMPARE(b.link->state().link_idle, 1);
+        QVERIFY(!b.link->timer3().enabled());
+        QCOMPARE(b.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
+    }
+
+    // A settings reply too short to hold the settings changes nothing.
+    void short_settings_reply()
+    {
+        Bench b;
+        const ChannelPlan before = b.plan;
+        b.answer(reply({}, 'A'));
+        QCOMPARE(b.link->read_radio(), OperationResult::BadReply);
+        QCOMPARE(b.commands(), QByteArray("S"));
+        QVERIFY(b.plan == before);
+        QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
+    }
+
+    // A port error during a read ends it in order, with the window back.
+    void port_error_mid_read()
+    {
+        Bench b;
+        b.answer_settings();
+        b.answer_channels(3);
+        b.host.on_progress = [&b](int value, bool) {
+            if (value == 3 * 3)
+                b.port->write_error = kErrorPortOther;
+        };
+        QCOMPARE(b.link->read_radio(), OperationResult::TransmissionError);
+        QCOMPARE(b.commands(), QByteArray("SRRR"));
+        QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
+        QCOMPARE(b.plan.rows[3], ChannelPlan().rows[3]);
+        QCOMPARE(b.host.statuses(), (QStringList{"Reading......", kTransmissionError}));
+        QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
+        QVERIFY(b.host.buttons_enabled);
+        QVERIFY(!b.host.progress_shown);
+        QVERIFY(!b.link->timer3().enabled());
+        QVERIFY(!b.link->busy());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOperationPaths)
+#include "tst_operation_paths.moc"
