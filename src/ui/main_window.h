@@ -137,11 +137,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QWidget* build_central();
     QWidget* build_top_row();
     QWidget* build_channel_edit();
     void build_menus();
     void load_step();
-    void wire_choosers();
+    void wire_commands();
     void refresh_port_status();
     void on_progress_window_closed();
     void request_exit();

@@ -8,6 +8,11 @@
 
 namespace tarvex {
 
+QString port_status_text(bool open)
+{
+    return open ? QStringLiteral("COM Open") : QStringLiteral("COM Closed");
+}
+
 const std::array<PortMenuItem, kPortMenuItems>& port_menu_items()
 {
     // The wording differs from item to item ("error" for COM1, one message
@@ -82,7 +87,7 @@ void PortMenu::choose(int number)
         }
         host_.message(QString::fromLatin1(entry.error_message), QStringLiteral("NOTE"),
                       MessageIcon::Warning, MessageButtons::Ok);
-        host_.show_status(QStringLiteral("COM Closed"));
+        host_.show_status(port_status_text(false));
         uncheck_all_ports();
     }
 }

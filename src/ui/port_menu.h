@@ -24,6 +24,9 @@ struct PortMenuItem {
 };
 
 constexpr int kPortMenuItems = 16;
+
+// The first status panel's word for the port: "COM Open" or "COM Closed".
+QString port_status_text(bool open);
 const std::array<PortMenuItem, kPortMenuItems>& port_menu_items();
 
 class PortMenu : public QObject {
