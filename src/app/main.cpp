@@ -6,6 +6,7 @@
 
 #include "app/startup_probe.h"
 #include "service/service_windows.h"
+#include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -43,6 +44,17 @@ int main(int argc, char* argv[])
     // The splash stands over the main window; it is made once the main window
     // is on the screen, so that the window the technician works in comes first.
     tarvex::MainWindow window;
+    // The service windows of "Program(&P)" work on the main window's link.
+    tarvex::ServiceWindows services(window.link());
+    window.set_service_window_factory(
+        [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow&) -> QWidget* {
+            switch (kind) {
+            case tarvex::ServiceWindowKind::Engineering: return &services.engineering();
+            case tarvex::ServiceWindowKind::Test: return &services.test();
+            case tarvex::ServiceWindowKind::WriteId: return &services.write_id();
+            }
+            return nullptr;
+        });
     tarvex::StartupProbe::attach_if_asked(&window);
     QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window] {
         auto* splash = new tarvex::SplashWindow;
