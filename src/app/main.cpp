@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/startup_probe.h"
 #include "service/service_windows.h"
@@ -41,22 +42,25 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
-    // The splash stands over the main window; it is made once the main window
-    // is on the screen, so that the window the technician works in comes first.
+    // The splash's load step shows the main window before the splash itself
+    // appears; here the splash is made once the main window is on the screen,
+    // so that the window the technician works in comes first.
     tarvex::MainWindow window;
-    // The service windows of "Program(&P)" work on the main window's link.
-    tarvex::ServiceWindows services(window.link());
-    window.set_service_window_factory(
-        [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow&) -> QWidget* {
-            switch (kind) {
-            case tarvex::ServiceWindowKind::Engineering: return &services.engineering();
-            case tarvex::ServiceWindowKind::Test: return &services.test();
-            case tarvex::ServiceWindowKind::WriteId: return &services.write_id();
-            }
-            return nullptr;
-        });
     tarvex::StartupProbe::attach_if_asked(&window);
-    QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window] {
+    // Once the main window is on the screen: the splash over it, and the
+    // service windows of "Program(&P)", which work on the main window's link.
+    std::optional<tarvex::ServiceWindows> services;
+    QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window, &services] {
+        services.emplace(window.link());
+        window.set_service_window_factory(
+            [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow&) -> QWidget* {
+                switch (kind) {
+                case tarvex::ServiceWindowKind::Engineering: return &services->engineering();
+                case tarvex::ServiceWindowKind::Test: return &services->test();
+                case tarvex::ServiceWindowKind::WriteId: return &services->write_id();
+                }
+                return nullptr;
+            });
         auto* splash = new tarvex::SplashWindow;
         window.set_splash(splash);
         splash->show();
