@@ -21,6 +21,16 @@ QMessageBox::Icon toolkit_icon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Runs the dialog on a name; nothing when the user cancels.
+std::optional<QString> chosen_file(QFileDialog& dialog, const QString& initial_name)
+{
+    if (!initial_name.isEmpty())
+        dialog.selectFile(initial_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 QString program_title()
@@ -49,11 +59,7 @@ std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const QString&
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!initial_name.isEmpty())
-        dialog.selectFile(initial_name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen_file(dialog, initial_name);
 }
 
 std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const QString& filter,
@@ -63,11 +69,7 @@ std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const QString&
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!initial_name.isEmpty())
-        dialog.selectFile(initial_name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen_file(dialog, initial_name);
 }
 
 }  // namespace tarvex

@@ -37,6 +37,28 @@ QList<RowTexts> row_texts(const ChannelPlan& plan)
     return rows;
 }
 
+// The simulated radio on a pseudo-terminal and a main window whose COM1 is it.
+struct RadioWindow {
+    explicit RadioWindow(const SimRadioOptions& options = {}) : radio(options)
+    {
+        if (radio.start_radio())
+            fixture.emplace(radio.device_path().toLocal8Bit(), kTimeScale);
+    }
+    bool ready() const { return fixture.has_value(); }
+    MainWindow& w() { return fixture->w(); }
+    ScriptedDialogs& dialogs() { return fixture->dialogs; }
+
+    SimRadioThread radio;
+    std::optional<WindowFixture> fixture;
+};
+
+SimRadioOptions slow_radio()
+{
+    SimRadioOptions options;
+    options.latency_ms = 60;
+    return options;
+}
+
 // What the window looked like while an operation ran, caught as its first
 // status text went up.
 struct DuringOperation {
@@ -59,10 +81,11 @@ private slots:
 
 void WindowRadioTest::write_then_read_back()
 {
-    SimRadioThread radio;
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
-    MainWindow& w = f.w();
+    RadioWindow rw;
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    ScriptedDialogs& dialogs = rw.dialogs();
+    SimRadioThread& radio = rw.radio;
     ChannelGrid* grid = w.grid();
     const MainWindowControls& c = w.controls();
     QVERIFY(w.link().port_open());
@@ -93,9 +116,9 @@ void WindowRadioTest::write_then_read_back()
     QVERIFY(!during.buttons_enabled);
     QVERIFY(during.progress_shown);
     QCOMPARE(during.progress_caption, QStringLiteral("Write data to Radio"));
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Write OK"));
-    QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Write OK"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Write OK"));
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Write OK"));
     QVERIFY(w.main_buttons_enabled());
     QVERIFY(!w.progress_window()->isVisible());
     QCOMPARE(radio.radio().frame_count('X'), 1);
@@ -111,13 +134,13 @@ void WindowRadioTest::write_then_read_back()
     QVERIFY(row_texts(w.plan()) != written);
 
     statuses.clear();
-    f.dialogs.messages.clear();
+    dialogs.messages.clear();
     c.WriteChn->trigger();   // "Read(&R)"
     QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Read OK"}));
     QVERIFY(!during.buttons_enabled);
     QCOMPARE(during.progress_caption, QStringLiteral("Read data from Radio"));
-    QCOMPARE(f.dialogs.message_texts(), QStringList{"Read OK"});
+    QCOMPARE(dialogs.message_texts(), QStringList{"Read OK"});
     QCOMPARE(row_texts(w.plan()), written);
     QCOMPARE(grid->cell(0, GridColumn::TxCode)->text(), QStringLiteral("D023"));
     QCOMPARE(grid->cell(2, GridColumn::RxCode)->text(), QStringLiteral("88.5"));
@@ -131,12 +154,11 @@ void WindowRadioTest::write_then_read_back()
 
 void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
 {
-    SimRadioOptions slow;
-    slow.latency_ms = 60;
-    SimRadioThread radio(slow);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
-    MainWindow& w = f.w();
+    RadioWindow rw(slow_radio());
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    ScriptedDialogs& dialogs = rw.dialogs();
+    SimRadioThread& radio = rw.radio;
 
     // While the write waits for replies, both menu entries are chosen.
     int tries = 0;
@@ -151,7 +173,7 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     w.controls().Command1->click();
     chooser.stop();
     QVERIFY(tries > 0);
-    QCOMPARE(f.dialogs.message_texts(), QStringList{"Write OK"});
+    QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
     QCOMPARE(radio.radio().frame_count('X'), 1);
     QCOMPARE(radio.radio().frame_count('W'), 25);
     QCOMPARE(radio.radio().frame_count('S'), 0);
@@ -162,10 +184,9 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
 {
     SimRadioOptions silent;
     silent.silent = true;
-    SimRadioThread radio(silent);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
-    MainWindow& w = f.w();
+    RadioWindow rw(silent);
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
 
     bool buttons_back = false;
     QTimer::singleShot(100, &w, [&] {
@@ -201,16 +222,15 @@ void WindowRadioTest::read_with_the_port_closed()
 
 void WindowRadioTest::exit_during_a_write()
 {
-    SimRadioOptions slow;
-    slow.latency_ms = 60;
-    SimRadioThread radio(slow);
-    QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
-    WindowFixture f(radio.device_path().toLocal8Bit(), kTimeScale);
-    MainWindow& w = f.w();
+    RadioWindow rw(slow_radio());
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    ScriptedDialogs& dialogs = rw.dialogs();
+    SimRadioThread& radio = rw.radio;
 
     // Halfway through the write the technician closes the window and says Yes.
     QTimer::singleShot(300, &w, [&] {
-        f.dialogs.answers = {MessageAnswer::Yes};
+        dialogs.answers = {MessageAnswer::Yes};
         w.close();
     });
     QElapsedTimer clock;
@@ -221,9 +241,9 @@ void WindowRadioTest::exit_during_a_write()
     QVERIFY(!w.link().port_open());
     QVERIFY(!w.progress_window()->isVisible());
     // Only the exit question was shown: the write ended without boxes over a closed program.
-    QCOMPARE(f.dialogs.message_texts(), QStringList{QStringLiteral("确认要退出程序吗？")});
+    QCOMPARE(dialogs.message_texts(), QStringList{QStringLiteral("确认要退出程序吗？")});
     QVERIFY(radio.radio().frame_count('W') < 25);
-    f.window.reset();
+    rw.fixture->window.reset();
 }
 
 QTEST_MAIN(WindowRadioTest)
