@@ -10,8 +10,7 @@
 #include "link/link.h"
 #include "link/receiver.h"
 #include "plan/channel_plan.h"
-#include "support/recording_host.h"
-#include "support/recording_serial_port.h"
+#include "support/recording_link.h"
 
 using namespace tarvex;
 using tarvex::test::RecordingHost;
@@ -19,24 +18,7 @@ using tarvex::test::RecordingSerialPort;
 
 namespace {
 
-struct Bench {
-    Bench()
-    {
-        auto owned = std::make_unique<RecordingSerialPort>();
-        port = owned.get();
-        link = std::make_unique<Link>(plan, host, std::move(owned));
-        link->set_time_scale(0.05);
-    }
-    void open()
-    {
-        link->Set_Com(1);
-        port->calls.clear();
-    }
-    ChannelPlan plan;
-    RecordingHost host;
-    RecordingSerialPort* port = nullptr;
-    std::unique_ptr<Link> link;
-};
+using Bench = tarvex::test::RecordingLink;
 
 // Runs `action` from the event loop `ms` after the caller starts waiting.
 void later(int ms, std::function<void()> action)

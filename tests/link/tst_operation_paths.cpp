@@ -7,8 +7,7 @@
 #include "link/frames.h"
 #include "link/link.h"
 #include "plan/channel_plan.h"
-#include "support/recording_host.h"
-#include "support/recording_serial_port.h"
+#include "support/recording_link.h"
 
 using namespace tarvex;
 using tarvex::test::RecordingHost;
@@ -43,15 +42,8 @@ QByteArray channel_record(int index, int code = 0, int flags = 0x03)
     return bytes({count >> 8, count & 0xFF, count >> 8, count & 0xFF, code, 0, flags});
 }
 
-struct Bench {
-    Bench()
-    {
-        auto owned = std::make_unique<RecordingSerialPort>();
-        port = owned.get();
-        link = std::make_unique<Link>(plan, host, std::move(owned));
-        link->set_time_scale(0.05);
-        link->Set_Com(1);
-    }
+struct Bench : tarvex::test::RecordingLink {
+    Bench() { open(); }
     void answer(const QByteArray& bytes) { port->answers.push_back(bytes); }
     void answer_settings(int flags = 0x01) { answer(reply(bytes({flags, 3, 25}))); }
     void answer_channels(int count)
@@ -68,10 +60,6 @@ struct Bench {
             commands.append(w.at(i));
         return commands;
     }
-    ChannelPlan plan;
-    RecordingHost host;
-    RecordingSerialPort* port = nullptr;
-    std::unique_ptr<Link> link;
 };
 
 const QString kTransmissionError = QStringLiteral("Transmission ERROR");

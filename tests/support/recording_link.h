@@ -1,0 +1,36 @@
+#pragma once
+// A Link over a RecordingSerialPort, with a recording host and a default plan,
+// intervals at a twentieth of the product's: for tests of the link's own steps
+// and error paths, where every port operation and every answer is scripted.
+
+#include <memory>
+
+#include "link/link.h"
+#include "plan/channel_plan.h"
+#include "support/recording_host.h"
+#include "support/recording_serial_port.h"
+
+namespace tarvex::test {
+
+struct RecordingLink {
+    explicit RecordingLink(double time_scale = 0.05)
+    {
+        auto owned = std::make_unique<RecordingSerialPort>();
+        port = owned.get();
+        link = std::make_unique<Link>(plan, host, std::move(owned));
+        link->set_time_scale(time_scale);
+    }
+    // Opens COM1 and forgets the set-up calls.
+    void open()
+    {
+        link->Set_Com(1);
+        port->calls.clear();
+    }
+
+    ChannelPlan plan;
+    RecordingHost host;
+    RecordingSerialPort* port = nullptr;   // owned by the link
+    std::unique_ptr<Link> link;
+};
+
+}  // namespace tarvex::test
