@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "link/frames.h"
 #include "link/link_texts.h"
 #include "link/receiver.h"
 #include "link/wire_bytes.h"
@@ -89,12 +90,37 @@ bool Link::busy() const { return operation_ != OperationKind::None; }
 
 Link::Lease Link::claim(OperationKind kind)
 {
+    Lease lease = claim_line(kind);
+    if (lease)
+        stop_radio_reports();
+    return lease;
+}
+
+Link::Lease Link::claim_line(OperationKind kind)
+{
     if (busy() || kind == OperationKind::None)
         return Lease();
     operation_ = kind;
     port_lost_ = false;
     abandoned_ = false;
     return Lease(this);
+}
+
+void Link::stop_radio_reports()
+{
+    // A radio asked for live reports keeps sending them until it is told to
+    // stop, and the receiver takes any good frame as the reply it waits for:
+    // a write would count a report as the radio's acknowledgement. So an
+    // operation that waits for replies first ends the reports.
+    if (!radio_reporting_ || !port_->is_open())
+        return;
+    build_monitor_frame(state_, 0);
+    try {
+        send_uart();
+    } catch (const PortError&) {
+        // The operation meets the broken port itself, with its own report.
+    }
+    radio_reporting_ = false;
 }
 
 void Link::finish()
@@ -142,7 +168,7 @@ void Link::send_uart()
     }
     // Sent outside any operation (test mode's Start and Stop): the link is ours
     // until the line has settled, so nothing starts on it in the yields below.
-    Lease lease = claim(OperationKind::Service);
+    Lease lease = claim_line(OperationKind::Service);
     sending_ = true;
     const auto done = qScopeGuard([this] { sending_ = false; });
 
@@ -161,6 +187,7 @@ void Link::send_uart()
         // is no reply: drop it, then let the receive events run.
         port_->clear_input();
         port_->set_rthreshold(1);
+        note_monitor_frame();
     } catch (const PortError&) {
         // The device vanished under the frame (a cable pulled): no error of
         // the transmission, the operation ends through its time-out instead.
@@ -169,6 +196,13 @@ void Link::send_uart()
         if (busy())
             port_lost_ = true;
     }
+}
+
+void Link::note_monitor_frame()
+{
+    // "U" with mode 1 or 2 starts the radio's live reports, mode 0 ends them.
+    if (state_.tx_len >= 3 && state_.tx_frame[0] == command::kMonitor)
+        radio_reporting_ = state_.tx_frame[2] != 0;
 }
 
 void Link::send_if_running()

@@ -135,6 +135,9 @@ private:
     enum class WaitOutcome { Reply, TimedOut };
 
     // --- ownership ---
+    Lease claim_line(OperationKind kind);
+    void stop_radio_reports();
+    void note_monitor_frame();
     void finish();
     OperationResult run_exchange(const FrameBuilder& builder);
 
@@ -182,6 +185,7 @@ private:
     bool abandoned_ = false;           // the progress window was closed during a write or read
     bool reporting_abort_ = false;     // the abort's message box is open
     int last_reply_length_ = 0;
+    bool radio_reporting_ = false;     // the last monitor frame sent started live reports
 };
 
 }  // namespace tarvex
