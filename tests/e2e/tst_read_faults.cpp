@@ -6,18 +6,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fault_cases.h"
 #include "radio_plans.h"
 #include "support/sim_link_fixture.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
 
-Q_DECLARE_METATYPE(tarvex::SimRadioOptions)
-
 namespace {
 
-const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
-const QStringList kTimeoutStatuses = {"Reading......", "Transmission Error", "COM"};
+const QStringList kTimeoutStatuses = timeout_statuses("Reading......");
 const QStringList kReadErrorStatuses = kTimeoutStatuses + QStringList{"Read Error"};
 const QStringList kReadErrorMessages = {kTimeout, "Read Error"};
 
@@ -43,25 +41,10 @@ class TstReadFaults : public QObject {
 private slots:
     void radio_faults_data()
     {
-        QTest::addColumn<SimRadioOptions>("radio");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QByteArray>("commands");
-        QTest::addColumn<int>("rows_read");
-        QTest::addColumn<QStringList>("statuses");
-        QTest::addColumn<QStringList>("messages");
-
-        const auto ok = int(OperationResult::Ok);
+        add_radio_fault_columns();
         const auto timed_out = int(OperationResult::TimedOut);
-        const QStringList ok_statuses{"Reading......", "Read OK"};
-
         QTest::newRow("silent radio") << options([](auto& o) { o.silent = true; }) << timed_out
                                       << QByteArray("SSS") << 0 << kTimeoutStatuses << QStringList{kTimeout};
-        QTest::newRow("answers from the second attempt") << options([](auto& o) { o.answer_from = 2; }) << ok
-                                                         << complete_read(2) << 25 << ok_statuses
-                                                         << QStringList{"Read OK"};
-        QTest::newRow("answers from the third attempt") << options([](auto& o) { o.answer_from = 3; }) << ok
-                                                        << complete_read(3) << 25 << ok_statuses
-                                                        << QStringList{"Read OK"};
         QTest::newRow("silent from channel 12") << options([](auto& o) { o.stop_at_channel = 12; }) << timed_out
                                                 << QByteArray("S") + QByteArray(13, 'R') << 12
                                                 << kReadErrorStatuses << kReadErrorMessages;
@@ -69,41 +52,20 @@ private slots:
                                       << QByteArray("SSS") << 0 << kTimeoutStatuses << QStringList{kTimeout};
         QTest::newRow("replies cut short") << options([](auto& o) { o.cut_short = true; }) << timed_out
                                            << QByteArray("SSS") << 0 << kTimeoutStatuses << QStringList{kTimeout};
-        QTest::newRow("noise before every reply") << options([](auto& o) { o.noise = true; o.idle_noise = true; })
-                                                  << ok << complete_read() << 25 << ok_statuses
-                                                  << QStringList{"Read OK"};
-        QTest::newRow("echo of every byte") << options([](auto& o) { o.echo = true; }) << ok
-                                            << complete_read() << 25 << ok_statuses << QStringList{"Read OK"};
-        QTest::newRow("line paced at 9600 baud") << options([](auto& o) { o.pace = true; }) << ok
-                                                 << complete_read() << 25 << ok_statuses
-                                                 << QStringList{"Read OK"};
+        add_ridden_out_fault_rows(&complete_read, {"Reading......", "Read OK"}, "Read OK");
     }
     void radio_faults()
     {
-        QFETCH(SimRadioOptions, radio);
-        QFETCH(int, result);
-        QFETCH(QByteArray, commands);
-        QFETCH(int, rows_read);
-        QFETCH(QStringList, statuses);
-        QFETCH(QStringList, messages);
-
-        SimLinkFixture f(radio);
+        const RadioFaultCase expected = fetch_radio_fault_case();
+        SimLinkFixture f(expected.radio);
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(int(f.link().read_radio()), result);
-        QVERIFY(clock.elapsed() < 15000);
-
-        QCOMPARE(f.commands(), commands);
-        QCOMPARE(f.host.statuses(), statuses);
-        QCOMPARE(f.host.message_texts(), messages);
-        verify_rows(f, rows_read);
-        if (rows_read == 0)
+        check_fault_run(f, expected, [&] { return f.link().read_radio(); });
+        if (QTest::currentTestFailed())
+            return;
+        verify_rows(f, expected.channels);
+        if (expected.channels == 0)
             QCOMPARE(f.plan.settings, ChannelPlan().settings);
-        QVERIFY(f.host.buttons_enabled);
-        QVERIFY(!f.host.progress_shown);
-        QVERIFY(!f.link().busy());
     }
 
     void port_closed_sends_nothing()
@@ -127,12 +89,10 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
         QElapsedTimer since_hang_up;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 3 * 5 && !since_hang_up.isValid()) {
-                f.hang_up();
-                since_hang_up.start();
-            }
-        };
+        at_progress(f, 3 * 5, [&] {
+            f.hang_up();
+            since_hang_up.start();
+        });
         QCOMPARE(f.link().read_radio(), OperationResult::TimedOut);
         QVERIFY(since_hang_up.isValid());
         QVERIFY(since_hang_up.elapsed() < f.link().timer3().scaled(kLongReplyInterval));
@@ -146,10 +106,9 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         QList<OperationResult> refused;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 30)
-                QTimer::singleShot(10, [&] { refused << f.link().read_radio() << f.link().write_radio(); });
-        };
+        at_progress(f, 30, [&] {
+            QTimer::singleShot(10, [&] { refused << f.link().read_radio() << f.link().write_radio(); });
+        });
         QCOMPARE(f.link().read_radio(), OperationResult::Ok);
         QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused}));
         QCOMPARE(f.commands(), complete_read());
@@ -163,14 +122,12 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
         QElapsedTimer since_close;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 6) {
-                QTimer::singleShot(60, [&] {
-                    since_close.start();
-                    f.link().progress_window_closed();
-                });
-            }
-        };
+        at_progress(f, 6, [&] {
+            QTimer::singleShot(60, [&] {
+                since_close.start();
+                f.link().progress_window_closed();
+            });
+        });
         QCOMPARE(f.link().read_radio(), OperationResult::TimedOut);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);

@@ -6,18 +6,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fault_cases.h"
 #include "radio_plans.h"
 #include "support/sim_link_fixture.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
 
-Q_DECLARE_METATYPE(tarvex::SimRadioOptions)
-
 namespace {
 
-const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
-const QStringList kTimeoutStatuses = {"Writing......", "Transmission Error", "COM"};
+const QStringList kTimeoutStatuses = timeout_statuses("Writing......");
 
 QByteArray complete_write(int settings_attempts = 1)
 {
@@ -43,25 +41,10 @@ class TstWriteFaults : public QObject {
 private slots:
     void radio_faults_data()
     {
-        QTest::addColumn<SimRadioOptions>("radio");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QByteArray>("commands");
-        QTest::addColumn<int>("channels_written");
-        QTest::addColumn<QStringList>("statuses");
-        QTest::addColumn<QStringList>("messages");
-
-        const auto ok = int(OperationResult::Ok);
+        add_radio_fault_columns();
         const auto timed_out = int(OperationResult::TimedOut);
-        const QStringList ok_statuses{"Writing......", "Write OK"};
-
         QTest::newRow("silent radio") << options([](auto& o) { o.silent = true; }) << timed_out
                                       << QByteArray("XXX") << 0 << kTimeoutStatuses << QStringList{kTimeout};
-        QTest::newRow("answers from the second attempt") << options([](auto& o) { o.answer_from = 2; }) << ok
-                                                         << complete_write(2) << 25 << ok_statuses
-                                                         << QStringList{"Write OK"};
-        QTest::newRow("answers from the third attempt") << options([](auto& o) { o.answer_from = 3; }) << ok
-                                                        << complete_write(3) << 25 << ok_statuses
-                                                        << QStringList{"Write OK"};
         QTest::newRow("silent from channel 10") << options([](auto& o) { o.stop_at_channel = 10; }) << timed_out
                                                 << QByteArray("X") + QByteArray(11, 'W') << 10
                                                 << kTimeoutStatuses << QStringList{kTimeout};
@@ -72,49 +55,28 @@ private slots:
         // at the second attempt and the first channel gives up.
         QTest::newRow("replies cut short") << options([](auto& o) { o.cut_short = true; }) << timed_out
                                            << QByteArray("XXW") << 0 << kTimeoutStatuses << QStringList{kTimeout};
-        QTest::newRow("noise before every reply") << options([](auto& o) { o.noise = true; o.idle_noise = true; })
-                                                  << ok << complete_write() << 25 << ok_statuses
-                                                  << QStringList{"Write OK"};
-        QTest::newRow("echo of every byte") << options([](auto& o) { o.echo = true; }) << ok
-                                            << complete_write() << 25 << ok_statuses << QStringList{"Write OK"};
-        QTest::newRow("line paced at 9600 baud") << options([](auto& o) { o.pace = true; }) << ok
-                                                 << complete_write() << 25 << ok_statuses
-                                                 << QStringList{"Write OK"};
+        add_ridden_out_fault_rows(&complete_write, {"Writing......", "Write OK"}, "Write OK");
     }
     void radio_faults()
     {
-        QFETCH(SimRadioOptions, radio);
-        QFETCH(int, result);
-        QFETCH(QByteArray, commands);
-        QFETCH(int, channels_written);
-        QFETCH(QStringList, statuses);
-        QFETCH(QStringList, messages);
-
-        SimLinkFixture f(radio);
+        const RadioFaultCase expected = fetch_radio_fault_case();
+        SimLinkFixture f(expected.radio);
         QVERIFY2(f.start(), qPrintable(f.error()));
         apply_usa(f.plan);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(int(f.link().write_radio()), result);
-        QVERIFY(clock.elapsed() < 15000);
-
-        QCOMPARE(f.commands(), commands);
-        QCOMPARE(f.host.statuses(), statuses);
-        QCOMPARE(f.host.message_texts(), messages);
-        if (result != int(OperationResult::Ok)) {
+        check_fault_run(f, expected, [&] { return f.link().write_radio(); });
+        if (QTest::currentTestFailed())
+            return;
+        if (expected.result != int(OperationResult::Ok)) {
             QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
             QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
             QCOMPARE(f.link().state().link_idle, 0);
         }
-        if (!radio.cut_short && !radio.bad_checksum)
-            verify_radio_channels(f, channels_written);
+        if (!expected.radio.cut_short && !expected.radio.bad_checksum)
+            verify_radio_channels(f, expected.channels);
         // The window is back in every case.
-        QVERIFY(f.host.buttons_enabled);
-        QVERIFY(!f.host.progress_shown);
         QVERIFY(f.host.timers[HostTimer::Timer1].enabled);
         QVERIFY(f.host.timers[HostTimer::Timer2].enabled);
         QVERIFY(!f.link().timer3().enabled() || f.link().state().op_stage > 2);
-        QVERIFY(!f.link().busy());
     }
 
     // A closed port: the transmit path says so at each settings attempt, then
@@ -137,12 +99,10 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         QElapsedTimer since_hang_up;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 6 * 6 && !since_hang_up.isValid()) {
-                f.hang_up();
-                since_hang_up.start();
-            }
-        };
+        at_progress(f, 6 * 6, [&] {
+            f.hang_up();
+            since_hang_up.start();
+        });
         QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
         QVERIFY(since_hang_up.isValid());
         QVERIFY(since_hang_up.elapsed() < f.link().timer3().scaled(kLongReplyInterval));
@@ -188,11 +148,9 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         QList<OperationResult> refused;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 30) {
-                QTimer::singleShot(10, [&] { refused << f.link().write_radio() << f.link().read_radio(); });
-            }
-        };
+        at_progress(f, 30, [&] {
+            QTimer::singleShot(10, [&] { refused << f.link().write_radio() << f.link().read_radio(); });
+        });
         QCOMPARE(f.link().write_radio(), OperationResult::Ok);
         QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused}));
         QCOMPARE(f.commands(), complete_write());
@@ -206,14 +164,12 @@ private slots:
         SimLinkFixture f(options([](auto& o) { o.latency_ms = 400; }));
         QVERIFY2(f.start(), qPrintable(f.error()));
         QElapsedTimer since_close;
-        f.host.on_progress = [&](int value, bool) {
-            if (value == 12) {
-                QTimer::singleShot(100, [&] {
-                    since_close.start();
-                    f.link().progress_window_closed();
-                });
-            }
-        };
+        at_progress(f, 12, [&] {
+            QTimer::singleShot(100, [&] {
+                since_close.start();
+                f.link().progress_window_closed();
+            });
+        });
         QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);
