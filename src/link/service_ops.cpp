@@ -157,37 +157,10 @@ void finish_success(Link& link)
     arm_port_status_refresh(link.host());
 }
 
-// The start of a read: the port tested, the link claimed and a clean
-// payload, so that a short reply cannot show bytes of an older one. An empty
-// lease, with `refusal` saying why, when the read cannot start.
-Link::Lease begin_read(Link& link, const QString& port_closed_text, ServiceResult& refusal)
-{
-    Host& host = link.host();
-    if (!link.port_open()) {
-        show_box(host, port_closed_text);
-        refusal = ServiceResult::PortClosed;
-        return {};
-    }
-    Link::Lease lease = link.claim(OperationKind::Service);
-    if (!lease) {
-        refusal = refuse_busy(host);
-        return {};
-    }
-    LinkState& state = link.state();
-    state.link_idle = 0;
-    state.monitor_mode = 0;
-    state.rx_payload.fill(0);
-    host.set_timer_enabled(HostTimer::Timer1, false);
-    state.frame_index = 0;
-    state.frame_sub = 0;
-    state.op_stage = 0;
-    return lease;
-}
-
-// The start of a write: the link claimed, the port status refresh and the
-// splash timer held. The port is not tested: send_uart says it is closed at
-// every attempt.
-Link::Lease begin_write(Link& link, ServiceResult& refusal)
+// The link claimed for a service exchange and its exchange state reset,
+// with the splash timer held. An empty lease, with `refusal` saying why, when
+// another operation owns the link.
+Link::Lease claim_for_service(Link& link, ServiceResult& refusal)
 {
     Link::Lease lease = link.claim(OperationKind::Service);
     if (!lease) {
@@ -197,11 +170,36 @@ Link::Lease begin_write(Link& link, ServiceResult& refusal)
     LinkState& state = link.state();
     state.link_idle = 0;
     state.monitor_mode = 0;
-    link.host().set_timer_enabled(HostTimer::Timer1, false);
-    link.host().set_timer_enabled(HostTimer::Timer2, false);
     state.frame_index = 0;
     state.frame_sub = 0;
     state.op_stage = 0;
+    link.host().set_timer_enabled(HostTimer::Timer1, false);
+    return lease;
+}
+
+// The start of a read: the port tested, the link claimed and a clean
+// payload, so that a short reply cannot show bytes of an older one. An empty
+// lease, with `refusal` saying why, when the read cannot start.
+Link::Lease begin_read(Link& link, const QString& port_closed_text, ServiceResult& refusal)
+{
+    if (!link.port_open()) {
+        show_box(link.host(), port_closed_text);
+        refusal = ServiceResult::PortClosed;
+        return {};
+    }
+    Link::Lease lease = claim_for_service(link, refusal);
+    if (lease)
+        link.state().rx_payload.fill(0);
+    return lease;
+}
+
+// The start of a write: the link claimed and the port status refresh held
+// too. The port is not tested: send_uart says it is closed at every attempt.
+Link::Lease begin_write(Link& link, ServiceResult& refusal)
+{
+    Link::Lease lease = claim_for_service(link, refusal);
+    if (lease)
+        link.host().set_timer_enabled(HostTimer::Timer2, false);
     return lease;
 }
 
