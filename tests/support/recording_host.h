@@ -13,17 +13,12 @@
 #include <map>
 
 #include "link/host.h"
+#include "support/scripted_messages.h"
 
 namespace tarvex::test {
 
-class RecordingHost : public Host {
+class RecordingHost : public Host, public ScriptedMessages {
 public:
-    struct Message {
-        QString text;
-        QString caption;
-        MessageIcon icon = MessageIcon::None;
-        MessageButtons buttons = MessageButtons::Ok;
-    };
     struct TimerState {
         bool enabled = true;
         int interval = 0;
@@ -43,15 +38,7 @@ public:
     MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons) override
     {
-        messages.append({text, caption, icon, buttons});
-        if (on_message)
-            on_message(messages.last());
-        if (!scripted_answers.empty()) {
-            const MessageAnswer answer = scripted_answers.front();
-            scripted_answers.pop_front();
-            return answer;
-        }
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return answer_message(text, caption, icon, buttons);
     }
 
     void set_main_buttons_enabled(bool enabled) override
@@ -98,13 +85,6 @@ public:
         return shown;
     }
     QString status() const { return status_texts.isEmpty() ? QString() : status_texts.last(); }
-    QStringList message_texts() const
-    {
-        QStringList texts;
-        for (const Message& m : messages)
-            texts.append(m.text);
-        return texts;
-    }
     // The progress bar values set while the bar was visible, in order.
     QList<int> progress_values() const
     {
@@ -126,9 +106,6 @@ public:
     }
 
     QStringList status_texts;   // every write to the panel, the empty ones included
-    QList<Message> messages;
-    std::deque<MessageAnswer> scripted_answers;
-    std::function<void(const Message&)> on_message;
     // Runs at every progress bar update: a way to act at a known point of an operation.
     std::function<void(int value, bool visible)> on_progress;
 

@@ -11,18 +11,13 @@
 #include <functional>
 #include <optional>
 
+#include "support/scripted_messages.h"
 #include "ui/dialogs.h"
 
 namespace tarvex::test {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public Dialogs, public ScriptedMessages {
 public:
-    struct Message {
-        QString text;
-        QString caption;
-        MessageIcon icon = MessageIcon::None;
-        MessageButtons buttons = MessageButtons::Ok;
-    };
     struct FileRequest {
         bool save = false;
         QString filter;
@@ -32,15 +27,7 @@ public:
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons) override
     {
-        messages.append({text, caption, icon, buttons});
-        if (on_message)
-            on_message(messages.last());
-        if (!answers.empty()) {
-            const MessageAnswer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return answer_message(text, caption, icon, buttons);
     }
 
     std::optional<QString> open_file_name(QWidget*, const QString& filter,
@@ -54,18 +41,6 @@ public:
     {
         return next_file({true, filter, initial_name});
     }
-
-    QStringList message_texts() const
-    {
-        QStringList texts;
-        for (const Message& m : messages)
-            texts.append(m.text);
-        return texts;
-    }
-
-    QList<Message> messages;
-    std::deque<MessageAnswer> answers;
-    std::function<void(const Message&)> on_message;   // runs while the box is "up"
 
     QList<FileRequest> file_requests;
     std::function<void(const FileRequest&)> on_file_request;   // runs while the dialog is "up"
