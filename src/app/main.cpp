@@ -7,7 +7,6 @@
 
 #include "app/startup_probe.h"
 #include "service/service_windows.h"
-#include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -47,20 +46,24 @@ int main(int argc, char* argv[])
     // so that the window the technician works in comes first.
     tarvex::MainWindow window;
     tarvex::StartupProbe::attach_if_asked(&window);
-    // Once the main window is on the screen: the splash over it, and the
-    // service windows of "Program(&P)", which work on the main window's link.
+    // The service windows of "Program(&P)" work on the main window's link.
+    // They are made when one of them is first asked for: most sessions never
+    // open them, and the test window only receives the radio's reports once
+    // its own Start has asked for them, so nothing arrives before it exists.
     std::optional<tarvex::ServiceWindows> services;
-    QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window, &services] {
-        services.emplace(window.link());
-        window.set_service_window_factory(
-            [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow&) -> QWidget* {
-                switch (kind) {
-                case tarvex::ServiceWindowKind::Engineering: return &services->engineering();
-                case tarvex::ServiceWindowKind::Test: return &services->test();
-                case tarvex::ServiceWindowKind::WriteId: return &services->write_id();
-                }
-                return nullptr;
-            });
+    window.set_service_window_factory(
+        [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow& owner) -> QWidget* {
+            if (!services)
+                services.emplace(owner.link());
+            switch (kind) {
+            case tarvex::ServiceWindowKind::Engineering: return &services->engineering();
+            case tarvex::ServiceWindowKind::Test: return &services->test();
+            case tarvex::ServiceWindowKind::WriteId: return &services->write_id();
+            }
+            return nullptr;
+        });
+    // Once the main window is on the screen: the splash over it.
+    QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window] {
         auto* splash = new tarvex::SplashWindow;
         window.set_splash(splash);
         splash->show();
