@@ -27,10 +27,12 @@ OperationResult Link::write_radio()
 OperationResult Link::run_write()
 {
     try {
-        // Fresh raster flags before anything is encoded.
-        plan_.set_step_flags();
-        plan_.RESET_TEXT();
+        // Fresh raster flags before anything is encoded. A frequency text that
+        // is not a number stops the refresh there, and the write with it.
+        const bool refreshed = plan_.set_step_flags() && plan_.RESET_TEXT();
         host_.plan_changed();
+        if (!refreshed)
+            throw CodecError("a frequency text is not a number");
 
         state_.monitor_mode = 0;
         state_.link_idle = 0;

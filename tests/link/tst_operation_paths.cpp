@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("channels in use") << -1 << "abc";
         QTest::newRow("channels in use beyond a byte") << -1 << "300";
         QTest::newRow("Tx of channel 10") << 9 << "45O.125";
+        // The refresh meets the text before the write-time rules run, so an Rx
+        // frequency out of range further down is not what the user is told.
+        QTest::newRow("Tx of channel 3, Rx of channel 7 out of range") << 2 << "abc";
     }
     void unusable_text_ends_the_write_before_anything_is_sent()
     {
@@ -102,6 +105,8 @@ private slots:
             b.plan.channel_count = text;
         else
             b.plan.rows[row].tx_freq = text;
+        if (QByteArray(QTest::currentDataTag()).contains("out of range"))
+            b.plan.rows[6].rx_freq = QStringLiteral("399.00000");
         QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);
         QCOMPARE(b.port->written, QByteArray());
         QCOMPARE(b.host.statuses(), QStringList{kTransmissionError});
