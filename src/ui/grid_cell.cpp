@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "plan/channel_plan.h"
 
@@ -106,6 +107,38 @@ void GridCell::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit double_clicked();
+}
+
+}  // namespace tarvex
+
+namespace tarvex {
+
+void GridCell::paintEvent(QPaintEvent* event)
+{
+    // The full line edit (frame, cursor, selection) where the technician types.
+    if (hasFocus() || hasSelectedText() || !hasFrame()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    paint_quietly();
+}
+
+void GridCell::paint_quietly()
+{
+    QPainter p(this);
+    const QPalette& pal = palette();   // its colour group follows the cell's state
+    // The frame in the style's grey (the window colour, darker) and the base
+    // inside it; two solid fills are far cheaper than a stroked rectangle.
+    p.fillRect(rect(), pal.color(QPalette::Window).darker(140));
+    const QRect box = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(box, pal.brush(QPalette::Base));
+    p.setPen(pal.color(QPalette::Text));
+    // A text wider than the cell shows its beginning, as the line edit does.
+    const QRect inside = box.adjusted(2, 0, -2, 0);
+    const bool fits = fontMetrics().horizontalAdvance(text()) <= inside.width();
+    const Qt::Alignment horizontal = fits ? (alignment() & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
+    p.setClipRect(inside);
+    p.drawText(inside, int(horizontal | Qt::AlignVCenter), text());
 }
 
 }  // namespace tarvex

@@ -2,6 +2,11 @@
 // One text cell of the channel grid. It reports clicks and double-clicks to
 // the grid and hands every edit the user makes to it; text the program puts
 // in raises nothing. Each kind of cell has its own typing rule.
+//
+// A cell without the keyboard focus paints itself as a plain box with its
+// text: the style's line-edit frame is drawn only for the cell being edited.
+// The grid shows 125 cells at once, and the style's frame costs more than
+// all the rest of the window's first paint.
 
 #include <QLineEdit>
 
@@ -33,11 +38,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool accepts_character(QChar c) const;
     int room_left() const;
     void paste_filtered();
+    void paint_quietly();
 
     TypingRule rule_;
     int typed_limit_;

@@ -1,19 +1,37 @@
 #include "ui/list_chooser.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 namespace tarvex {
+namespace {
+
+// Handed to each chooser's line edit for a moment only (see below).
+QCompleter* placeholder_completer()
+{
+    static QCompleter* completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+}  // namespace
 
 ListChooser::ListChooser(Typing typing, QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    // An editable combo box would make, at once, a completer over its list and
+    // its drop-down list; together they cost more than all the rest of a
+    // chooser, the window has seven of them, and no chooser completes typed
+    // text. A line edit that already has a completer gets neither: the
+    // drop-down list is then made when first opened.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(placeholder_completer());
+    setLineEdit(edit);
     setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
-    QLineEdit* edit = lineEdit();
     edit->setAlignment(Qt::AlignCenter);
     if (typing == Typing::Refused) {
         edit->setReadOnly(true);

@@ -58,10 +58,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     connect(timer1_, &UiTimer::tick, this, &MainWindow::refresh_port_status);
     connect(timer2_, &UiTimer::tick, this, &MainWindow::close_splash);
 
-    progress_ = new ProgressWindow(this);
-    connect(progress_, &ProgressWindow::closed_by_user, this,
-            &MainWindow::on_progress_window_closed);
-
     setCentralWidget(build_central());
     status_ = new StatusPanels(statusBar());
     build_menus();
@@ -78,8 +74,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::load_step()
 {
-    progress_->hide();
-    progress_->bar()->setVisible(false);
+    // The progress window starts hidden with its bar hidden; it is made so
+    // when first needed (progress_window), as most sessions never open it
+    // before the window is on the screen.
     // Port 1 is opened as soon as the window is on the screen (open_start_port).
     port_menu_->check(1);
     controls_.model_dashes->setChecked(true);
@@ -258,7 +255,7 @@ void MainWindow::shut_down()
         if (it->window)
             it->window->close();
     }
-    progress_->hide();
+    hide_progress_window();
 }
 
 // --- the window's background ------------------------------------------------

@@ -83,7 +83,8 @@ public:
     PortMenu& port_menu() { return *port_menu_; }
     UiTimer& timer1() { return *timer1_; }
     UiTimer& timer2() { return *timer2_; }
-    ProgressWindow* progress_window() const { return progress_; }
+    // The progress window (Form5), made hidden, with its bar hidden, on first use.
+    ProgressWindow* progress_window();
     QLabel* status_panel() const;
     QString status_text() const;
 

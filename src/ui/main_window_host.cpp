@@ -33,7 +33,19 @@ void MainWindow::refresh_port_status()
 {
     show_status(port_status_text(link_->port_open()));
     timer1_->set_enabled(false);
-    progress_->bar()->setValue(0);
+    if (progress_)
+        progress_->bar()->setValue(0);
+}
+
+ProgressWindow* MainWindow::progress_window()
+{
+    if (!progress_) {
+        progress_ = new ProgressWindow(this);
+        progress_->bar()->setVisible(false);
+        connect(progress_, &ProgressWindow::closed_by_user, this,
+                &MainWindow::on_progress_window_closed);
+    }
+    return progress_;
 }
 
 void MainWindow::on_progress_window_closed()
@@ -85,25 +97,28 @@ void MainWindow::show_progress_window(const QString& caption)
 {
     if (shutting_down_)
         return;
-    progress_->setWindowTitle(caption);
-    if (!progress_->isVisible()) {
-        QRect frame = progress_->frameGeometry();
+    ProgressWindow* progress = progress_window();
+    progress->setWindowTitle(caption);
+    if (!progress->isVisible()) {
+        QRect frame = progress->frameGeometry();
         frame.moveCenter(frameGeometry().center());
-        progress_->move(frame.topLeft());
+        progress->move(frame.topLeft());
     }
-    progress_->show();
-    progress_->raise();
+    progress->show();
+    progress->raise();
 }
 
 void MainWindow::hide_progress_window()
 {
-    progress_->hide();
+    if (progress_)
+        progress_->hide();
 }
 
 void MainWindow::set_progress(int value, bool visible)
 {
-    progress_->bar()->setValue(qBound(0, value, ProgressWindow::kMaximum));
-    progress_->bar()->setVisible(visible);
+    QProgressBar* bar = progress_window()->bar();
+    bar->setValue(qBound(0, value, ProgressWindow::kMaximum));
+    bar->setVisible(visible);
 }
 
 void MainWindow::plan_changed()

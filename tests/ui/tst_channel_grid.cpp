@@ -41,6 +41,7 @@ private slots:
     void channel_count_enables_rows();
     void region_preset();
     void tab_stops();
+    void cells_show_text_and_state();
 };
 
 void ChannelGridTest::rx_frequency_typing_data()
@@ -359,3 +360,28 @@ void ChannelGridTest::tab_stops()
 
 QTEST_MAIN(ChannelGridTest)
 #include "tst_channel_grid.moc"
+
+void ChannelGridTest::cells_show_text_and_state()
+{
+    // Cells away from the keyboard paint themselves, not through the line
+    // edit: each must still show its own text, its row's state and the focus.
+    WindowFixture f;
+    MainWindow& w = f.w();
+    ChannelGrid* grid = w.grid();
+    const auto picture = [grid](int row, GridColumn column) {
+        return grid->cell(row, column)->grab().toImage();
+    };
+    QCOMPARE(picture(0, GridColumn::RxCode), picture(1, GridColumn::RxCode));   // both "OFF"
+    QVERIFY(picture(0, GridColumn::RxFrequency) != picture(1, GridColumn::RxFrequency));
+
+    pick(w.controls().channel_count, QStringLiteral("1"));
+    QCOMPARE(picture(1, GridColumn::Bandwidth), picture(2, GridColumn::Bandwidth));
+    QVERIFY(picture(0, GridColumn::Bandwidth) != picture(1, GridColumn::Bandwidth));
+
+    // The cell being edited is drawn as the style's line edit.
+    GridCell* tx = grid->cell(0, GridColumn::TxFrequency);
+    const QImage before_focus = picture(0, GridColumn::TxFrequency);
+    tx->setFocus();
+    QTRY_VERIFY(tx->hasFocus());
+    QVERIFY(picture(0, GridColumn::TxFrequency) != before_focus);
+}
