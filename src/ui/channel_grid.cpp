@@ -1,7 +1,6 @@
 #include "ui/channel_grid.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include <vector>
 
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
@@ -9,85 +8,129 @@
 namespace tarvex {
 namespace {
 
-// Room for the drop-down arrow of a code chooser standing over a code cell.
-int chooser_arrow_room(const QFontMetrics& fm)
-{
-    return fm.height() + fm.averageCharWidth() * 2;
-}
-
 GridColumn frequency_column(CodeColumn column)
 {
     return column == CodeColumn::Rx ? GridColumn::RxFrequency : GridColumn::TxFrequency;
+}
+
+// Tab walks down the Rx column, then down the Tx column; a cell's place in
+// that walk: its side (Rx cells first), then its row.
+int walk_order(GridCellPos cell)
+{
+    const bool rx_side = cell.column == GridColumn::RxFrequency || cell.column == GridColumn::RxCode;
+    return (rx_side ? 0 : kRowCount) + cell.row;
 }
 
 }  // namespace
 
 ChannelGrid::ChannelGrid(ChannelPlan& plan, QWidget* parent) : QWidget(parent), plan_(plan)
 {
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(fontMetrics().averageCharWidth());
-    layout->setVerticalSpacing(1);
-
-    auto* channel_header = new QLabel(QStringLiteral("Channel"), this);
-    channel_header->setAlignment(Qt::AlignCenter);
-    layout->addWidget(channel_header, 0, 0);
-    const QFontMetrics fm = fontMetrics();
-    const int padding = fm.averageCharWidth() * 3;
-    for (const GridColumnSpec& spec : grid_columns()) {
-        auto* header = new QLabel(QString::fromLatin1(spec.header), this);
-        header->setAlignment(Qt::AlignCenter);
-        const int col = layout_column(spec.column);
-        layout->addWidget(header, 0, col);
-        int width = fm.horizontalAdvance(QString::fromLatin1(spec.widest)) + padding;
-        if (spec.column == GridColumn::RxCode || spec.column == GridColumn::TxCode)
-            width += chooser_arrow_room(fm);
-        layout->setColumnMinimumWidth(col, width);
-        layout->setColumnStretch(col, 1);
-    }
-
-    for (int i = 0; i < kRowCount; ++i) {
-        auto* view = new ChannelRowView(i, layout, i + 1, this);
-        rows_[i] = view;
-        connect(view, &ChannelRowView::cell_clicked, this, &ChannelGrid::on_clicked);
-        connect(view, &ChannelRowView::cell_double_clicked, this, &ChannelGrid::on_double_clicked);
-        connect(view, &ChannelRowView::cell_edited, this, &ChannelGrid::on_edited);
-        connect(view, &ChannelRowView::chooser_picked, this, &ChannelGrid::on_picked);
-        connect(view, &ChannelRowView::chooser_typed, this, &ChannelGrid::on_typed);
-        // Code and bandwidth cells act on a click; the keyboard walks the frequencies.
-        for (GridColumn c : {GridColumn::RxCode, GridColumn::TxCode, GridColumn::Bandwidth})
-            view->cell(c)->setFocusPolicy(Qt::ClickFocus);
-    }
-    // Tab (and Enter in an Rx frequency) goes down the Rx column, then down the Tx column.
-    QWidget* previous = nullptr;
-    for (CodeColumn column : {CodeColumn::Rx, CodeColumn::Tx}) {
-        for (ChannelRowView* view : rows_) {
-            QWidget* next = view->cell(frequency_column(column));
-            if (previous)
-                setTabOrder(previous, next);
-            previous = next;
-        }
-    }
+    editor_ = new GridCell(TypingRule::RxFrequency, 0, this);
+    editor_->setObjectName(QStringLiteral("GridEditor"));
+    connect(editor_, &GridCell::clicked, this, [this] { on_clicked(current_); });
+    connect(editor_, &GridCell::double_clicked, this, [this] { on_double_clicked(current_); });
+    connect(editor_, &GridCell::edited, this,
+            [this](const QString& text) { on_edited(current_, text); });
+    editor_->set_focus_mover([this](bool next) { return move_focus(next); });
+    editor_->set_focus_arrival([this](Qt::FocusReason reason) { enter_from_outside(reason); });
+    enabled_.fill(true);
+    measure();
     set_tab_stops(CodeColumn::Rx, true);
     set_tab_stops(CodeColumn::Tx, true);
+    place_editor(GridCellPos{});
 }
 
 void ChannelGrid::render()
 {
-    for (int i = 0; i < kRowCount; ++i)
-        rows_[i]->render(plan_.rows[i], plan_);
+    for (int i = 0; i < kRowCount; ++i) {
+        const ChannelRow& row = plan_.rows[i];
+        shown_[i] = {row.rx_freq, row.rx_code, row.tx_freq, row.tx_code, row.bandwidth};
+        enabled_[i] = row.enabled;
+        render_code(i, CodeColumn::Rx);
+        render_code(i, CodeColumn::Tx);
+    }
+    // The line edit leaves a row that is switched off for the first channel,
+    // which is always on.
+    if (!enabled_[current_.row] && enabled_[0])
+        place_editor(GridCellPos{});
+    editor_->show_text(cell_text(current_.row, current_.column));
+    editor_->setEnabled(enabled_[current_.row]);
+    update();
+}
+
+bool ChannelGrid::edit_cell(int row, GridColumn column, Qt::FocusReason reason)
+{
+    if (row < 0 || row >= kRowCount || !enabled_[row] || column == GridColumn::RxCode
+        || column == GridColumn::TxCode)
+        return false;
+    if (current_ != GridCellPos{row, column})
+        place_editor({row, column});
+    editor_->setFocus(reason);
+    return true;
 }
 
 void ChannelGrid::set_tab_stops(CodeColumn column, bool on)
 {
     tab_stops_[int(column)] = on;
-    for (ChannelRowView* view : rows_)
-        view->cell(frequency_column(column))->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    // The keyboard reaches the grid by Tab while either column takes it.
+    const bool any = tab_stops_[0] || tab_stops_[1];
+    editor_->setFocusPolicy(any ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool ChannelGrid::tab_stops(CodeColumn column) const
 {
     return tab_stops_[int(column)];
+}
+
+std::vector<GridCellPos> ChannelGrid::tab_walk() const
+{
+    std::vector<GridCellPos> walk;
+    for (CodeColumn column : {CodeColumn::Rx, CodeColumn::Tx}) {
+        if (!tab_stops_[int(column)])
+            continue;
+        for (int row = 0; row < kRowCount; ++row) {
+            if (enabled_[row])
+                walk.push_back({row, frequency_column(column)});
+        }
+    }
+    return walk;
+}
+
+bool ChannelGrid::move_focus(bool next)
+{
+    const std::vector<GridCellPos> walk = tab_walk();
+    const int here = walk_order(current_);
+    const GridCellPos* target = nullptr;
+    if (next) {
+        for (const GridCellPos& cell : walk) {
+            if (walk_order(cell) > here) {
+                target = &cell;
+                break;
+            }
+        }
+    } else {
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            if (walk_order(*it) < here) {
+                target = &*it;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return false;   // past either end: the keyboard leaves the grid
+    place_editor(*target);
+    editor_->selectAll();
+    return true;
+}
+
+void ChannelGrid::enter_from_outside(Qt::FocusReason reason)
+{
+    // Tab arrives at the first stop of the walk, Backtab at the last.
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return;
+    const std::vector<GridCellPos> walk = tab_walk();
+    if (!walk.empty())
+        place_editor(reason == Qt::TabFocusReason ? walk.front() : walk.back());
 }
 
 void ChannelGrid::changed()
@@ -100,13 +143,13 @@ void ChannelGrid::open_chooser(CodeColumn column, int row)
 {
     plan_.open_code_chooser(column, row);
     changed();
-    if (ListChooser* chooser = rows_[row]->chooser(column); chooser && chooser->isVisible())
+    if (ListChooser* chooser = choosers_[row][int(column)]; chooser && chooser->isVisible())
         chooser->setFocus(Qt::MouseFocusReason);
 }
 
-void ChannelGrid::on_clicked(int row, GridColumn column)
+void ChannelGrid::on_clicked(GridCellPos cell)
 {
-    switch (column) {
+    switch (cell.column) {
     case GridColumn::RxFrequency:
     case GridColumn::TxFrequency:
         // Any frequency cell click tidies the plan: the Rx column back in the
@@ -118,31 +161,31 @@ void ChannelGrid::on_clicked(int row, GridColumn column)
         changed();
         break;
     case GridColumn::RxCode:
-        open_chooser(CodeColumn::Rx, row);
+        open_chooser(CodeColumn::Rx, cell.row);
         break;
     case GridColumn::TxCode:
-        open_chooser(CodeColumn::Tx, row);
+        open_chooser(CodeColumn::Tx, cell.row);
         break;
     case GridColumn::Bandwidth:
-        plan_.toggle_bandwidth(row);
+        plan_.toggle_bandwidth(cell.row);
         changed();
         break;
     }
 }
 
-void ChannelGrid::on_double_clicked(int, GridColumn column)
+void ChannelGrid::on_double_clicked(GridCellPos cell)
 {
-    if (column != GridColumn::RxFrequency)
+    if (cell.column != GridColumn::RxFrequency)
         return;
     plan_.chk_range();
     set_tab_stops(CodeColumn::Rx, true);
 }
 
-void ChannelGrid::on_edited(int row, GridColumn column, const QString& text)
+void ChannelGrid::on_edited(GridCellPos cell, const QString& text)
 {
     // Typing changes the field and nothing else: no check, no refresh.
-    ChannelRow& r = plan_.rows[row];
-    switch (column) {
+    ChannelRow& r = plan_.rows[cell.row];
+    switch (cell.column) {
     case GridColumn::RxFrequency:
         r.rx_freq = text;
         break;
@@ -159,6 +202,7 @@ void ChannelGrid::on_edited(int row, GridColumn column, const QString& text)
         r.bandwidth = text;
         break;
     }
+    shown_[cell.row][int(cell.column)] = text;
     emit plan_edited();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/grid_cell.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,12 +15,34 @@ GridCell::GridCell(TypingRule rule, int typed_limit, QWidget* parent)
     : QLineEdit(parent), rule_(rule), typed_limit_(typed_limit)
 {
     setAlignment(Qt::AlignCenter);
-    setReadOnly(rule == TypingRule::None);
-    // Dropped or context-menu pasted text would bypass the typing rule.
+    // Dropped text would bypass the typing rule.
     setAcceptDrops(false);
-    if (rule != TypingRule::AnyText || typed_limit > 0)
-        setContextMenuPolicy(Qt::NoContextMenu);
+    set_typing(rule, typed_limit);
     connect(this, &QLineEdit::textEdited, this, &GridCell::edited);
+}
+
+void GridCell::set_typing(TypingRule rule, int typed_limit)
+{
+    rule_ = rule;
+    typed_limit_ = typed_limit;
+    setReadOnly(rule == TypingRule::None);
+    // Context-menu pasted text would bypass the typing rule.
+    const bool free_text = rule == TypingRule::AnyText && typed_limit <= 0;
+    setContextMenuPolicy(free_text ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+bool GridCell::focusNextPrevChild(bool next)
+{
+    if (focus_mover_ && focus_mover_(next))
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void GridCell::focusInEvent(QFocusEvent* event)
+{
+    if (focus_arrival_)
+        focus_arrival_(event->reason());
+    QLineEdit::focusInEvent(event);
 }
 
 void GridCell::show_text(const QString& value)
@@ -109,36 +132,36 @@ void GridCell::mouseDoubleClickEvent(QMouseEvent* event)
         emit double_clicked();
 }
 
-}  // namespace tarvex
-
-namespace tarvex {
-
 void GridCell::paintEvent(QPaintEvent* event)
 {
     // The full line edit (frame, cursor, selection) where the technician types.
-    if (hasFocus() || hasSelectedText() || !hasFrame()) {
+    if (hasFocus() || hasSelectedText()) {
         QLineEdit::paintEvent(event);
         return;
     }
-    paint_quietly();
-}
-
-void GridCell::paint_quietly()
-{
     QPainter p(this);
     const QPalette& pal = palette();   // its colour group follows the cell's state
+    paint_cell_box(p, rect(), text(), alignment(), pal, pal.currentColorGroup());
+}
+
+void paint_cell_box(QPainter& p, const QRect& rect, const QString& text, Qt::Alignment alignment,
+                    const QPalette& pal, QPalette::ColorGroup group)
+{
     // The frame in the style's grey (the window colour, darker) and the base
-    // inside it; two solid fills are far cheaper than a stroked rectangle.
-    p.fillRect(rect(), pal.color(QPalette::Window).darker(140));
-    const QRect box = rect().adjusted(1, 1, -1, -1);
-    p.fillRect(box, pal.brush(QPalette::Base));
-    p.setPen(pal.color(QPalette::Text));
-    // A text wider than the cell shows its beginning, as the line edit does.
+    // inside it: two solid fills, far cheaper than the style's antialiased
+    // frame, which for 125 cells cost more than all the rest of a paint.
+    p.fillRect(rect, pal.color(group, QPalette::Window).darker(140));
+    const QRect box = rect.adjusted(1, 1, -1, -1);
+    p.fillRect(box, pal.brush(group, QPalette::Base));
+    p.setPen(pal.color(group, QPalette::Text));
+    // A text wider than the cell shows its beginning, as a line edit does.
     const QRect inside = box.adjusted(2, 0, -2, 0);
-    const bool fits = fontMetrics().horizontalAdvance(text()) <= inside.width();
-    const Qt::Alignment horizontal = fits ? (alignment() & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
-    p.setClipRect(inside);
-    p.drawText(inside, int(horizontal | Qt::AlignVCenter), text());
+    const bool fits = p.fontMetrics().horizontalAdvance(text) <= inside.width();
+    const Qt::Alignment horizontal = fits ? (alignment & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
+    p.save();
+    p.setClipRect(inside, Qt::IntersectClip);
+    p.drawText(inside, int(horizontal | Qt::AlignVCenter), text);
+    p.restore();
 }
 
 }  // namespace tarvex

@@ -1,14 +1,17 @@
 #pragma once
-// One text cell of the channel grid. It reports clicks and double-clicks to
-// the grid and hands every edit the user makes to it; text the program puts
-// in raises nothing. Each kind of cell has its own typing rule.
+// The line edit of the channel grid: it stands over the cell being edited,
+// reports clicks and double-clicks to the grid and hands every edit the user
+// makes to it; text the program puts in raises nothing. Each kind of cell has
+// its own typing rule, which the grid sets as the line edit moves.
 //
-// A cell without the keyboard focus paints itself as a plain box with its
-// text: the style's line-edit frame is drawn only for the cell being edited.
-// The grid shows 125 cells at once, and the style's frame costs more than
-// all the rest of the window's first paint.
+// Away from the keyboard it paints itself like the grid's other cells, a
+// plain box with its text (paint_cell_box); the style's line-edit frame is
+// drawn only while the technician types in it.
 
 #include <QLineEdit>
+#include <QPalette>
+
+#include <functional>
 
 namespace tarvex {
 
@@ -18,6 +21,11 @@ enum class TypingRule {
     None,          // every typed character is discarded
 };
 
+// A grid cell as it looks away from the keyboard: frame, base and its text,
+// which shows its beginning when it is wider than the cell.
+void paint_cell_box(QPainter& painter, const QRect& rect, const QString& text,
+                    Qt::Alignment alignment, const QPalette& palette, QPalette::ColorGroup group);
+
 class GridCell : public QLineEdit {
     Q_OBJECT
 public:
@@ -25,9 +33,19 @@ public:
     // the program puts in may be longer; the limit only stops the user.
     GridCell(TypingRule rule, int typed_limit, QWidget* parent = nullptr);
 
+    void set_typing(TypingRule rule, int typed_limit);
+
     // Puts a text in without raising an edit (and without moving the cursor
     // when the text is already there).
     void show_text(const QString& text);
+
+    // Tab, Backtab and Enter ask this first; false lets the focus leave.
+    void set_focus_mover(std::function<bool(bool next)> mover) { focus_mover_ = std::move(mover); }
+    // Told when the keyboard focus arrives from outside (Tab, Backtab, a click).
+    void set_focus_arrival(std::function<void(Qt::FocusReason)> arrival)
+    {
+        focus_arrival_ = std::move(arrival);
+    }
 
 signals:
     void clicked();
@@ -35,6 +53,8 @@ signals:
     void edited(const QString& text);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -44,10 +64,11 @@ private:
     bool accepts_character(QChar c) const;
     int room_left() const;
     void paste_filtered();
-    void paint_quietly();
 
     TypingRule rule_;
     int typed_limit_;
+    std::function<bool(bool)> focus_mover_;
+    std::function<void(Qt::FocusReason)> focus_arrival_;
 };
 
 }  // namespace tarvex

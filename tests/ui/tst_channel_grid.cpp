@@ -2,6 +2,7 @@
 // rules of the cells, the code choosers, the bandwidth toggle, the fill
 // buttons, the channel count, the region and model choosers and the tab stops.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,20 +11,12 @@
 
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
+#include "grid_cells.h"
 #include "ui/list_chooser.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
-
-namespace {
-
-void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-}  // namespace
 
 class ChannelGridTest : public QObject {
     Q_OBJECT
@@ -59,8 +52,7 @@ void ChannelGridTest::rx_frequency_typing()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     WindowFixture f;
-    GridCell* cell = f.w().grid()->cell(6, GridColumn::RxFrequency);
-    cell->setFocus();
+    GridCell* cell = type_in(f.w().grid(), 6, GridColumn::RxFrequency);
     cell->selectAll();
     QTest::keyClick(cell, Qt::Key_Backspace);
     QTest::keyClicks(cell, typed);
@@ -80,14 +72,36 @@ void ChannelGridTest::enter_moves_on_as_tab_does()
 {
     WindowFixture f;
     ChannelGrid* grid = f.w().grid();
-    GridCell* first = grid->cell(0, GridColumn::RxFrequency);
-    first->setFocus();
-    QTRY_VERIFY(first->hasFocus());
-    QTest::keyClick(first, Qt::Key_Return);
-    QCOMPARE(first->text(), QStringLiteral("450.12500"));
-    QTRY_VERIFY(grid->cell(1, GridColumn::RxFrequency)->hasFocus());
-    QTest::keyClick(grid->cell(1, GridColumn::RxFrequency), Qt::Key_Tab);
-    QTRY_VERIFY(grid->cell(2, GridColumn::RxFrequency)->hasFocus());
+    GridCell* editor = type_in(grid, 0, GridColumn::RxFrequency);
+    QTRY_VERIFY(has_keyboard(grid, 0, GridColumn::RxFrequency));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("450.12500"));
+    QVERIFY(has_keyboard(grid, 1, GridColumn::RxFrequency));
+    QCOMPARE(editor->text(), QStringLiteral("450.62500"));
+    QCOMPARE(editor->selectedText(), editor->text());   // as Tab leaves it: all selected
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(has_keyboard(grid, 2, GridColumn::RxFrequency));
+
+    // Down the Rx column, then down the Tx column, and back again.
+    grid->edit_cell(24, GridColumn::RxFrequency);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(has_keyboard(grid, 0, GridColumn::TxFrequency));
+    QTest::keyClick(editor, Qt::Key_Backtab);
+    QVERIFY(has_keyboard(grid, 24, GridColumn::RxFrequency));
+    // From the bandwidth cell Tab goes to the next row's Tx frequency.
+    grid->edit_cell(5, GridColumn::Bandwidth);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(has_keyboard(grid, 6, GridColumn::TxFrequency));
+    // Past the last Tx frequency the keyboard leaves the grid.
+    grid->edit_cell(24, GridColumn::TxFrequency);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_VERIFY(!editor->hasFocus());
+    // Tab from the chooser before the grid comes in at the first Rx frequency.
+    ListChooser* fsk = f.w().controls().Combo7;
+    fsk->setFocus();
+    QTRY_VERIFY(fsk->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(has_keyboard(grid, 0, GridColumn::RxFrequency));
 }
 
 void ChannelGridTest::other_cells_typing()
@@ -96,25 +110,24 @@ void ChannelGridTest::other_cells_typing()
     ChannelGrid* grid = f.w().grid();
     ChannelPlan& plan = f.w().plan();
 
-    GridCell* tx = grid->cell(2, GridColumn::TxFrequency);
-    tx->setFocus();
+    GridCell* tx = type_in(grid, 2, GridColumn::TxFrequency);
     tx->selectAll();
     QTest::keyClicks(tx, QStringLiteral("abcdefghijk"));
     QCOMPARE(tx->text(), QStringLiteral("abcdefghi"));   // any character, nine at most
     QCOMPARE(plan.rows[2].tx_freq, QStringLiteral("abcdefghi"));
 
-    GridCell* tx_code = grid->cell(2, GridColumn::TxCode);
-    QTest::keyClicks(tx_code, QStringLiteral("D023"));
-    QCOMPARE(tx_code->text(), QStringLiteral("OFF"));
+    // Codes take no typing in their cells: the line edit never stands there.
+    QVERIFY(!grid->edit_cell(2, GridColumn::TxCode));
+    QVERIFY(!grid->edit_cell(2, GridColumn::RxCode));
+    QTest::keyClicks(tx, QStringLiteral("D023"));
     QCOMPARE(plan.rows[2].tx_code, QStringLiteral("OFF"));
 
     // A text put in by the program may be longer than typing allows; typing
     // then adds nothing but may still delete.
     plan.rows[3].rx_freq = QStringLiteral("4500.000000");
     f.w().render();
-    GridCell* long_rx = grid->cell(3, GridColumn::RxFrequency);
-    QCOMPARE(long_rx->text(), QStringLiteral("4500.000000"));
-    long_rx->setFocus();
+    QCOMPARE(grid->cell_text(3, GridColumn::RxFrequency), QStringLiteral("4500.000000"));
+    GridCell* long_rx = type_in(grid, 3, GridColumn::RxFrequency);
     long_rx->end(false);
     QTest::keyClick(long_rx, Qt::Key_5);
     QTest::keyClick(long_rx, Qt::Key_Backspace);
@@ -127,46 +140,45 @@ void ChannelGridTest::code_choosers_across_rows_and_columns()
     ChannelGrid* grid = f.w().grid();
     ChannelPlan& plan = f.w().plan();
 
-    click(grid->cell(3, GridColumn::TxCode));
+    click_cell(grid, 3, GridColumn::TxCode);
     ListChooser* tx3 = grid->chooser(3, CodeColumn::Tx);
     QVERIFY(tx3 && tx3->isVisible());
-    QVERIFY(!grid->cell(3, GridColumn::TxCode)->isVisible());
+    QCOMPARE(tx3->geometry(), grid->cell_rect(3, GridColumn::TxCode));
     QCOMPARE(tx3->count(), 100);
     QCOMPARE(tx3->itemText(99), QStringLiteral("D503"));
     QCOMPARE(tx3->currentText(), QStringLiteral("OFF"));
     pick(tx3, QStringLiteral("D023"));
     // The pick stays in the chooser; the field keeps its text until the commit.
     QCOMPARE(plan.rows[3].tx_code, QStringLiteral("OFF"));
-    QCOMPARE(grid->cell(3, GridColumn::TxCode)->text(), QStringLiteral("OFF"));
+    QCOMPARE(grid->cell_text(3, GridColumn::TxCode), QStringLiteral("OFF"));
     // The Tx chooser takes no typing.
     QTest::keyClicks(tx3->lineEdit(), QStringLiteral("I7"));
     QCOMPARE(tx3->currentText(), QStringLiteral("D023"));
 
-    click(grid->cell(7, GridColumn::RxCode));
+    click_cell(grid, 7, GridColumn::RxCode);
     ListChooser* rx7 = grid->chooser(7, CodeColumn::Rx);
     QVERIFY(rx7 && rx7->isVisible());
     pick(rx7, QStringLiteral("67.0"));
 
     // Opening the Tx chooser of row 5 commits row 3; row 7's Rx chooser stays open.
-    click(grid->cell(5, GridColumn::TxCode));
+    click_cell(grid, 5, GridColumn::TxCode);
     QVERIFY(!tx3->isVisible());
-    QVERIFY(grid->cell(3, GridColumn::TxCode)->isVisible());
-    QCOMPARE(grid->cell(3, GridColumn::TxCode)->text(), QStringLiteral("D023"));
+    QCOMPARE(grid->cell_text(3, GridColumn::TxCode), QStringLiteral("D023"));
     QCOMPARE(plan.rows[3].tx_code, QStringLiteral("D023"));
     QVERIFY(grid->chooser(5, CodeColumn::Tx)->isVisible());
     QVERIFY(rx7->isVisible());
     QCOMPARE(plan.rows[7].rx_code, QStringLiteral("OFF"));
 
     // A click in a frequency cell commits every open chooser.
-    click(grid->cell(0, GridColumn::TxFrequency));
+    click_cell(grid, 0, GridColumn::TxFrequency);
     QVERIFY(!rx7->isVisible());
     QVERIFY(!grid->chooser(5, CodeColumn::Tx)->isVisible());
-    QCOMPARE(grid->cell(7, GridColumn::RxCode)->text(), QStringLiteral("67.0"));
+    QCOMPARE(grid->cell_text(7, GridColumn::RxCode), QStringLiteral("67.0"));
     QCOMPARE(plan.rows[7].rx_code, QStringLiteral("67.0"));
     QCOMPARE(plan.rows[5].tx_code, QStringLiteral("OFF"));
 
     // Re-opening shows the committed code.
-    click(grid->cell(3, GridColumn::TxCode));
+    click_cell(grid, 3, GridColumn::TxCode);
     QCOMPARE(tx3->currentText(), QStringLiteral("D023"));
     QCOMPARE(tx3->count(), 100);
 }
@@ -177,12 +189,11 @@ void ChannelGridTest::rx_chooser_typing_runs_the_refresh()
     ChannelGrid* grid = f.w().grid();
     ChannelPlan& plan = f.w().plan();
     // A frequency off both rasters, typed but not yet refreshed.
-    GridCell* rx = grid->cell(4, GridColumn::RxFrequency);
-    rx->setFocus();
+    GridCell* rx = type_in(grid, 4, GridColumn::RxFrequency);
     rx->selectAll();
     QTest::keyClicks(rx, QStringLiteral("450.00300"));
 
-    click(grid->cell(9, GridColumn::RxCode));
+    click_cell(grid, 9, GridColumn::RxCode);
     ListChooser* chooser = grid->chooser(9, CodeColumn::Rx);
     chooser->lineEdit()->selectAll();
     QTest::keyClicks(chooser->lineEdit(), QStringLiteral("D999"));
@@ -191,51 +202,53 @@ void ChannelGridTest::rx_chooser_typing_runs_the_refresh()
     QCOMPARE(rx->text(), QStringLiteral("450.00000"));
     QCOMPARE(plan.rows[9].rx_code, QStringLiteral("OFF"));
 
-    click(grid->cell(0, GridColumn::RxFrequency));
+    click_cell(grid, 0, GridColumn::RxFrequency);
     QCOMPARE(plan.rows[9].rx_code, QStringLiteral("D999"));
-    QCOMPARE(grid->cell(9, GridColumn::RxCode)->text(), QStringLiteral("D999"));
+    QCOMPARE(grid->cell_text(9, GridColumn::RxCode), QStringLiteral("D999"));
 }
 
 void ChannelGridTest::model_switch_changes_the_offered_list()
 {
     WindowFixture f;
     ChannelGrid* grid = f.w().grid();
-    click(grid->cell(2, GridColumn::TxCode));
+    click_cell(grid, 2, GridColumn::TxCode);
     pick(grid->chooser(2, CodeColumn::Tx), QStringLiteral("D023"));
-    click(grid->cell(0, GridColumn::RxFrequency));
+    click_cell(grid, 0, GridColumn::RxFrequency);
     QCOMPARE(f.w().plan().rows[2].tx_code, QStringLiteral("D023"));
 
     pick(f.w().controls().Combo4, QStringLiteral("2:Professional"));
     // Every code is back to "OFF" and the choosers offer the Professional list.
-    QCOMPARE(grid->cell(2, GridColumn::TxCode)->text(), QStringLiteral("OFF"));
-    click(grid->cell(9, GridColumn::TxCode));
+    QCOMPARE(grid->cell_text(2, GridColumn::TxCode), QStringLiteral("OFF"));
+    click_cell(grid, 9, GridColumn::TxCode);
     ListChooser* tx9 = grid->chooser(9, CodeColumn::Tx);
     QCOMPARE(tx9->count(), 266);
     QCOMPARE(tx9->itemText(161), QStringLiteral("I023"));
 
     pick(f.w().controls().Combo4, QStringLiteral("1:Normal"));
     QVERIFY(!tx9->isVisible());   // the switch closed it
-    click(grid->cell(9, GridColumn::TxCode));
+    click_cell(grid, 9, GridColumn::TxCode);
     QCOMPARE(tx9->count(), 100);
 }
 
 void ChannelGridTest::bandwidth_toggle()
 {
     WindowFixture f;
-    GridCell* cell = f.w().grid()->cell(11, GridColumn::Bandwidth);
+    ChannelGrid* grid = f.w().grid();
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        click(cell);
-        seen.append(cell->text());
+        click_cell(grid, 11, GridColumn::Bandwidth);
+        seen.append(grid->cell_text(11, GridColumn::Bandwidth));
     }
     QCOMPARE(seen, (QStringList{"wide", "narrow", "wide"}));
     QCOMPARE(f.w().plan().rows[11].bandwidth, QStringLiteral("wide"));
 
     // Any other text, "WIDE" included, becomes "wide".
+    GridCell* cell = grid->editor();
+    QVERIFY(has_keyboard(grid, 11, GridColumn::Bandwidth));
     cell->selectAll();
     QTest::keyClicks(cell, QStringLiteral("WIDE"));
     QCOMPARE(f.w().plan().rows[11].bandwidth, QStringLiteral("WIDE"));
-    click(cell);
+    click_cell(grid, 11, GridColumn::Bandwidth);
     QCOMPARE(cell->text(), QStringLiteral("wide"));
 }
 
@@ -247,20 +260,20 @@ void ChannelGridTest::fill_buttons()
     const MainWindowControls& c = w.controls();
 
     QTest::mouseClick(c.Command9, Qt::LeftButton);
-    QCOMPARE(grid->cell(0, GridColumn::RxFrequency)->text(), QStringLiteral("450.12500"));
-    QCOMPARE(grid->cell(1, GridColumn::RxFrequency)->text(), QStringLiteral("450.22500"));
-    QCOMPARE(grid->cell(24, GridColumn::RxFrequency)->text(), QStringLiteral("452.52500"));
-    QCOMPARE(grid->cell(24, GridColumn::TxFrequency)->text(), QStringLiteral("462.12500"));
+    QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("450.12500"));
+    QCOMPARE(grid->cell_text(1, GridColumn::RxFrequency), QStringLiteral("450.22500"));
+    QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("452.52500"));
+    QCOMPARE(grid->cell_text(24, GridColumn::TxFrequency), QStringLiteral("462.12500"));
 
     pick(c.freq_step, QStringLiteral("900"));
     QCOMPARE(w.plan().freq_step, QStringLiteral("900"));
     QTest::mouseClick(c.Command9, Qt::LeftButton);
-    QCOMPARE(grid->cell(24, GridColumn::RxFrequency)->text(), QStringLiteral("471.72500"));
+    QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("471.72500"));
 
     // "Tx" fills the Tx column from its own first row, also beyond the channel count.
     pick(c.channel_count, QStringLiteral("5"));
     QTest::mouseClick(c.Command10, Qt::LeftButton);
-    QCOMPARE(grid->cell(24, GridColumn::TxFrequency)->text(), QStringLiteral("471.72500"));
+    QCOMPARE(grid->cell_text(24, GridColumn::TxFrequency), QStringLiteral("471.72500"));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -268,8 +281,7 @@ void ChannelGridTest::fill_with_a_first_frequency_that_is_no_number()
 {
     WindowFixture f;
     MainWindow& w = f.w();
-    GridCell* first = w.grid()->cell(0, GridColumn::TxFrequency);
-    first->setFocus();
+    GridCell* first = type_in(w.grid(), 0, GridColumn::TxFrequency);
     first->selectAll();
     QTest::keyClicks(first, QStringLiteral("abc"));
     const ChannelPlan before = w.plan();
@@ -289,16 +301,16 @@ void ChannelGridTest::channel_count_enables_rows()
     QCOMPARE(w.plan().channel_count, QStringLiteral("10"));
     for (int i = 0; i < kRowCount; ++i) {
         for (int c = 0; c < kGridColumns; ++c)
-            QCOMPARE(grid->cell(i, GridColumn(c))->isEnabled(), i < 10);
+            QCOMPARE(grid->row_enabled(i), i < 10);
     }
     // A disabled row's cells take no clicks.
-    click(grid->cell(12, GridColumn::TxCode));
+    click_cell(grid, 12, GridColumn::TxCode);
     QVERIFY(!grid->chooser(12, CodeColumn::Tx));
-    click(grid->cell(12, GridColumn::Bandwidth));
+    click_cell(grid, 12, GridColumn::Bandwidth);
     QCOMPARE(w.plan().rows[12].bandwidth, QStringLiteral("narrow"));
 
     pick(w.controls().channel_count, QStringLiteral("25"));
-    QVERIFY(grid->cell(24, GridColumn::RxFrequency)->isEnabled());
+    QVERIFY(grid->row_enabled(24));
 }
 
 void ChannelGridTest::region_preset()
@@ -307,20 +319,20 @@ void ChannelGridTest::region_preset()
     MainWindow& w = f.w();
     ChannelGrid* grid = w.grid();
     // Channel 23 is wide before; rows beyond the preset keep what they hold.
-    click(grid->cell(22, GridColumn::Bandwidth));
+    click_cell(grid, 22, GridColumn::Bandwidth);
     pick(w.controls().Combo1, QStringLiteral("1:USA"));
     QCOMPARE(w.windowTitle(), QStringLiteral("USA"));
     QCOMPARE(w.controls().channel_count->currentText(), QStringLiteral("22"));
-    QCOMPARE(grid->cell(0, GridColumn::RxFrequency)->text(), QStringLiteral("462.56250"));
-    QCOMPARE(grid->cell(21, GridColumn::TxFrequency)->text(), QStringLiteral("462.72500"));
-    QCOMPARE(grid->cell(22, GridColumn::Bandwidth)->text(), QStringLiteral("wide"));
-    QVERIFY(grid->cell(21, GridColumn::RxFrequency)->isEnabled());
-    QVERIFY(!grid->cell(22, GridColumn::RxFrequency)->isEnabled());
+    QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("462.56250"));
+    QCOMPARE(grid->cell_text(21, GridColumn::TxFrequency), QStringLiteral("462.72500"));
+    QCOMPARE(grid->cell_text(22, GridColumn::Bandwidth), QStringLiteral("wide"));
+    QVERIFY(grid->row_enabled(21));
+    QVERIFY(!grid->row_enabled(22));
 
     pick(w.controls().Combo1, QStringLiteral("4:custom"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Custom"));
-    QCOMPARE(grid->cell(24, GridColumn::RxFrequency)->text(), QStringLiteral("412.12500"));
-    QVERIFY(grid->cell(24, GridColumn::RxFrequency)->isEnabled());
+    QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("412.12500"));
+    QVERIFY(grid->row_enabled(24));
     QCOMPARE(w.plan().settings.region_index, qint16(3));
 }
 
@@ -329,8 +341,8 @@ void ChannelGridTest::tab_stops()
     WindowFixture f;
     MainWindow& w = f.w();
     ChannelGrid* grid = w.grid();
-    auto in_tab_order = [grid](int row, GridColumn column) {
-        return grid->cell(row, column)->focusPolicy() == Qt::StrongFocus;
+    auto in_tab_order = [grid](int, GridColumn column) {
+        return grid->tab_stops(column == GridColumn::RxFrequency ? CodeColumn::Rx : CodeColumn::Tx);
     };
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
     QVERIFY(in_tab_order(4, GridColumn::TxFrequency));
@@ -338,12 +350,12 @@ void ChannelGridTest::tab_stops()
     grid->set_tab_stops(CodeColumn::Rx, false);
     grid->set_tab_stops(CodeColumn::Tx, false);
     // A click in a Tx frequency cell puts back the Rx column only.
-    click(grid->cell(4, GridColumn::TxFrequency));
+    click_cell(grid, 4, GridColumn::TxFrequency);
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
     QVERIFY(!in_tab_order(4, GridColumn::TxFrequency));
 
     grid->set_tab_stops(CodeColumn::Rx, false);
-    QTest::mouseDClick(grid->cell(4, GridColumn::RxFrequency), Qt::LeftButton);
+    double_click_cell(grid, 4, GridColumn::RxFrequency);
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
 
     // A double-click on the window's background puts back both columns.
@@ -358,30 +370,34 @@ void ChannelGridTest::tab_stops()
     QVERIFY(in_tab_order(4, GridColumn::TxFrequency));
 }
 
-QTEST_MAIN(ChannelGridTest)
-#include "tst_channel_grid.moc"
 
 void ChannelGridTest::cells_show_text_and_state()
 {
-    // Cells away from the keyboard paint themselves, not through the line
-    // edit: each must still show its own text, its row's state and the focus.
+    // The grid paints its cells: each must show its own text and its row's
+    // state, and the cell being edited is the style's line edit.
     WindowFixture f;
     MainWindow& w = f.w();
     ChannelGrid* grid = w.grid();
     const auto picture = [grid](int row, GridColumn column) {
-        return grid->cell(row, column)->grab().toImage();
+        return grid->grab(grid->cell_rect(row, column)).toImage();
     };
-    QCOMPARE(picture(0, GridColumn::RxCode), picture(1, GridColumn::RxCode));   // both "OFF"
-    QVERIFY(picture(0, GridColumn::RxFrequency) != picture(1, GridColumn::RxFrequency));
+    QCOMPARE(picture(3, GridColumn::RxCode), picture(4, GridColumn::RxCode));   // both "OFF"
+    QVERIFY(picture(3, GridColumn::RxFrequency) != picture(4, GridColumn::RxFrequency));
 
-    pick(w.controls().channel_count, QStringLiteral("1"));
-    QCOMPARE(picture(1, GridColumn::Bandwidth), picture(2, GridColumn::Bandwidth));
-    QVERIFY(picture(0, GridColumn::Bandwidth) != picture(1, GridColumn::Bandwidth));
+    pick(w.controls().channel_count, QStringLiteral("3"));
+    QCOMPARE(picture(4, GridColumn::Bandwidth), picture(5, GridColumn::Bandwidth));
+    QVERIFY(picture(2, GridColumn::Bandwidth) != picture(3, GridColumn::Bandwidth));
 
-    // The cell being edited is drawn as the style's line edit.
-    GridCell* tx = grid->cell(0, GridColumn::TxFrequency);
-    const QImage before_focus = picture(0, GridColumn::TxFrequency);
-    tx->setFocus();
-    QTRY_VERIFY(tx->hasFocus());
-    QVERIFY(picture(0, GridColumn::TxFrequency) != before_focus);
+    // The line edit away from the keyboard looks like any other cell.
+    QCOMPARE(grid->current_cell(), (GridCellPos{0, GridColumn::RxFrequency}));
+    const QImage quiet = picture(1, GridColumn::TxFrequency);
+    type_in(grid, 1, GridColumn::TxFrequency);
+    QVERIFY(picture(1, GridColumn::TxFrequency) != quiet);
+    grid->edit_cell(2, GridColumn::TxFrequency);
+    grid->editor()->clearFocus();
+    grid->editor()->deselect();
+    QCOMPARE(picture(1, GridColumn::TxFrequency), quiet);
 }
+
+QTEST_MAIN(ChannelGridTest)
+#include "tst_channel_grid.moc"

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "grid_cells.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
@@ -94,15 +95,14 @@ void FileCommandsTest::save_and_open_round_trip()
 
     // A plan unlike the default one, made through the window.
     pick(c.Combo4, QStringLiteral("2:Professional"));
-    QTest::mouseClick(grid->cell(4, GridColumn::TxCode), Qt::LeftButton);
+    click_cell(grid, 4, GridColumn::TxCode);
     pick(grid->chooser(4, CodeColumn::Tx), QStringLiteral("I023"));
-    QTest::mouseClick(grid->cell(6, GridColumn::Bandwidth), Qt::LeftButton);
+    click_cell(grid, 6, GridColumn::Bandwidth);
     pick(c.channel_count, QStringLiteral("14"));
     pick(c.Combo6, QStringLiteral("ON"));
     pick(c.Combo5, QStringLiteral("Disable"));
     pick(c.freq_step, QStringLiteral("300"));
-    GridCell* rx = grid->cell(2, GridColumn::RxFrequency);
-    rx->setFocus();
+    GridCell* rx = type_in(grid, 2, GridColumn::RxFrequency);
     rx->selectAll();
     QTest::keyClicks(rx, QStringLiteral("455.00625"));
 
@@ -139,10 +139,10 @@ void FileCommandsTest::save_and_open_round_trip()
     QCOMPARE(w.windowTitle(), QStringLiteral("Taiwan"));
     QCOMPARE(c.Combo4->currentText(), QStringLiteral("2:Professional"));
     QCOMPARE(c.channel_count->currentText(), QStringLiteral("14"));
-    QCOMPARE(grid->cell(4, GridColumn::TxCode)->text(), QStringLiteral("I023"));
-    QCOMPARE(grid->cell(2, GridColumn::RxFrequency)->text(), QStringLiteral("455.00625"));
-    QVERIFY(grid->cell(13, GridColumn::RxFrequency)->isEnabled());
-    QVERIFY(!grid->cell(14, GridColumn::RxFrequency)->isEnabled());
+    QCOMPARE(grid->cell_text(4, GridColumn::TxCode), QStringLiteral("I023"));
+    QCOMPARE(grid->cell_text(2, GridColumn::RxFrequency), QStringLiteral("455.00625"));
+    QVERIFY(grid->row_enabled(13));
+    QVERIFY(!grid->row_enabled(14));
     QVERIFY(!frequency_tab_stops(grid));
     QVERIFY(w.timer1().enabled() && w.timer2().enabled());
 }
@@ -195,7 +195,7 @@ void FileCommandsTest::failed_open_keeps_the_plan()
 {
     WindowFixture f;
     MainWindow& w = f.w();
-    QTest::mouseClick(w.grid()->cell(3, GridColumn::Bandwidth), Qt::LeftButton);
+    click_cell(w.grid(), 3, GridColumn::Bandwidth);
     const ChannelPlan before = w.plan();
     // The file went away between the dialog and the reading.
     f.dialogs.file_names = {dir_->filePath(QStringLiteral("gone.txt"))};
@@ -203,7 +203,7 @@ void FileCommandsTest::failed_open_keeps_the_plan()
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be opened")));
     QCOMPARE(w.plan(), before);
-    QCOMPARE(w.grid()->cell(3, GridColumn::Bandwidth)->text(), QStringLiteral("wide"));
+    QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
     QVERIFY(w.timer1().enabled() && w.timer2().enabled());
 }
 

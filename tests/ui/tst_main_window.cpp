@@ -124,19 +124,19 @@ void MainWindowTest::startup_state()
     ChannelGrid* grid = w.grid();
     for (int i = 0; i < kRowCount; ++i) {
         const QString freq = canonical_frequency(450.125 + 0.5 * i);
-        QCOMPARE(grid->cell(i, GridColumn::RxFrequency)->text(), freq);
-        QCOMPARE(grid->cell(i, GridColumn::TxFrequency)->text(), freq);
-        QCOMPARE(grid->cell(i, GridColumn::RxCode)->text(), QStringLiteral("OFF"));
-        QCOMPARE(grid->cell(i, GridColumn::TxCode)->text(), QStringLiteral("OFF"));
-        QCOMPARE(grid->cell(i, GridColumn::Bandwidth)->text(), QStringLiteral("narrow"));
-        QVERIFY(grid->cell(i, GridColumn::RxFrequency)->isEnabled());
-        QCOMPARE(grid->cell(i, GridColumn::RxCode)->alignment(), Qt::AlignCenter);
+        QCOMPARE(grid->cell_text(i, GridColumn::RxFrequency), freq);
+        QCOMPARE(grid->cell_text(i, GridColumn::TxFrequency), freq);
+        QCOMPARE(grid->cell_text(i, GridColumn::RxCode), QStringLiteral("OFF"));
+        QCOMPARE(grid->cell_text(i, GridColumn::TxCode), QStringLiteral("OFF"));
+        QCOMPARE(grid->cell_text(i, GridColumn::Bandwidth), QStringLiteral("narrow"));
+        QVERIFY(grid->row_enabled(i));
         // No chooser is made before the technician opens one.
         QVERIFY(!grid->chooser(i, CodeColumn::Tx));
         QVERIFY(!grid->chooser(i, CodeColumn::Rx));
     }
-    QCOMPARE(grid->cell(0, GridColumn::RxFrequency)->text(), QStringLiteral("450.12500"));
-    QCOMPARE(grid->cell(24, GridColumn::RxFrequency)->text(), QStringLiteral("462.12500"));
+    QCOMPARE(grid->editor()->alignment(), Qt::AlignCenter);
+    QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("450.12500"));
+    QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("462.12500"));
     QCOMPARE(w.plan(), ChannelPlan());
 }
 
@@ -179,9 +179,10 @@ void MainWindowTest::menus_and_captions()
     for (const QLabel* label : w.findChildren<QLabel*>())
         labels.append(label->text());
     for (const char* text : {"Tx", "BusyCh Lock", "FSK", "Total number of channels",
-                             "Frequency step(k)", "Channel", "Rx Frequency", "Rx Code",
-                             "Tx Frequency", "Tx Code", "bandwidth"})
+                             "Frequency step(k)"})
         QVERIFY2(labels.contains(QString::fromLatin1(text)), text);
+    QCOMPARE(ChannelGrid::headers(), (QStringList{"Channel", "Rx Frequency", "Rx Code",
+                                                  "Tx Frequency", "Tx Code", "bandwidth"}));
 
     // Each port item names the host device it stands for.
     qputenv("TARVEX_COM3", "/dev/ttyUSB7");

@@ -10,6 +10,7 @@
 
 #include "link/link.h"
 #include "sim/sim_radio_thread.h"
+#include "grid_cells.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
@@ -91,10 +92,10 @@ void WindowRadioTest::write_then_read_back()
     QVERIFY(w.link().port_open());
 
     // A plan edited by hand.
-    QTest::mouseClick(grid->cell(1, GridColumn::Bandwidth), Qt::LeftButton);
-    QTest::mouseClick(grid->cell(0, GridColumn::TxCode), Qt::LeftButton);
+    click_cell(grid, 1, GridColumn::Bandwidth);
+    click_cell(grid, 0, GridColumn::TxCode);
     pick(grid->chooser(0, CodeColumn::Tx), QStringLiteral("D023"));
-    QTest::mouseClick(grid->cell(2, GridColumn::RxCode), Qt::LeftButton);
+    click_cell(grid, 2, GridColumn::RxCode);
     pick(grid->chooser(2, CodeColumn::Rx), QStringLiteral("88.5"));
     pick(c.channel_count, QStringLiteral("20"));
     pick(c.Combo6, QStringLiteral("ON"));
@@ -142,12 +143,12 @@ void WindowRadioTest::write_then_read_back()
     QCOMPARE(during.progress_caption, QStringLiteral("Read data from Radio"));
     QCOMPARE(dialogs.message_texts(), QStringList{"Read OK"});
     QCOMPARE(row_texts(w.plan()), written);
-    QCOMPARE(grid->cell(0, GridColumn::TxCode)->text(), QStringLiteral("D023"));
-    QCOMPARE(grid->cell(2, GridColumn::RxCode)->text(), QStringLiteral("88.5"));
-    QCOMPARE(grid->cell(1, GridColumn::Bandwidth)->text(), QStringLiteral("wide"));
+    QCOMPARE(grid->cell_text(0, GridColumn::TxCode), QStringLiteral("D023"));
+    QCOMPARE(grid->cell_text(2, GridColumn::RxCode), QStringLiteral("88.5"));
+    QCOMPARE(grid->cell_text(1, GridColumn::Bandwidth), QStringLiteral("wide"));
     QCOMPARE(c.channel_count->currentText(), QStringLiteral("20"));
     QCOMPARE(c.Combo6->currentText(), QStringLiteral("ON"));
-    QVERIFY(!grid->cell(20, GridColumn::RxFrequency)->isEnabled());
+    QVERIFY(!grid->row_enabled(20));
     QVERIFY(w.main_buttons_enabled());
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
 }
