@@ -8,6 +8,8 @@
 // cell gets its chooser, made when first opened. A window of 125 line edits
 // took longer to make and paint than everything else in it together.
 
+#include <QHash>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -88,6 +90,7 @@ private:
     void render_code(int row, CodeColumn column);
     ListChooser* make_chooser(int row, CodeColumn column);
     bool press_on_cell(QMouseEvent* event);
+    const QStaticText& laid_out(const QString& text) const;
     void forward_mouse(QMouseEvent* event);
 
     ChannelPlan& plan_;
@@ -100,6 +103,8 @@ private:
     std::array<std::array<bool, 2>, kRowCount> chooser_shown_{};
     std::array<bool, 2> tab_stops_{true, true};                         // indexed by CodeColumn
     bool forwarding_mouse_ = false;   // a press on a cell went to the line edit
+    // Texts laid out once for painting: 50 cells read "OFF" and 25 "narrow".
+    mutable QHash<QString, QStaticText> laid_out_;
 };
 
 }  // namespace tarvex

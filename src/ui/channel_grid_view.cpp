@@ -29,6 +29,15 @@ TypingRule typing_rule(GridColumn column)
     return TypingRule::AnyText;
 }
 
+// A header caption or a channel number, centred in its place.
+void paint_caption(QPainter& p, const QRect& rect, const QStaticText& text)
+{
+    const QSizeF size = text.size();
+    p.drawStaticText(QPointF(rect.left() + (rect.width() - size.width()) / 2,
+                             rect.top() + (rect.height() - size.height()) / 2),
+                     text);
+}
+
 bool is_code_column(GridColumn column)
 {
     return column == GridColumn::RxCode || column == GridColumn::TxCode;
@@ -65,8 +74,22 @@ void ChannelGrid::measure()
 void ChannelGrid::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        laid_out_.clear();
         measure();
+    }
+}
+
+const QStaticText& ChannelGrid::laid_out(const QString& text) const
+{
+    constexpr int kMostKept = 400;   // a grid shows 156 texts at most
+    auto it = laid_out_.constFind(text);
+    if (it == laid_out_.constEnd()) {
+        if (laid_out_.size() >= kMostKept)
+            laid_out_.clear();
+        it = laid_out_.insert(text, plain_static_text(text, font()));
+    }
+    return *it;
 }
 
 void ChannelGrid::resizeEvent(QResizeEvent* event)
@@ -108,14 +131,14 @@ void ChannelGrid::paintEvent(QPaintEvent* event)
     p.setPen(pal.color(QPalette::WindowText));
     const QStringList captions = headers();
     for (int slot = 0; slot < captions.size(); ++slot)
-        p.drawText(geometry_.header_rect(slot), Qt::AlignCenter, captions[slot]);
+        paint_caption(p, geometry_.header_rect(slot), laid_out(captions[slot]));
 
     for (int row = 0; row < kRowCount; ++row) {
         const QRect band = geometry_.number_rect(row).united(geometry_.cell_rect(row, GridColumn::Bandwidth));
         if (!event->rect().intersects(band))
             continue;
         p.setPen(pal.color(group(enabled_[row]), QPalette::WindowText));
-        p.drawText(geometry_.number_rect(row), Qt::AlignCenter, QString::number(row + 1));
+        paint_caption(p, geometry_.number_rect(row), laid_out(QString::number(row + 1)));
         for (const GridColumnSpec& spec : grid_columns()) {
             // The line edit and open choosers paint their own cells.
             if (current_ == GridCellPos{row, spec.column})
@@ -124,8 +147,9 @@ void ChannelGrid::paintEvent(QPaintEvent* event)
                 continue;
             if (spec.column == GridColumn::TxCode && chooser_shown_[row][int(CodeColumn::Tx)])
                 continue;
-            paint_cell_box(p, geometry_.cell_rect(row, spec.column), cell_text(row, spec.column),
-                           Qt::AlignCenter, pal, group(enabled_[row]));
+            paint_cell_box(p, geometry_.cell_rect(row, spec.column),
+                           laid_out(cell_text(row, spec.column)), Qt::AlignCenter, pal,
+                           group(enabled_[row]));
         }
     }
 }

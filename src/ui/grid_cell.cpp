@@ -141,10 +141,19 @@ void GridCell::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     const QPalette& pal = palette();   // its colour group follows the cell's state
-    paint_cell_box(p, rect(), text(), alignment(), pal, pal.currentColorGroup());
+    paint_cell_box(p, rect(), plain_static_text(text(), font()), alignment(), pal,
+                   pal.currentColorGroup());
 }
 
-void paint_cell_box(QPainter& p, const QRect& rect, const QString& text, Qt::Alignment alignment,
+QStaticText plain_static_text(const QString& text, const QFont& font)
+{
+    QStaticText laid_out(text);
+    laid_out.setTextFormat(Qt::PlainText);   // a code or frequency is never markup
+    laid_out.prepare(QTransform(), font);
+    return laid_out;
+}
+
+void paint_cell_box(QPainter& p, const QRect& rect, const QStaticText& text, Qt::Alignment alignment,
                     const QPalette& pal, QPalette::ColorGroup group)
 {
     // The frame in the style's grey (the window colour, darker) and the base
@@ -156,11 +165,21 @@ void paint_cell_box(QPainter& p, const QRect& rect, const QString& text, Qt::Ali
     p.setPen(pal.color(group, QPalette::Text));
     // A text wider than the cell shows its beginning, as a line edit does.
     const QRect inside = box.adjusted(2, 0, -2, 0);
-    const bool fits = p.fontMetrics().horizontalAdvance(text) <= inside.width();
-    const Qt::Alignment horizontal = fits ? (alignment & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
+    const QSizeF size = text.size();
+    const bool fits = size.width() <= inside.width();
+    qreal x = inside.left();
+    if (fits && (alignment & Qt::AlignHCenter))
+        x += (inside.width() - size.width()) / 2;
+    else if (fits && (alignment & Qt::AlignRight))
+        x = inside.right() + 1 - size.width();
+    const QPointF top_left(x, inside.top() + (inside.height() - size.height()) / 2);
+    if (fits) {
+        p.drawStaticText(top_left, text);
+        return;
+    }
     p.save();
     p.setClipRect(inside, Qt::IntersectClip);
-    p.drawText(inside, int(horizontal | Qt::AlignVCenter), text);
+    p.drawStaticText(top_left, text);
     p.restore();
 }
 

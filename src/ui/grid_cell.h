@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QStaticText>
 
 #include <functional>
 
@@ -21,10 +22,12 @@ enum class TypingRule {
     None,          // every typed character is discarded
 };
 
-// A grid cell as it looks away from the keyboard: frame, base and its text,
-// which shows its beginning when it is wider than the cell.
-void paint_cell_box(QPainter& painter, const QRect& rect, const QString& text,
+// A grid cell as it looks away from the keyboard: frame, base and its text
+// (laid out once, as a plain-text QStaticText), which shows its beginning
+// when it is wider than the cell.
+void paint_cell_box(QPainter& painter, const QRect& rect, const QStaticText& text,
                     Qt::Alignment alignment, const QPalette& palette, QPalette::ColorGroup group);
+QStaticText plain_static_text(const QString& text, const QFont& font);
 
 class GridCell : public QLineEdit {
     Q_OBJECT
