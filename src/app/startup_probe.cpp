@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
-#include <ctime>
 #include <cstdio>
 
 namespace tarvex {
@@ -21,15 +19,14 @@ constexpr int kScreenshotDelayMs = 300;
 
 void StartupProbe::attach_if_asked(QWidget* window)
 {
-    const bool stamp = qEnvironmentVariableIsSet("TARVEX_STARTUP_STAMP");
     const QString screenshot = qEnvironmentVariable("TARVEX_SCREENSHOT");
-    if (!stamp && screenshot.isEmpty())
+    if (screenshot.isEmpty())
         return;
-    window->installEventFilter(new StartupProbe(window, stamp, screenshot));
+    window->installEventFilter(new StartupProbe(window, screenshot));
 }
 
-StartupProbe::StartupProbe(QWidget* window, bool stamp, QString screenshot)
-    : QObject(window), window_(window), stamp_(stamp), screenshot_(std::move(screenshot))
+StartupProbe::StartupProbe(QWidget* window, QString screenshot)
+    : QObject(window), window_(window), screenshot_(std::move(screenshot))
 {
 }
 
@@ -45,17 +42,6 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
 
 void StartupProbe::after_first_paint()
 {
-    if (stamp_) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const double seconds = std::chrono::duration<double>(now).count();
-        // The processor time spent so far, all threads: on a busy machine it
-        // tells the program's own cost apart from the wait for a processor.
-        const double cpu = double(std::clock()) / CLOCKS_PER_SEC;
-        std::printf("first-paint %.6f cpu %.3f\n", seconds, cpu);
-        std::fflush(stdout);
-    }
-    if (screenshot_.isEmpty())
-        return;
     QTimer::singleShot(kScreenshotDelayMs, this, [this] {
         const bool saved = window_->grab().save(screenshot_, "PNG");
         if (!saved)
