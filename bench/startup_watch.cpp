@@ -157,7 +157,6 @@ int main(int argc, char* argv[])
             return fail("no window was painted within 10 s", pid);
         if (waitpid(pid, nullptr, WNOHANG) == pid)
             return fail("the program ended before its window was painted");
-        poll(&fd, 1, left < 50 ? left : 50);
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
@@ -185,15 +184,19 @@ int main(int argc, char* argv[])
             }
             std::free(event);
         }
+        if (xcb_connection_has_error(x))
+            return fail("lost the X server", pid);
         if (damaged_at != 0) {
             if (holds_a_picture(x, window, width, height)) {
                 painted_at = damaged_at;
                 painted_cpu = damaged_cpu;
             }
             damaged_at = 0;
+            // Waiting for the reply may have queued events inside xcb, where
+            // poll() cannot see them: look at the queue again first.
+            continue;
         }
-        if (xcb_connection_has_error(x))
-            return fail("lost the X server", pid);
+        poll(&fd, 1, left < 50 ? left : 50);
     }
     usleep(kSettleMs * 1000);
     const long rss = resident_kb(pid);
