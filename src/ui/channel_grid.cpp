@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QAccessible>
+
+#include "ui/channel_grid_accessible.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
 
@@ -25,6 +28,12 @@ int walk_order(GridCellPos cell)
 
 ChannelGrid::ChannelGrid(ChannelPlan& plan, QWidget* parent) : QWidget(parent), plan_(plan)
 {
+    // Screen readers learn about the painted cells from the grid itself.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ChannelGridAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     editor_ = new GridCell(TypingRule::RxFrequency, 0, this);
     editor_->setObjectName(QStringLiteral("GridEditor"));
     connect(editor_, &GridCell::clicked, this, [this] { on_clicked(current_); });

@@ -38,6 +38,7 @@ public:
     QString cell_text(int row, GridColumn column) const { return shown_[row][int(column)]; }
     bool row_enabled(int row) const { return enabled_[row]; }
     QRect cell_rect(int row, GridColumn column) const { return geometry_.cell_rect(row, column); }
+    std::optional<GridCellPos> cell_at(QPoint pos) const { return geometry_.cell_at(pos); }
 
     // The line edit the technician types in, and the cell it stands over.
     GridCell* editor() const { return editor_; }

@@ -2,6 +2,7 @@
 // rules of the cells, the code choosers, the bandwidth toggle, the fill
 // buttons, the channel count, the region and model choosers and the tab stops.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ private slots:
     void region_preset();
     void tab_stops();
     void cells_show_text_and_state();
+    void screen_readers_find_the_cells();
 };
 
 void ChannelGridTest::rx_frequency_typing_data()
@@ -397,6 +399,42 @@ void ChannelGridTest::cells_show_text_and_state()
     grid->editor()->clearFocus();
     grid->editor()->deselect();
     QCOMPARE(picture(1, GridColumn::TxFrequency), quiet);
+}
+
+void ChannelGridTest::screen_readers_find_the_cells()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    ChannelGrid* grid = w.grid();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    // 125 cells first, row by row, then the line edit (and any chooser).
+    QCOMPARE(table->childCount(), kRowCount * kGridColumns + 1);
+    QAccessibleInterface* cell = table->child(2 * kGridColumns + int(GridColumn::TxFrequency));
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tx Frequency, channel 3"));
+    QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("451.12500"));
+    QCOMPARE(table->indexOfChild(cell), 2 * kGridColumns + int(GridColumn::TxFrequency));
+    QCOMPARE(cell->parent(), table);
+    const QRect where = cell->rect();
+    QCOMPARE(where.size(), grid->cell_rect(2, GridColumn::TxFrequency).size());
+    QCOMPARE(table->childAt(where.center().x(), where.center().y()), cell);
+    QVERIFY(!cell->state().disabled);
+
+    // The value follows the plan, and a switched-off row reads as disabled.
+    click_cell(grid, 2, GridColumn::Bandwidth);
+    QCOMPARE(table->child(2 * kGridColumns + int(GridColumn::Bandwidth))->text(QAccessible::Value),
+             QStringLiteral("wide"));
+    pick(w.controls().channel_count, QStringLiteral("2"));
+    QVERIFY(cell->state().disabled);
+    // The line edit over a cell answers for it at its place.
+    QAccessibleInterface* over_editor = table->childAt(
+        grid->mapToGlobal(grid->cell_rect(0, GridColumn::RxFrequency).center()).x(),
+        grid->mapToGlobal(grid->cell_rect(0, GridColumn::RxFrequency).center()).y());
+    QVERIFY(over_editor);
+    QCOMPARE(over_editor->object(), grid->editor());
 }
 
 QTEST_MAIN(ChannelGridTest)
