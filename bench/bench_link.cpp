@@ -25,6 +25,8 @@
 #include <functional>
 #include <optional>
 
+#include "bench_stress.h"
+#include "bench_support.h"
 #include "line_rate_port.h"
 #include "link/link.h"
 #include "link/qt_serial_port.h"
@@ -36,41 +38,6 @@ namespace {
 constexpr int kDefaultLatencyMs = 40;
 constexpr double kSettleSeconds = kSettleMs / 1000.0;
 constexpr double kByteSeconds = 10.0 / 9600.0;
-
-void diagnostic(const QString& line)
-{
-    std::fprintf(stderr, "tarvex-bench-link: %s\n", line.toUtf8().constData());
-}
-
-// The window's side of the operations, with nobody watching: it keeps the
-// state the link asks back for and reports only what went wrong.
-class QuietHost : public Host {
-public:
-    void set_status_text(const QString&) override {}
-    MessageAnswer message(const QString& text, const QString&, MessageIcon icon, MessageButtons) override
-    {
-        if (icon == MessageIcon::Warning)
-            diagnostic(text);
-        return MessageAnswer::Ok;
-    }
-    void set_main_buttons_enabled(bool enabled) override { buttons_enabled_ = enabled; }
-    bool main_buttons_enabled() const override { return buttons_enabled_; }
-    void set_timer_enabled(HostTimer, bool) override {}
-    void set_timer_interval(HostTimer, int) override {}
-    void show_progress_window(const QString&) override {}
-    void hide_progress_window() override {}
-    void set_progress(int, bool) override {}
-    void plan_changed() override {}
-private:
-    bool buttons_enabled_ = true;
-};
-
-double process_cpu_seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 struct Measurement {
     QString name;
@@ -108,25 +75,6 @@ std::optional<Measurement> measure(const QString& name, LineRateSerialPort& port
                        port.sent().bytes(), port.received().bytes()};
 }
 
-// Starts tarvex-radio-sim and gives the device it names on its first line.
-std::optional<QString> start_radio(QProcess& radio, const QString& program, int latency_ms)
-{
-    radio.setProcessChannelMode(QProcess::SeparateChannels);
-    radio.setStandardErrorFile(QProcess::nullDevice());
-    radio.start(program, {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(latency_ms)});
-    if (!radio.waitForStarted(5000)) {
-        diagnostic(QStringLiteral("cannot start %1: %2").arg(program, radio.errorString()));
-        return std::nullopt;
-    }
-    while (!radio.canReadLine()) {
-        if (!radio.waitForReadyRead(5000)) {
-            diagnostic(QStringLiteral("%1 named no device").arg(program));
-            return std::nullopt;
-        }
-    }
-    return QString::fromUtf8(radio.readLine()).trimmed();
-}
-
 int run(QCoreApplication& app)
 {
     QCommandLineParser parser;
@@ -141,9 +89,36 @@ int run(QCoreApplication& app)
         QStringLiteral("MS"), QString::number(kDefaultLatencyMs));
     const QCommandLineOption sim_option(QStringLiteral("sim"), QStringLiteral("The tarvex-radio-sim to run."),
                                         QStringLiteral("PATH"), QStringLiteral(TARVEX_SIM_PATH));
+    const QCommandLineOption stress_option(
+        QStringLiteral("stress"),
+        QStringLiteral("Instead: write the plan again and again while other threads keep every core busy, "
+                       "with replies 21 to 30 ms after each request, and count the replies lost."));
+    const QCommandLineOption writes_option(QStringLiteral("writes"),
+                                           QStringLiteral("With --stress: how many writes (default 100)."),
+                                           QStringLiteral("N"), QStringLiteral("100"));
+    const QCommandLineOption load_option(QStringLiteral("load"),
+                                         QStringLiteral("With --stress: how many busy threads (default two per core)."),
+                                         QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(latency_option);
     parser.addOption(sim_option);
+    parser.addOption(stress_option);
+    parser.addOption(writes_option);
+    parser.addOption(load_option);
     parser.process(app);
+
+    if (parser.isSet(stress_option)) {
+        StressSettings settings;
+        settings.sim_program = parser.value(sim_option);
+        bool writes_ok = false;
+        bool load_ok = false;
+        settings.writes = parser.value(writes_option).toInt(&writes_ok);
+        settings.load_threads = parser.value(load_option).toInt(&load_ok);
+        if (!writes_ok || settings.writes < 1 || !load_ok || settings.load_threads < 0) {
+            diagnostic(QStringLiteral("--writes takes a whole number above 0, --load one of 0 or more"));
+            return 2;
+        }
+        return run_stress(settings);
+    }
 
     bool ok = false;
     const int latency_ms = parser.value(latency_option).toInt(&ok);
@@ -153,7 +128,9 @@ int run(QCoreApplication& app)
     }
 
     QProcess radio;
-    const std::optional<QString> device = start_radio(radio, parser.value(sim_option), latency_ms);
+    const std::optional<QString> device = start_radio(
+        radio, parser.value(sim_option),
+        {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(latency_ms)});
     if (!device)
         return 1;
 
@@ -166,7 +143,7 @@ int run(QCoreApplication& app)
     try {
         link.Set_Com(1);
     } catch (const PortError& error) {
-        diagnostic(QStringLiteral("cannot open %1: error %2, %3").arg(*device).arg(error.number()).arg(error.detail()));
+        diagnostic(QStringLiteral("cannot open %1: %2").arg(*device, error.detail()));
         return 1;
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "link/receiver.h"
+
 namespace tarvex::bench {
 
 void FrameCounter::feed(quint8 byte)
@@ -17,8 +19,14 @@ void FrameCounter::feed(quint8 byte)
     }
 }
 
-LineRateSerialPort::LineRateSerialPort(std::unique_ptr<SerialPort> port, QObject* parent)
-    : SerialPort(parent), port_(std::move(port))
+void ReplyCounter::feed(quint8 byte)
+{
+    if (receive_byte(state_, byte).accepted)
+        ++accepted_;
+}
+
+LineRateSerialPort::LineRateSerialPort(std::unique_ptr<SerialPort> port, bool pace, QObject* parent)
+    : SerialPort(parent), port_(std::move(port)), pace_(pace)
 {
     clock_.start();
     pump_timer_.setSingleShot(true);
@@ -32,6 +40,7 @@ void LineRateSerialPort::reset_counts()
 {
     sent_ = FrameCounter();
     received_ = FrameCounter();
+    replies_ = ReplyCounter();
 }
 
 void LineRateSerialPort::close()
@@ -45,7 +54,7 @@ void LineRateSerialPort::write_byte(quint8 byte)
     if (!port_->is_open())
         port_->write_byte(byte);   // throws as the product's port does
     // The byte starts when the line is free and occupies it for 10 bit times.
-    line_free_ns_ = std::max(line_free_ns_, clock_.nsecsElapsed()) + kByteTimeNs;
+    line_free_ns_ = pace_ ? std::max(line_free_ns_, clock_.nsecsElapsed()) + kByteTimeNs : 0;
     queue_.push_back({byte, line_free_ns_});
     sent_.feed(byte);
     pump();
@@ -68,8 +77,10 @@ void LineRateSerialPort::clear_output()
 int LineRateSerialPort::read_byte()
 {
     const int byte = port_->read_byte();
-    if (byte >= 0)
+    if (byte >= 0) {
         received_.feed(quint8(byte));
+        replies_.feed(quint8(byte));
+    }
     return byte;
 }
 

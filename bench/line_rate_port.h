@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 
+#include "link/link_state.h"
 #include "link/serial_port.h"
 
 namespace tarvex::bench {
@@ -35,15 +36,30 @@ private:
     int bytes_ = 0;
 };
 
+// Counts the replies that the link's receiver accepts, by running a receiver
+// of its own over the same bytes.
+class ReplyCounter {
+public:
+    void feed(quint8 byte);
+    int accepted() const { return accepted_; }
+private:
+    LinkState state_;
+    int accepted_ = 0;
+};
+
 class LineRateSerialPort : public SerialPort {
     Q_OBJECT
 public:
     static constexpr qint64 kByteTimeNs = 10 * 1'000'000'000LL / 9600;
 
-    explicit LineRateSerialPort(std::unique_ptr<SerialPort> port, QObject* parent = nullptr);
+    // With `pace` off the bytes go straight through, as on the pseudo-terminal
+    // itself; the counts are kept all the same.
+    explicit LineRateSerialPort(std::unique_ptr<SerialPort> port, bool pace = true,
+                                QObject* parent = nullptr);
 
     const FrameCounter& sent() const { return sent_; }
     const FrameCounter& received() const { return received_; }
+    const ReplyCounter& replies() const { return replies_; }
     void reset_counts();
 
     void set_comm_port(int number) override { port_->set_comm_port(number); }
@@ -60,6 +76,10 @@ public:
     int in_buffer_count() override { return port_->in_buffer_count(); }
     void clear_input() override { port_->clear_input(); }
     int read_byte() override;
+    void drop_input_received_before(Clock::time_point deadline) override
+    {
+        port_->drop_input_received_before(deadline);
+    }
 
     void set_rthreshold(int value) override { port_->set_rthreshold(value); }
     int rthreshold() const override { return port_->rthreshold(); }
@@ -81,6 +101,8 @@ private:
     qint64 line_free_ns_ = 0;
     FrameCounter sent_;
     FrameCounter received_;
+    ReplyCounter replies_;
+    bool pace_;
 };
 
 }  // namespace tarvex::bench

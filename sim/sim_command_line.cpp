@@ -29,6 +29,9 @@ const QList<NumberOption>& number_options()
          QStringLiteral("Milliseconds from the end of a request to the first reply byte "
                         "(default 40)."),
          0, 60000, &SimRadioOptions::latency_ms},
+        {QStringLiteral("latency-max"), QStringLiteral("MS"),
+         QStringLiteral("Let each reply wait a random time from --latency up to MS."), 0, 60000,
+         &SimRadioOptions::latency_max_ms},
         {QStringLiteral("report-interval"), QStringLiteral("MS"),
          QStringLiteral("Milliseconds between live reports after \"U\" (default 200)."), 1, 60000,
          &SimRadioOptions::report_interval_ms},
@@ -87,7 +90,7 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
     for (const NumberOption& option : number_options())
         parser.addOption(QCommandLineOption(option.name, option.description, option.value_name));
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Seed of the noise bytes (default 1)."),
+                                  QStringLiteral("Seed of the noise bytes and the latency jitter (default 1)."),
                                   QStringLiteral("N"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Log each request received to standard error."));

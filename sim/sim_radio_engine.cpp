@@ -160,6 +160,13 @@ QByteArray SimRadioEngine::noise_bytes()
     return noise;
 }
 
+int SimRadioEngine::reply_latency_ms()
+{
+    if (m_options.latency_max_ms <= m_options.latency_ms)
+        return m_options.latency_ms;
+    return std::uniform_int_distribution<int>(m_options.latency_ms, m_options.latency_max_ms)(m_random);
+}
+
 QByteArray SimRadioEngine::idle_noise()
 {
     return m_options.idle_noise ? noise_bytes() : QByteArray();

@@ -50,6 +50,8 @@ public:
     QByteArray next_report();
     // A few noise bytes with the idle-noise fault, else an empty array.
     QByteArray idle_noise();
+    // How long the next reply waits after its request.
+    int reply_latency_ms();
 
     const SimRadioState& state() const { return m_state; }
     void set_state(const SimRadioState& state) { m_state = state; }

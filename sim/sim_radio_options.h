@@ -34,6 +34,9 @@ struct SimRadioOptions {
     // program lets 20 ms settle and then clears its input, so a real radio
     // answers later than that.
     int latency_ms = 40;
+    // When above latency_ms: each reply waits a random time from latency_ms
+    // up to this, as a radio whose answers jitter.
+    int latency_max_ms = 0;
     // Interval of the live reports after "U" 1 or 2.
     int report_interval_ms = 200;
     // Seed of the noise bytes, so that a run can be repeated.

@@ -149,7 +149,7 @@ void SimRadioPty::read_from_program()
 
     QList<QByteArray> requests;
     SimEngineOutput output;
-    int latency_ms = 0;
+    QList<int> latencies_ms;
     m_engine->with([&](SimRadioEngine& engine) {
         if (engine.receiving_frame() && gap > kRequestGapResetNs)
             engine.reset_receiver();
@@ -157,12 +157,13 @@ void SimRadioPty::read_from_program()
         output = engine.receive(received, stamp);
         for (qsizetype i = logged; i < engine.frame_log().size(); ++i)
             requests.append(engine.frame_log().at(i).bytes);
-        latency_ms = engine.options().latency_ms;
+        for (qsizetype i = 0; i < output.replies.size(); ++i)
+            latencies_ms.append(engine.reply_latency_ms());
     });
 
     schedule(output.echo, 0);
-    for (const QByteArray& reply : output.replies)
-        schedule(reply, latency_ms);
+    for (qsizetype i = 0; i < output.replies.size(); ++i)
+        schedule(output.replies.at(i), latencies_ms.at(i));
     for (const QByteArray& request : requests)
         emit request_received(request);
 }

@@ -175,17 +175,25 @@ void Link::send_uart()
     try {
         port_->set_rthreshold(0);
         port_->clear_output();
+        // Nothing that came in before this frame answers it.
+        port_->clear_input();
         quint8 byte = 0;
+        SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
         const int length = qBound(0, state_.tx_len, kTxFrameSize);
         for (int i = 0; i < length; ++i) {
             byte = wire_byte(state_.tx_frame[i], byte);
+            handed_over = SerialPort::Clock::now();
             port_->write_byte(byte);
         }
-        wait_until_sent();
-        settle();
-        // Whatever came in while the frame went out (an echo of it, line noise)
-        // is no reply: drop it, then let the receive events run.
-        port_->clear_input();
+        // Whatever comes in while the frame goes out and while the line
+        // settles (an echo of the frame, line noise) is no reply: drop it, then
+        // let the receive events run. The radio may answer right after the
+        // settle time, and on a busy machine this thread may look only later:
+        // what arrived after the deadline stays, as the start of the reply.
+        const SerialPort::Clock::time_point settled =
+            wait_until_sent(handed_over) + std::chrono::milliseconds(kSettleMs);
+        settle_until(settled);
+        port_->drop_input_received_before(settled);
         port_->set_rthreshold(1);
         note_monitor_frame();
     } catch (const PortError&) {
@@ -211,23 +219,33 @@ void Link::send_if_running()
         send_uart();
 }
 
-void Link::wait_until_sent()
+SerialPort::Clock::time_point Link::wait_until_sent(SerialPort::Clock::time_point handed_over)
 {
+    // The frame has left no earlier than the last moment bytes were seen
+    // waiting: the settle time counts from there, so a late look at the
+    // port never moves the end of the settle time later than it is.
+    SerialPort::Clock::time_point left = handed_over;
     QElapsedTimer clock;
     clock.start();
-    while (port_->is_open() && port_->out_buffer_count() != 0) {
+    for (;;) {
+        const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
+        if (!port_->is_open() || port_->out_buffer_count() == 0)
+            return left;
+        left = looked;
         if (clock.elapsed() > kDrainLimitMs)
             throw PortError(kErrorPortOther, QStringLiteral("The serial port does not send"));
         yield_for(1);
     }
 }
 
-void Link::settle()
+void Link::settle_until(SerialPort::Clock::time_point deadline)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kSettleMs)
-        yield_for(int(kSettleMs - clock.elapsed()));
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SerialPort::Clock::now());
+        if (left.count() <= 0)
+            return;
+        yield_for(int(left.count()));
+    }
 }
 
 void Link::yield_for(int ms)

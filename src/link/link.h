@@ -156,8 +156,9 @@ private:
     void force_abort();
     void wake();
     void yield_for(int ms);
-    void wait_until_sent();
-    void settle();
+    // Returns the earliest moment the frame can have left the port.
+    SerialPort::Clock::time_point wait_until_sent(SerialPort::Clock::time_point handed_over);
+    void settle_until(SerialPort::Clock::time_point deadline);
 
     // --- the operations' steps ---
     OperationResult run_write();

@@ -156,6 +156,7 @@ void QtSerialPort::open() {
     open_device(device);
     device_ = device;
     ++session_;
+    forget_arrivals();
     lost_ = false;
     recent_errors_ = 0;
 }
@@ -229,12 +230,45 @@ int QtSerialPort::in_buffer_count() {
 void QtSerialPort::clear_input() {
     // Drops QSerialPort's buffer and what the driver still holds (tcflush TCIFLUSH).
     if (is_open()) port_.clear(QSerialPort::Input);
+    forget_arrivals();
 }
 
 int QtSerialPort::read_byte() {
     char c = 0;
     if (!is_open() || !port_.getChar(&c)) return -1;
+    note_consumed(1);
     return static_cast<quint8>(c);
+}
+
+void QtSerialPort::drop_input_received_before(Clock::time_point deadline) {
+    if (!is_open()) return;
+    qint64 arrived_in_time = consumed_total_;
+    for (const Arrival& arrival : arrivals_) {
+        if (arrival.at >= deadline) break;
+        arrived_in_time = arrival.taken_total;
+    }
+    const qint64 dropping = std::min<qint64>(arrived_in_time - consumed_total_, port_.bytesAvailable());
+    if (dropping > 0) note_consumed(port_.skip(dropping));
+}
+
+void QtSerialPort::note_arrival() {
+    // Everything QSerialPort holds now was taken in before this moment.
+    const qint64 total = consumed_total_ + port_.bytesAvailable();
+    if (total <= taken_total_) return;
+    taken_total_ = total;
+    arrivals_.push_back({Clock::now(), total});
+}
+
+void QtSerialPort::note_consumed(qint64 count) {
+    consumed_total_ += std::max<qint64>(count, 0);
+    while (!arrivals_.empty() && arrivals_.front().taken_total <= consumed_total_)
+        arrivals_.pop_front();
+}
+
+void QtSerialPort::forget_arrivals() {
+    arrivals_.clear();
+    taken_total_ = 0;
+    consumed_total_ = 0;
 }
 
 void QtSerialPort::set_rthreshold(int value) {
@@ -245,7 +279,10 @@ void QtSerialPort::set_rthreshold(int value) {
 
 int QtSerialPort::rthreshold() const { return rthreshold_; }
 
-void QtSerialPort::on_ready_read() { raise_receive_event_if_due(); }
+void QtSerialPort::on_ready_read() {
+    note_arrival();
+    raise_receive_event_if_due();
+}
 
 void QtSerialPort::queue_receive_event() {
     if (receive_event_queued_) return;

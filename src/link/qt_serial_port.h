@@ -27,6 +27,10 @@
 // - in_buffer_count(), read_byte(), clear_input(): over the bytes QSerialPort
 //   has taken from the driver. Bytes still in the driver arrive with the next
 //   readyRead; clear_input() discards those too.
+// - drop_input_received_before(): every readyRead notes the time and how many
+//   bytes had been taken in by then; the bytes taken in before the deadline
+//   are dropped. Bytes still in the driver, or taken in without a readyRead
+//   of their own, count as arrived late and stay.
 // - set_rthreshold(): with 1, receive_event() follows every arrival of bytes,
 //   and is also raised (from the event loop, never from inside the call) when
 //   bytes are already waiting as the threshold is set. With 0 nothing is raised.
@@ -44,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 
+#include <deque>
 #include <functional>
 
 #include "link/serial_port.h"
@@ -75,6 +80,7 @@ public:
     int in_buffer_count() override;
     void clear_input() override;
     int read_byte() override;
+    void drop_input_received_before(Clock::time_point deadline) override;
 
     void set_rthreshold(int value) override;
     int rthreshold() const override;
@@ -86,6 +92,9 @@ private:
     void queue_receive_event();
     void raise_receive_event_if_due();
     void lose_port(quint64 session, const QString& reason);
+    void note_arrival();
+    void note_consumed(qint64 count);
+    void forget_arrivals();
     [[noreturn]] void fail(int number, const QString& device, const QString& what) const;
 
     DeviceResolver resolver_;
@@ -99,6 +108,16 @@ private:
     int recent_errors_ = 0;
     bool flushing_ = false;              // inside write_byte()'s hand-over to the driver
     bool receive_event_queued_ = false;
+
+    // When bytes came in: the running total of bytes taken in from the driver
+    // at each readyRead, and how many of them have been read or dropped since.
+    struct Arrival {
+        Clock::time_point at;
+        qint64 taken_total;
+    };
+    std::deque<Arrival> arrivals_;
+    qint64 taken_total_ = 0;
+    qint64 consumed_total_ = 0;
 };
 
 }  // namespace tarvex

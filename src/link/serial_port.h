@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace tarvex {
@@ -57,6 +58,13 @@ public:
     virtual void clear_input() = 0;
     // Input with InputLen 1: the next received byte, or -1 when none is waiting.
     virtual int read_byte() = 0;
+    // Drops the received bytes that had arrived before `deadline`, and only
+    // those. A port knows a byte's arrival no better than the moment the
+    // program took it in from the driver, which on a busy machine can be late:
+    // a byte may then count as later than it was, never as earlier. So what
+    // arrives after the deadline is never dropped, however late this is called.
+    using Clock = std::chrono::steady_clock;
+    virtual void drop_input_received_before(Clock::time_point deadline) = 0;
 
     // RThreshold: 0 no receive events, 1 an event whenever bytes are waiting.
     virtual void set_rthreshold(int value) = 0;

@@ -3,6 +3,7 @@
 // and the bounds on every wait.
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -67,8 +68,8 @@ private slots:
         clock.start();
         b.link->send_uart();
         QVERIFY(clock.elapsed() >= kSettleMs);
-        QCOMPARE(b.port->calls, (QStringList{"RThreshold 0", "clear output", "write 45", "write 00",
-                                             "write 45", "clear input", "RThreshold 1"}));
+        QCOMPARE(b.port->calls, (QStringList{"RThreshold 0", "clear output", "clear input", "write 45",
+                                             "write 00", "write 45", "drop input", "RThreshold 1"}));
         // The output count was polled until the line had drained.
         QCOMPARE(b.port->out_pending, 0);
         QVERIFY(b.port->out_polls >= 4);
@@ -85,6 +86,27 @@ private slots:
         b.link->send_uart();
         QCOMPARE(b.port->input, QByteArray());
         QCOMPARE(b.link->state().reply_flag, 0);
+    }
+
+    // A busy machine looks at the port late: bytes that came in after the
+    // settle time are the radio's answer, even when the program only sees
+    // them afterwards, and bytes from before the frame never count.
+    void late_look_keeps_what_came_after_the_settle_time()
+    {
+        Bench b;
+        b.open();
+        b.port->arrive(QByteArray::fromHex("4100"));   // left over from an earlier exchange
+        build_end_frame(b.link->state());
+        const auto sent = SerialPort::Clock::now();
+        // Once the frame has drained (the port counts one byte down per look):
+        later(10, [&b, sent] {
+            b.port->arrive(QByteArray::fromHex("450045"), sent + std::chrono::milliseconds(3));
+            // The reply's start came in at 35 ms; the program stalled until 50 ms.
+            b.port->arrive(QByteArray::fromHex("4100"), sent + std::chrono::milliseconds(kSettleMs + 15));
+            QThread::msleep(40);
+        });
+        b.link->send_uart();
+        QCOMPARE(b.port->input, QByteArray::fromHex("4100"));
     }
 
     void send_uart_with_the_port_closed()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 #include "link/serial_port.h"
@@ -69,14 +70,25 @@ public:
     {
         record(QStringLiteral("clear input"));
         input.clear();
+        arrivals.clear();
     }
     int read_byte() override
     {
         if (input.isEmpty())
             return -1;
         const quint8 b = quint8(input.at(0));
-        input.remove(0, 1);
+        consume(1);
         return b;
+    }
+    void drop_input_received_before(Clock::time_point deadline) override
+    {
+        record(QStringLiteral("drop input"));
+        qsizetype early = 0;
+        for (const Arrival& arrival : arrivals) {
+            if (arrival.at < deadline)
+                early += arrival.count;
+        }
+        consume(early);
     }
 
     void set_rthreshold(int value) override
@@ -96,9 +108,10 @@ public:
     // --- test side -----------------------------------------------------------
     // Bytes arrive from the radio: one receive event for the lot, as a port
     // raises it, when RThreshold is 1.
-    void arrive(const QByteArray& bytes)
+    void arrive(const QByteArray& bytes, Clock::time_point at = Clock::now())
     {
         input.append(bytes);
+        arrivals.push_back({at, bytes.size()});
         if (rthreshold_ == 1)
             emit receive_event();
     }
@@ -124,6 +137,12 @@ public:
     // Answers to the next frames sent, one per frame (an empty one: no answer).
     std::deque<QByteArray> answers;
     QByteArray input;
+    // When each piece of `input` arrived, oldest first.
+    struct Arrival {
+        Clock::time_point at;
+        qsizetype count;
+    };
+    std::deque<Arrival> arrivals;
     int out_pending = 0;
     int out_polls = 0;
     int open_error = 0;
@@ -132,6 +151,17 @@ public:
 
 private:
     void record(const QString& call) { calls.append(call); }
+    void consume(qsizetype count)
+    {
+        input.remove(0, count);
+        while (count > 0 && !arrivals.empty()) {
+            const qsizetype taken = std::min(count, arrivals.front().count);
+            arrivals.front().count -= taken;
+            count -= taken;
+            if (arrivals.front().count == 0)
+                arrivals.pop_front();
+        }
+    }
     int comm_port_ = 1;
     int rthreshold_ = 0;
 };

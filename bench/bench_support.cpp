@@ -1,0 +1,45 @@
+#include "bench_support.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace tarvex::bench {
+
+void diagnostic(const QString& line)
+{
+    std::fprintf(stderr, "tarvex-bench-link: %s\n", line.toUtf8().constData());
+}
+
+MessageAnswer QuietHost::message(const QString& text, const QString&, MessageIcon icon, MessageButtons)
+{
+    if (icon == MessageIcon::Warning)
+        diagnostic(text);
+    return MessageAnswer::Ok;
+}
+
+double process_cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments)
+{
+    radio.setProcessChannelMode(QProcess::SeparateChannels);
+    radio.setStandardErrorFile(QProcess::nullDevice());
+    radio.start(program, arguments);
+    if (!radio.waitForStarted(5000)) {
+        diagnostic(QStringLiteral("cannot start %1: %2").arg(program, radio.errorString()));
+        return std::nullopt;
+    }
+    while (!radio.canReadLine()) {
+        if (!radio.waitForReadyRead(5000)) {
+            diagnostic(QStringLiteral("%1 named no device").arg(program));
+            return std::nullopt;
+        }
+    }
+    return QString::fromUtf8(radio.readLine()).trimmed();
+}
+
+}  // namespace tarvex::bench

@@ -1,0 +1,43 @@
+#pragma once
+// What the link benchmarks share: a quiet window side for the operations,
+// the simulated radio as a child process, diagnostics and the process clock.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "link/host.h"
+
+namespace tarvex::bench {
+
+// Diagnostics go to stderr; the figures are the last lines on stdout.
+void diagnostic(const QString& line);
+
+// The window's side of the operations, with nobody watching: it keeps the
+// state the link asks back for and reports only what went wrong.
+class QuietHost : public Host {
+public:
+    void set_status_text(const QString&) override {}
+    MessageAnswer message(const QString& text, const QString&, MessageIcon icon, MessageButtons) override;
+    void set_main_buttons_enabled(bool enabled) override { buttons_enabled_ = enabled; }
+    bool main_buttons_enabled() const override { return buttons_enabled_; }
+    void set_timer_enabled(HostTimer, bool) override {}
+    void set_timer_interval(HostTimer, int) override {}
+    void show_progress_window(const QString&) override {}
+    void hide_progress_window() override {}
+    void set_progress(int, bool) override {}
+    void plan_changed() override {}
+private:
+    bool buttons_enabled_ = true;
+};
+
+// Processor time this process has used so far, in seconds.
+double process_cpu_seconds();
+
+// Starts tarvex-radio-sim with `arguments` and gives the device it names on
+// its first line.
+std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments);
+
+}  // namespace tarvex::bench
