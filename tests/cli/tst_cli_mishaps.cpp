@@ -207,15 +207,25 @@ private slots:
         Scratch scratch;
         QString path = scratch.path(QStringLiteral("plan.txt"));
         QByteArray bytes;
-        if (setup == "full disk" || setup == "read-only folder") {
-            const QString why = scratch.mount_small_disk(setup == "read-only folder");
+        if (setup == "full disk") {
+            const QString why = scratch.mount_small_disk(false);
             if (!why.isEmpty())
                 QSKIP(qPrintable(why));
             path = scratch.mount_point() + QStringLiteral("/plan.txt");
-            if (setup == "full disk") {
-                QVERIFY(write_file(path, "an earlier plan\r\n"));
-                fill(scratch.mount_point() + QStringLiteral("/filler"));
+            QVERIFY(write_file(path, "an earlier plan\r\n"));
+            fill(scratch.mount_point() + QStringLiteral("/filler"));
+        } else if (setup == "read-only folder") {
+            // Folder permissions do not bind the superuser; a file system
+            // mounted read-only does.
+            if (::geteuid() == 0) {
+                const QString why = scratch.mount_small_disk(true);
+                if (!why.isEmpty())
+                    QSKIP(qPrintable(why));
+            } else {
+                QVERIFY(QDir().mkpath(scratch.mount_point()));
+                QVERIFY(QFile::setPermissions(scratch.mount_point(), QFile::ReadOwner | QFile::ExeOwner));
             }
+            path = scratch.mount_point() + QStringLiteral("/plan.txt");
         } else if (setup == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (setup == "device") {

@@ -377,9 +377,9 @@ private slots:
             QCOMPARE(read_all(dir.filePath(QStringLiteral("file"))), old_bytes);
         if (kind == QLatin1String("folder"))
             QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plan.txt/inside"))).isDir());
-        // No temporary file is left behind.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("plan")),
-                 QStringList());
+        // No temporary file is left behind, only the old file where there was one.
+        const QStringList kept = kind == QLatin1String("read-only") ? QStringList{"plan.txt"} : QStringList();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("plan")), kept);
     }
 
     // A write the system refuses half way (a full disk) must not end with the
