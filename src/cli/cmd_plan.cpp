@@ -2,33 +2,48 @@
 // into the radio, show a channel file as a table.
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/link_session.h"
 #include "cli/plan_table.h"
 #include "file/channel_file.h"
+#include "file/safe_save.h"
 
 namespace tarvex::cli {
 namespace {
 
 const QString kOutputOption = QStringLiteral("--output");
+const QString kForceOption = QStringLiteral("--force");
 
 // Where the progress bar of a complete operation ends: a write adds 6 for each
 // of its 26 acknowledged frames, a read 3 for each of its 25 channels.
 constexpr int kWriteProgressEnd = 26 * 6;
 constexpr int kReadProgressEnd = 25 * 3;
 
+// What to do with a file that loaded but is no complete channel file.
+enum class IncompleteFile {
+    Warn,     // say so on stderr and go on with the plan as loaded
+    Refuse,   // say so and give up: such a file never reaches the radio
+};
+
 // A channel file loaded onto the default plan, as the window's open command
 // loads it onto the plan in hand at start. Nothing on failure, said why.
-std::optional<ChannelPlan> load_plan(const QString& path)
+std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete)
 {
     ChannelPlan plan;
-    const FileResult loaded = load_channel_file(path, plan);
+    const ChannelFileLoad loaded = load_channel_file(path, plan);
     if (!loaded.ok) {
         print_error(loaded.error);
         return std::nullopt;
+    }
+    if (loaded.incomplete()) {
+        const QString warning = incomplete_file_warning(path, loaded);
+        if (incomplete == IncompleteFile::Refuse) {
+            print_error(warning + QStringLiteral(" Nothing was sent to the radio; --force writes it all the same."));
+            return std::nullopt;
+        }
+        print_error(warning);
     }
     return plan;
 }
@@ -37,18 +52,11 @@ std::optional<ChannelPlan> load_plan(const QString& path)
 // for anything, so that nobody waits for a read whose result cannot be kept.
 bool output_path_usable(const QString& path)
 {
-    const QFileInfo file(path);
-    QString problem;
-    if (path.isEmpty())
-        problem = QStringLiteral("no file name was given");
-    else if (file.isDir())
-        problem = QStringLiteral("a folder of that name exists");
-    else if (!file.absoluteDir().exists())
-        problem = QStringLiteral("its folder does not exist");
-    if (problem.isEmpty())
+    const std::optional<QString> problem = save_path_problem(path);
+    if (!problem)
         return true;
     print_error(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
-                    .arg(QDir::toNativeSeparators(path), problem));
+                    .arg(QDir::toNativeSeparators(path), *problem));
     return false;
 }
 
@@ -86,7 +94,9 @@ int run_read(const CommandArguments& arguments)
 
 int run_write(const CommandArguments& arguments)
 {
-    const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first());
+    const std::optional<ChannelPlan> plan = load_plan(
+        arguments.positionals.first(),
+        arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse);
     if (!plan)
         return kExitBadInput;
 
@@ -100,7 +110,7 @@ int run_write(const CommandArguments& arguments)
 
 int run_show(const CommandArguments& arguments)
 {
-    const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first());
+    const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first(), IncompleteFile::Warn);
     if (!plan)
         return kExitBadInput;
     print_text(stdout, plan_table(*plan));
@@ -114,7 +124,10 @@ const CommandRegistration plan_commands{
      .help = QStringLiteral(
          "Reads the settings and the 25 channels from the radio and writes them as a\n"
          "channel file to FILE, or to standard output without -o. Nothing is written\n"
-         "when the read fails: an existing FILE is replaced only by a complete read."),
+         "when the read fails: an existing FILE is replaced only by a complete read\n"
+         "that reached the disk. FILE must be a regular file in a writable folder, which\n"
+         "is checked before the radio is asked; for a device or a pipe use standard\n"
+         "output and a redirection."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
                   QStringLiteral("the channel file to write (\"-\": standard output)")}},
      .min_arguments = 0,
@@ -122,12 +135,17 @@ const CommandRegistration plan_commands{
      .uses_port = true,
      .run = run_read},
     {.name = QStringLiteral("write"),
-     .synopsis = QStringLiteral("FILE"),
+     .synopsis = QStringLiteral("[--force] FILE"),
      .summary = QStringLiteral("write a channel file into the radio"),
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
          "plan into the radio: the settings, the 25 channels, then the end frame. A plan\n"
-         "that breaks a write-time rule is refused before anything is sent."),
+         "that breaks a write-time rule (a frequency, the region, the number of channels)\n"
+         "is refused before anything is sent. So is a file with fewer than 132 lines or\n"
+         "with NUL bytes, which is no complete channel file and would bring lines of the\n"
+         "default plan, unless --force is given."),
+     .options = {{QString(), kForceOption, QString(),
+                  QStringLiteral("write a file that is no complete channel file all the same")}},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,
@@ -138,7 +156,8 @@ const CommandRegistration plan_commands{
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and prints the\n"
          "channels (Rx and Tx frequency, codes, bandwidth, in use or not) and the\n"
-         "radio-wide settings."),
+         "radio-wide settings. A file with fewer than 132 lines or with NUL bytes is\n"
+         "shown as loaded, with a warning on standard error."),
      .min_arguments = 1,
      .max_arguments = 1,
      .run = run_show},

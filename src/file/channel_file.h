@@ -44,12 +44,28 @@ struct FileResult {
     static FileResult failure(const QString& message) { return {false, message}; }
 };
 
-// Refreshes the plan (RESET_TEXT) and writes it through a temporary file in
-// the same folder that replaces the old file only once it is complete: a
-// failed save leaves any file of that name as it was.
+// What opening a file found beside the plan it loaded. Loading never checks a
+// line, so an empty file, one whose lines end with LF alone (one long line) or
+// one cut short loads as the plan in hand with a few fields changed. This lets
+// the tool and the window say so.
+struct ChannelFileLoad : FileResult {
+    int lines = 0;             // the lines the file held, by the reading rules
+    bool nul_bytes = false;    // NUL bytes, which no channel file holds
+
+    // Fewer lines than a plan (the rest kept what the plan had) or NUL bytes.
+    bool incomplete() const { return ok && (lines < kChannelFileLines || nul_bytes); }
+};
+
+// The sentence that tells why a loaded file is not a complete channel file,
+// naming the file and how many lines it held; empty for a complete one.
+QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load);
+
+// Refreshes the plan (RESET_TEXT) and saves it (see safe_save.h): a failed save
+// says why and leaves any file of that name as it was.
 FileResult save_channel_file(const QString& path, ChannelPlan& plan);
 // Reads the whole file and only then loads it into the plan; a file that
-// cannot be opened or read leaves the plan untouched.
-FileResult load_channel_file(const QString& path, ChannelPlan& plan);
+// cannot be opened or read, or is no regular file (a pipe, a device), leaves
+// the plan untouched.
+ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan);
 
 }  // namespace tarvex

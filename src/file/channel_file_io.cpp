@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "file/safe_save.h"
 
 namespace tarvex {
 namespace {
@@ -26,48 +27,58 @@ FileResult save_failure(const QString& path, const QString& reason)
             .arg(shown(path), reason));
 }
 
-FileResult load_failure(const QString& path, const QString& reason)
+ChannelFileLoad load_failure(const QString& path, const QString& reason)
 {
-    return FileResult::failure(
+    return {FileResult::failure(
         QStringLiteral("The channel file \"%1\" could not be opened: %2. The plan is unchanged.")
-            .arg(shown(path), reason));
+            .arg(shown(path), reason))};
+}
+
+QString count_of_lines(int lines)
+{
+    return lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines);
 }
 
 }  // namespace
+
+QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load)
+{
+    if (!load.incomplete())
+        return {};
+    QStringList faults;
+    if (load.lines < kChannelFileLines)
+        faults.append(QStringLiteral("it holds %1 where a channel file has %2, each ending in CR LF")
+                          .arg(count_of_lines(load.lines))
+                          .arg(kChannelFileLines));
+    if (load.nul_bytes)
+        faults.append(QStringLiteral("it contains NUL bytes"));
+    QString warning = QStringLiteral("The file \"%1\" is not a complete channel file: %2.")
+                          .arg(shown(path), faults.join(QStringLiteral(", and ")));
+    if (load.lines < kChannelFileLines)
+        warning += QStringLiteral(" The lines it lacks were not loaded.");
+    return warning;
+}
 
 FileResult save_channel_file(const QString& path, ChannelPlan& plan)
 {
     // The file takes whatever texts the plan holds, refreshed or not: a
     // frequency that is no number still belongs to the user's work.
     plan.RESET_TEXT();
-    const QByteArray bytes = channel_file_bytes(plan);
-
-    if (path.isEmpty())
-        return save_failure(path, QStringLiteral("no file name was given"));
-    if (QFileInfo(path).isDir())
-        return save_failure(path, QStringLiteral("a folder of that name exists"));
-
-    // The new content goes to a temporary file beside the old one and only
-    // replaces it once it has been written completely.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return save_failure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return save_failure(path, reason);
-    }
-    if (!file.commit())
-        return save_failure(path, file.errorString());
+    if (const auto reason = save_file(path, channel_file_bytes(plan)))
+        return save_failure(path, *reason);
     return {};
 }
 
-FileResult load_channel_file(const QString& path, ChannelPlan& plan)
+ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
 {
     if (path.isEmpty())
         return load_failure(path, QStringLiteral("no file name was given"));
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return load_failure(path, QStringLiteral("it is a folder, not a file"));
+    // A pipe waits for a writer and a device may never end: neither is read.
+    if (info.exists() && !info.isFile())
+        return load_failure(path, QStringLiteral("it is a device or a pipe, not a regular file"));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -78,8 +89,12 @@ FileResult load_channel_file(const QString& path, ChannelPlan& plan)
     if (bytes.size() > kMaxChannelFileBytes)
         return load_failure(path, QStringLiteral("it is far too large to be a channel file"));
 
-    apply_channel_file(plan, split_channel_file(bytes));
-    return {};
+    const QStringList lines = split_channel_file(bytes);
+    apply_channel_file(plan, lines);
+    ChannelFileLoad load;
+    load.lines = int(lines.size());
+    load.nul_bytes = bytes.contains('\0');
+    return load;
 }
 
 }  // namespace tarvex

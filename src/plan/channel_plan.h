@@ -66,7 +66,7 @@ const QStringList& freq_step_list();
 
 // Outcome of the write-time rules.
 struct PlanViolation {
-    int row = -1;          // row index of the violation, -1 for the unnumbered rule
+    int row = -1;          // row index of the violation, -1 for the rules without one
     QString message;       // the exact text shown in the "NOTE" box
 };
 
@@ -97,7 +97,9 @@ public:
     bool RESET_FER();
     void RESET_Ch_Sel();
     bool RESET_TEXT();
-    // The first violation of the write-time rules, or nothing when the plan passes.
+    // The first violation of the write-time rules, or nothing when the plan passes:
+    // the frequency rules over the rows, then a region and a number of channels
+    // that the radio can hold.
     std::optional<PlanViolation> check_plan() const;
 
     // --- code lists and model ---------------------------------------------

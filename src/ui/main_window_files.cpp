@@ -47,7 +47,7 @@ void MainWindow::open_file()
         return;
     }
     dialog_file_name_ = *chosen;
-    const FileResult result = load_channel_file(*chosen, plan_);
+    const ChannelFileLoad result = load_channel_file(*chosen, plan_);
     render();
     set_ui_timers_enabled(true);
     if (!result.ok) {
@@ -57,6 +57,11 @@ void MainWindow::open_file()
     }
     grid_->set_tab_stops(CodeColumn::Rx, false);
     grid_->set_tab_stops(CodeColumn::Tx, false);
+    // The file is loaded as any other; the user only learns that much of the
+    // plan did not come from it.
+    if (result.incomplete())
+        message(incomplete_file_warning(*chosen, result), QStringLiteral("NOTE"), MessageIcon::Warning,
+                MessageButtons::Ok);
 }
 
 }  // namespace tarvex

@@ -3,12 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "file/channel_file.h"
+#include "file/safe_save.h"
 
 using namespace tarvex;
 
@@ -77,6 +82,54 @@ bool write_all(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A save file on a disk that fills up, as the system reports it: the write
+// that meets the end takes what still fits, the next one fails with ENOSPC.
+class FillingSaveFile : public QSaveFile {
+public:
+    FillingSaveFile(const QString& name, qint64 room) : QSaveFile(name), room_(room) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (room_ == 0) {
+            setErrorString(qt_error_string(ENOSPC));
+            return -1;
+        }
+        const qint64 taken = QSaveFile::writeData(data, qMin(len, room_));
+        room_ -= qMax<qint64>(taken, 0);
+        return taken;
+    }
+
+private:
+    qint64 room_;
+};
+
+// Writes past `bytes` fail with EFBIG for as long as it lives: a real failed
+// write from the system, on any file system and without the superuser.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);   // the failed write is the news, not the signal
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+};
+
+// The names in a folder, hidden ones (a temporary file left behind) included.
+QStringList folder_entries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -324,9 +377,126 @@ private slots:
             QCOMPARE(read_all(dir.filePath(QStringLiteral("file"))), old_bytes);
         if (kind == QLatin1String("folder"))
             QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plan.txt/inside"))).isDir());
-        // No temporary file is left behind.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("plan")),
-                 QStringList());
+        // No temporary file is left behind, only the old file where there was one.
+        const QStringList kept = kind == QLatin1String("read-only") ? QStringList{"plan.txt"} : QStringList();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("plan")), kept);
+    }
+
+    // A write the system refuses half way (a full disk) must not end with the
+    // short file in place of the old one, nor with a temporary file beside it.
+    void refused_write_keeps_old_file_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full after some bytes") << "filling" << qt_error_string(ENOSPC);
+        QTest::newRow("disk full from the start") << "full" << qt_error_string(ENOSPC);
+        QTest::newRow("file size limit of the process") << "limit" << qt_error_string(EFBIG);
+    }
+    void refused_write_keeps_old_file()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plan.txt"));
+        const QByteArray old_bytes = default_plan_file();
+        QVERIFY(write_all(path, old_bytes));
+        const QByteArray new_bytes = channel_file_bytes(edited_plan());
+
+        std::optional<QString> failure;
+        if (how == QLatin1String("limit")) {
+            const FileSizeLimit limit(old_bytes.size() / 2);
+            QVERIFY(limit.set());
+            ChannelPlan plan = edited_plan();
+            const FileResult result = save_channel_file(path, plan);
+            QVERIFY(!result.ok);
+            failure = result.error;
+        } else {
+            FillingSaveFile file(path, how == QLatin1String("full") ? 0 : new_bytes.size() / 3);
+            failure = save_file(file, new_bytes);
+        }
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(reason), qPrintable(*failure));
+        QCOMPARE(read_all(path), old_bytes);
+        QCOMPARE(folder_entries(dir.path()), QStringList{"plan.txt"});
+    }
+
+    // A device or a pipe under the chosen name is neither replaced nor written.
+    void special_file_is_never_replaced()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        ChannelPlan plan;
+        const FileResult result = save_channel_file(pipe, plan);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("a device or a pipe")), qPrintable(result.error));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QCOMPARE(folder_entries(dir.path()), QStringList{"pipe.txt"});
+        QCOMPARE(save_path_problem(pipe), QStringLiteral("it is a device or a pipe, not a regular file"));
+    }
+
+    // What a load tells beside the plan: the lines it found and NUL bytes.
+    void load_tells_an_incomplete_file_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("nul_bytes");
+        QTest::addColumn<bool>("incomplete");
+        QByteArray lf_only = default_plan_file();
+        lf_only.replace("\r\n", "\n");
+        QByteArray cr_only = default_plan_file();
+        cr_only.replace("\r\n", "\r");
+        QByteArray with_nul = default_plan_file();
+        with_nul[5] = '\0';
+        QTest::newRow("channel file") << default_plan_file() << 132 << false << false;
+        QTest::newRow("six lines more") << default_plan_file() + QByteArray("2:CHINA\r\n7\r\n500\r\nON\r\nON\r\nON\r\n")
+                                        << 138 << false << false;
+        QTest::newRow("CR line ends") << cr_only << 132 << false << false;
+        QTest::newRow("empty") << QByteArray() << 0 << false << true;
+        QTest::newRow("LF line ends") << lf_only << 1 << false << true;
+        QTest::newRow("cut after the frequencies")
+            << default_plan_file().left(default_plan_file().indexOf("OFF")) << 51 << false << true;
+        QTest::newRow("one NUL in a channel file") << with_nul << 132 << true << true;
+        QTest::newRow("nothing but NUL") << QByteArray(1500, '\0') << 1 << true << true;
+    }
+    void load_tells_an_incomplete_file()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, lines);
+        QFETCH(bool, nul_bytes);
+        QFETCH(bool, incomplete);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plan.txt"));
+        QVERIFY(write_all(path, bytes));
+        ChannelPlan plan;
+        const ChannelFileLoad load = load_channel_file(path, plan);
+        QVERIFY(load.ok);
+        QCOMPARE(load.lines, lines);
+        QCOMPARE(load.nul_bytes, nul_bytes);
+        QCOMPARE(load.incomplete(), incomplete);
+        const QString warning = incomplete_file_warning(path, load);
+        QCOMPARE(warning.isEmpty(), !incomplete);
+        if (lines < kChannelFileLines)
+            QVERIFY2(warning.contains(QStringLiteral("it holds %1 line").arg(lines)), qPrintable(warning));
+        QCOMPARE(warning.contains(QStringLiteral("NUL bytes")), nul_bytes);
+    }
+
+    void incomplete_file_warning_text()
+    {
+        ChannelFileLoad load;
+        load.lines = 1;
+        QCOMPARE(incomplete_file_warning(QStringLiteral("/x/plan.txt"), load),
+                 QStringLiteral("The file \"/x/plan.txt\" is not a complete channel file: it holds 1 line where "
+                                "a channel file has 132, each ending in CR LF. The lines it lacks were not loaded."));
+        load.lines = 140;
+        load.nul_bytes = true;
+        QCOMPARE(incomplete_file_warning(QStringLiteral("/x/plan.txt"), load),
+                 QStringLiteral("The file \"/x/plan.txt\" is not a complete channel file: it contains NUL bytes."));
     }
 
     void failed_open_leaves_plan_untouched_data()
@@ -336,6 +506,8 @@ private slots:
         QTest::newRow("folder") << "folder";
         QTest::newRow("far too large") << "large";
         QTest::newRow("empty name") << "empty";
+        QTest::newRow("pipe without a writer") << "pipe";
+        QTest::newRow("device without an end") << "device";
     }
     void failed_open_leaves_plan_untouched()
     {
@@ -351,6 +523,13 @@ private slots:
             path = dir.filePath(QStringLiteral("big.txt"));
             QVERIFY(write_all(path, QByteArray(2 * 1024 * 1024, 'A')));
         }
+        if (kind == QLatin1String("pipe")) {
+            // Reading it would wait for a writer for ever.
+            path = dir.filePath(QStringLiteral("pipe.txt"));
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/zero");
         ChannelPlan plan = edited_plan();
         plan.rows[4].rx_chooser = {true, QStringLiteral("D999")};
         plan.rows[4].rx_freq = QStringLiteral("450.1");

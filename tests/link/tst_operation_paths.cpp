@@ -70,13 +70,46 @@ class TstOperationPaths : public QObject {
     Q_OBJECT
 private slots:
     // --- write ------------------------------------------------------------------
+    // A plan the radio cannot hold: an Rx frequency outside the band, a region
+    // in no list (it would travel as region 4) or a number of channels in use
+    // that is no whole number from 1 to 25 (99 would travel as 99).
+    void check_plan_refusal_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Rx below the band") << "rx" << "399.99"
+                                           << "Num7Channl Frequency Input error，Please edit again";
+        QTest::newRow("region in no list")
+            << "region" << "5:Mars"
+            << "The region \"5:Mars\" cannot be sent to the radio: it must be one of "
+               "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+        const auto count_refusal = [](const QString& value) {
+            return "The total number of channels \"" + value
+                   + "\" cannot be sent to the radio: it must be a whole number from 1 to 25.";
+        };
+        QTest::newRow("99 channels") << "count" << "99" << count_refusal("99");
+        QTest::newRow("no channels") << "count" << "0" << count_refusal("0");
+        QTest::newRow("channels in use no number")
+            << "count" << "abc" << count_refusal("abc");
+        QTest::newRow("channels in use beyond a byte")
+            << "count" << "300" << count_refusal("300");
+    }
     void check_plan_refusal()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         Bench b;
-        b.plan.rows[6].rx_freq = QStringLiteral("399.99");
+        if (field == "rx")
+            b.plan.rows[6].rx_freq = text;
+        else if (field == "region")
+            b.plan.settings.region_text = text;
+        else
+            b.plan.channel_count = text;
         QCOMPARE(b.link->write_radio(), OperationResult::PlanRejected);
         QCOMPARE(b.port->written, QByteArray());
-        QCOMPARE(b.host.message_texts(), QStringList{"Num7Channl Frequency Input error，Please edit again"});
+        QCOMPARE(b.host.message_texts(), QStringList{message});
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QVERIFY(b.host.button_changes.isEmpty());
         QVERIFY(!b.host.timers[HostTimer::Timer1].enabled);
@@ -87,10 +120,8 @@ private slots:
     // first byte, so the radio is never left half written.
     void unusable_text_ends_the_write_before_anything_is_sent_data()
     {
-        QTest::addColumn<int>("row");   // -1: the number of channels in use
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
-        QTest::newRow("channels in use") << -1 << "abc";
-        QTest::newRow("channels in use beyond a byte") << -1 << "300";
         QTest::newRow("Tx of channel 10") << 9 << "45O.125";
         // The refresh meets the text before the write-time rules run, so an Rx
         // frequency out of range further down is not what the user is told.
@@ -101,10 +132,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, text);
         Bench b;
-        if (row < 0)
-            b.plan.channel_count = text;
-        else
-            b.plan.rows[row].tx_freq = text;
+        b.plan.rows[row].tx_freq = text;
         if (QByteArray(QTest::currentDataTag()).contains("out of range"))
             b.plan.rows[6].rx_freq = QStringLiteral("399.00000");
         QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);

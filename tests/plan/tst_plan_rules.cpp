@@ -73,6 +73,58 @@ private slots:
         plan.rows[2].rx_freq = QStringLiteral("450.00000");
         QCOMPARE(plan.check_plan()->row, 1);
     }
+
+    // After the rows, the settings the radio must be able to hold: a region of
+    // the list and a whole number of channels from 1 to 25.
+    void settings_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");   // empty: the plan passes
+        const auto count_refusal = [](const QString& value) {
+            return "The total number of channels \"" + value
+                   + "\" cannot be sent to the radio: it must be a whole number from 1 to 25.";
+        };
+        QTest::newRow("every region of the list passes") << "1:USA" << "25" << "";
+        QTest::newRow("one channel passes") << "3:Taiwan" << "1" << "";
+        QTest::newRow("a whole number written with a point passes") << "2:CHINA" << "14.0" << "";
+        QTest::newRow("region in no list")
+            << "5:Mars" << "25"
+            << "The region \"5:Mars\" cannot be sent to the radio: it must be one of "
+               "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+        QTest::newRow("region empty") << "" << "25"
+                                      << "The region \"\" cannot be sent to the radio: it must be one of "
+                                         "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+        QTest::newRow("region before the count") << "usa" << "99"
+                                                 << "The region \"usa\" cannot be sent to the radio: it must be "
+                                                    "one of 1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+        QTest::newRow("26 channels") << "4:custom" << "26" << count_refusal("26");
+        QTest::newRow("99 channels") << "4:custom" << "99" << count_refusal("99");
+        QTest::newRow("no channel") << "4:custom" << "0" << count_refusal("0");
+        QTest::newRow("half a channel") << "4:custom" << "1.5"
+                                        << count_refusal("1.5");
+        QTest::newRow("no number") << "4:custom" << "" << count_refusal("");
+    }
+    void settings()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        ChannelPlan plan;
+        plan.settings.region_text = region;
+        plan.channel_count = count;
+        const auto violation = plan.check_plan();
+        if (message.isEmpty()) {
+            QCOMPARE(violation, std::nullopt);
+            return;
+        }
+        QVERIFY(violation);
+        QCOMPARE(violation->row, -1);
+        QCOMPARE(violation->message, message);
+        // A frequency fault in any row is told first.
+        plan.rows[24].rx_freq = QStringLiteral("300.00000");
+        QCOMPARE(plan.check_plan()->row, 24);
+    }
 };
 
 QTEST_APPLESS_MAIN(PlanRules)

@@ -91,10 +91,15 @@ private slots:
         QCOMPARE(plan.settings.fsk, before.settings.fsk);
         QCOMPARE(plan.codes, before.codes);
 
-        // Every preset frequency is on the 6.25 kHz raster and within the write limits.
+        // Every preset frequency is on the 6.25 kHz raster and within the write
+        // limits; a region text outside the list breaks a rule of its own.
         const auto preset_rows = plan.rows;
         QVERIFY(plan.RESET_FER());
-        QCOMPARE(plan.check_plan(), std::nullopt);
+        const auto violation = plan.check_plan();
+        if (region_list().contains(region))
+            QCOMPARE(violation, std::nullopt);
+        else
+            QVERIFY(violation && violation->row == -1 && violation->message.startsWith("The region"));
         for (int i = 0; i < count; ++i) {
             QCOMPARE(plan.rows[i].rx_step_flag, qint16(1));
             QCOMPARE(plan.rows[i].tx_step_flag, qint16(1));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file/channel_file.h"
 #include "grid_cells.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
@@ -48,6 +49,8 @@ private slots:
     void cancelled_dialogs();
     void failed_save_keeps_everything();
     void failed_open_keeps_the_plan();
+    void open_warns_about_an_incomplete_file_data();
+    void open_warns_about_an_incomplete_file();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -205,6 +208,51 @@ void FileCommandsTest::failed_open_keeps_the_plan()
     QCOMPARE(w.plan(), before);
     QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
     QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+}
+
+void FileCommandsTest::open_warns_about_an_incomplete_file_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("empty file") << QByteArray()
+                                << "it holds 0 lines where a channel file has 132, each ending in CR LF. "
+                                   "The lines it lacks were not loaded.";
+    QTest::newRow("LF line ends") << QByteArray("2:Professional\n450.00000\n451.00000\n")
+                                  << "it holds 1 line where a channel file has 132, each ending in CR LF. "
+                                     "The lines it lacks were not loaded.";
+    QTest::newRow("nothing but NUL bytes")
+        << QByteArray(2000, '\0')
+        << "it holds 1 line where a channel file has 132, each ending in CR LF, and it contains NUL bytes. "
+           "The lines it lacks were not loaded.";
+}
+
+void FileCommandsTest::open_warns_about_an_incomplete_file()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    WindowFixture f;
+    MainWindow& w = f.w();
+    click_cell(w.grid(), 3, GridColumn::Bandwidth);
+    const QString path = dir_->filePath(QStringLiteral("odd.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ChannelPlan expected = w.plan();
+    apply_channel_file(expected, split_channel_file(bytes));
+
+    f.dialogs.file_names = {path};
+    w.open_file();
+    // Loaded as any other file: the first line as the model, nothing more.
+    QCOMPARE(w.plan(), expected);
+    QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
+    QVERIFY(!frequency_tab_stops(w.grid()));
+    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    // Then the warning.
+    QCOMPARE(f.dialogs.message_texts(),
+             QStringList{"The file \"" + QDir::toNativeSeparators(path) + "\" is not a complete channel file: " + fault});
+    QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("NOTE"));
+    QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Warning);
 }
 
 QTEST_MAIN(FileCommandsTest)

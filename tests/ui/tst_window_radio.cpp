@@ -3,11 +3,14 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "file/channel_file.h"
 #include "link/link.h"
 #include "sim/sim_radio_thread.h"
 #include "grid_cells.h"
@@ -77,6 +80,8 @@ private slots:
     void menu_entries_during_an_operation_start_nothing();
     void closing_the_progress_window_gives_the_buttons_back();
     void read_with_the_port_closed();
+    void settings_the_radio_cannot_hold_are_refused_data();
+    void settings_the_radio_cannot_hold_are_refused();
     void exit_during_a_write();
 };
 
@@ -207,6 +212,53 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
     QCOMPARE(w.progress_window()->bar()->value(), 0);
     QVERIFY(!w.link().busy());
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
+}
+
+// The choosers offer only what the radio holds, but an opened file can bring
+// anything: such a plan is refused before the first byte, as the other rules do.
+void WindowRadioTest::settings_the_radio_cannot_hold_are_refused_data()
+{
+    QTest::addColumn<int>("line");   // 0-based line of the channel file
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("99 channels") << 127 << "99"
+                                 << "The total number of channels \"99\" cannot be sent to the radio: it must be "
+                                    "a whole number from 1 to 25.";
+    QTest::newRow("region in no list") << 126 << "9:Atlantis"
+                                       << "The region \"9:Atlantis\" cannot be sent to the radio: it must be one "
+                                          "of 1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+}
+
+void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RadioWindow rw;
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    ScriptedDialogs& dialogs = rw.dialogs();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList lines = channel_file_lines(ChannelPlan());
+    lines[line] = text;
+    QFile file(dir.filePath(QStringLiteral("plan.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    file.close();
+    dialogs.file_names = {file.fileName()};
+    w.open_file();
+    QVERIFY(dialogs.messages.isEmpty());
+    const SimRadioState before = rw.radio.radio().state();
+
+    w.controls().Command1->click();
+    QCOMPARE(dialogs.message_texts(), QStringList{message});
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("NOTE"));
+    QCOMPARE(dialogs.messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(rw.radio.radio().frame_count(), 0);
+    QCOMPARE(rw.radio.radio().state(), before);
+    QVERIFY(w.main_buttons_enabled());
+    QVERIFY(!w.progress_window()->isVisible());
 }
 
 void WindowRadioTest::read_with_the_port_closed()
