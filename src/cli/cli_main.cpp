@@ -40,7 +40,10 @@ QString tool_help()
                "\n"
                "Exit status: 0 done; 1 the radio did not answer or the transmission failed;\n"
                "2 bad input (arguments, a file that cannot be read, a plan rule that fails,\n"
-               "a port that cannot be opened).\n")
+               "a port that cannot be opened); 130, 143,\n"
+               "129 interrupted by SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops,\n"
+               "nothing more is sent and the port is closed (an interrupted write leaves the\n"
+               "radio with a partial plan: write it again).\n")
         .arg(aligned_columns(command_rows, QStringLiteral("  ")),
              aligned_columns(option_rows, QStringLiteral("  ")));
 }
