@@ -4,6 +4,7 @@
 // as their view.
 
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -58,6 +59,23 @@ QString subcommand_error(const QString& command, const QString& usage)
     return QStringLiteral("'%1' takes %2.").arg(command, usage);
 }
 
+// A whole-number argument that was refused: a number outside its range says
+// so, anything else is no whole number at all.
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max)
+{
+    static const QRegularExpression whole_number(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+    if (whole_number.match(text).hasMatch())
+        return bad_input(QStringLiteral("%1 %2 is out of range: give a whole number from %3 to %4.")
+                             .arg(name, text.trimmed())
+                             .arg(min)
+                             .arg(max));
+    return bad_input(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'.")
+                         .arg(name)
+                         .arg(min)
+                         .arg(max)
+                         .arg(text));
+}
+
 // --- rssi --------------------------------------------------------------------
 
 // The engineering window's text boxes, on the command line.
@@ -82,10 +100,9 @@ private:
 // A threshold given on the command line: a whole number the byte can carry.
 bool threshold_argument_usable(const QString& name, const QString& text)
 {
-    const ThresholdText parsed = parse_threshold_text(text);
-    if (parsed.status == ThresholdText::Status::Ok)
+    if (parse_threshold_text(text).status == ThresholdText::Status::Ok)
         return true;
-    print_error(QStringLiteral("%1 must be a whole number from 0 to 255, not '%2'.").arg(name, text));
+    number_argument_refused(name, text, 0, 255);
     return false;
 }
 
@@ -303,16 +320,12 @@ int run_id(const CommandArguments& arguments)
     int count = 1;
     if (write) {
         if (!parse_id_text(arguments.positionals[1]))
-            return bad_input(QStringLiteral("ID must be a whole number from 0 to %1, not '%2'.")
-                                 .arg(kIdMax)
-                                 .arg(arguments.positionals[1]));
+            return number_argument_refused(QStringLiteral("ID"), arguments.positionals[1], 0, kIdMax);
         if (arguments.has(kCountOption)) {
             bool ok = false;
             count = arguments.value(kCountOption).toInt(&ok);
             if (!ok || count < 1 || count > kMaxCount)
-                return bad_input(QStringLiteral("--count must be a whole number from 1 to %1, not '%2'.")
-                                     .arg(kMaxCount)
-                                     .arg(arguments.value(kCountOption)));
+                return number_argument_refused(kCountOption, arguments.value(kCountOption), 1, kMaxCount);
         }
     }
 

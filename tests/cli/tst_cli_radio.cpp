@@ -145,7 +145,7 @@ private slots:
         const CliRun run = run_cli(QStringList{QStringLiteral("--port"), radio.device()} + command);
         QVERIFY(run.finished);
         QCOMPARE(run.exit_code, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("\nTransmission Error，Check Radio\n")), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QStringLiteral("\nTransmission Error，Check Radio\n")), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         // The first request went out three times, and nothing after it.
         const QStringList requests = radio.stop();
@@ -192,11 +192,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("radio_options");
         QTest::addColumn<QString>("last_line");
-        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")} << QStringLiteral("COM");
+        // The window's port panel shows a bare "COM" after a give-up; the console shows nothing of it.
+        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")}
+                                      << QStringLiteral("Transmission Error，Check Radio");
         QTest::newRow("radio stops at channel 12")
             << QStringList{QStringLiteral("--stop-at-channel"), QStringLiteral("11")} << QStringLiteral("Read Error");
         QTest::newRow("every reply with a bad checksum")
-            << QStringList{QStringLiteral("--bad-checksum")} << QStringLiteral("COM");
+            << QStringList{QStringLiteral("--bad-checksum")} << QStringLiteral("Transmission Error，Check Radio");
     }
 
     void failed_read_leaves_the_output_file_alone()
