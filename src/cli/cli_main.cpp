@@ -40,7 +40,10 @@ QString tool_help()
                "\n"
                "Exit status: 0 done; 1 the radio did not answer or the transmission failed;\n"
                "2 bad input (arguments, a file that cannot be read, a plan rule that fails,\n"
-               "a port that cannot be opened).\n")
+               "a port that cannot be opened, an output that cannot be written); 130, 143,\n"
+               "129 interrupted by SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops,\n"
+               "nothing more is sent and the port is closed (an interrupted write leaves the\n"
+               "radio with a partial plan: write it again).\n")
         .arg(aligned_columns(command_rows, QStringLiteral("  ")),
              aligned_columns(option_rows, QStringLiteral("  ")));
 }
@@ -118,6 +121,17 @@ int run_tool(QCoreApplication& app)
     return run_in_event_loop(app, *command, std::get<CommandArguments>(parsed));
 }
 
+// A command that printed its result into a full disk or a closed pipe has
+// not done its job, whatever it says.
+int checked_output(int status)
+{
+    QString reason;
+    if (status != kExitOk || standard_output_intact(&reason))
+        return status;
+    print_error(QStringLiteral("Standard output could not be written: %1.").arg(reason));
+    return kExitBadInput;
+}
+
 }  // namespace
 }  // namespace tarvex::cli
 
@@ -129,5 +143,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
-    return tarvex::cli::run_tool(app);
+    return tarvex::cli::checked_output(tarvex::cli::run_tool(app));
 }

@@ -73,6 +73,10 @@ int run_read(const CommandArguments& arguments)
         return status;
     session->host().set_progress_full_scale(kReadProgressEnd);
     const OperationResult result = session->link().read_radio();
+    if (result == OperationResult::Cancelled)
+        return session->report_interrupt(to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
+                                                   : QStringLiteral("the read was stopped; \"%1\" was not written.")
+                                                         .arg(QDir::toNativeSeparators(output)));
     if (result != OperationResult::Ok)
         return exit_status_for(result);   // nothing is written
 
@@ -105,7 +109,12 @@ int run_write(const CommandArguments& arguments)
     if (!session)
         return status;
     session->host().set_progress_full_scale(kWriteProgressEnd);
-    return exit_status_for(session->link().write_radio());
+    const OperationResult result = session->link().write_radio();
+    // A write is cancelled only in a wait, so its settings frame has gone out.
+    if (result == OperationResult::Cancelled)
+        return session->report_interrupt(QStringLiteral(
+            "the write was stopped part-way; the radio now holds a partial plan and must be written again."));
+    return exit_status_for(result);
 }
 
 int run_show(const CommandArguments& arguments)

@@ -4,17 +4,14 @@
 // as their view.
 
 #include <QEventLoop>
-#include <QSocketNotifier>
+#include <QRegularExpression>
 #include <QTimer>
 
-#include <csignal>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/input_lines.h"
 #include "cli/link_session.h"
 #include "link/service_ops.h"
 
@@ -38,6 +35,7 @@ int exit_status_for(ServiceResult result)
         return kExitBadInput;
     case ServiceResult::Refused:
     case ServiceResult::Failed:
+    case ServiceResult::Cancelled:   // the command reports its interruption itself
         return kExitRadioFailed;
     }
     return kExitRadioFailed;
@@ -59,6 +57,23 @@ bool is_subcommand(const CommandArguments& arguments, const char* name, int argu
 QString subcommand_error(const QString& command, const QString& usage)
 {
     return QStringLiteral("'%1' takes %2.").arg(command, usage);
+}
+
+// A whole-number argument that was refused: a number outside its range says
+// so, anything else is no whole number at all.
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max)
+{
+    static const QRegularExpression whole_number(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+    if (whole_number.match(text).hasMatch())
+        return bad_input(QStringLiteral("%1 %2 is out of range: give a whole number from %3 to %4.")
+                             .arg(name, text.trimmed())
+                             .arg(min)
+                             .arg(max));
+    return bad_input(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'.")
+                         .arg(name)
+                         .arg(min)
+                         .arg(max)
+                         .arg(text));
 }
 
 // --- rssi --------------------------------------------------------------------
@@ -85,10 +100,9 @@ private:
 // A threshold given on the command line: a whole number the byte can carry.
 bool threshold_argument_usable(const QString& name, const QString& text)
 {
-    const ThresholdText parsed = parse_threshold_text(text);
-    if (parsed.status == ThresholdText::Status::Ok)
+    if (parse_threshold_text(text).status == ThresholdText::Status::Ok)
         return true;
-    print_error(QStringLiteral("%1 must be a whole number from 0 to 255, not '%2'.").arg(name, text));
+    number_argument_refused(name, text, 0, 255);
     return false;
 }
 
@@ -110,57 +124,16 @@ int run_rssi(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
         return status;
-    return exit_status_for(read ? read_thresholds(session->link(), view)
-                                : write_thresholds(session->link(), view));
+    const ServiceResult result = read ? read_thresholds(session->link(), view)
+                                      : write_thresholds(session->link(), view);
+    if (result == ServiceResult::Cancelled)
+        return session->report_interrupt(read ? QStringLiteral("the thresholds were not read.")
+                                              : QStringLiteral("the radio may not have taken the new thresholds; "
+                                                               "write them again."));
+    return exit_status_for(result);
 }
 
 // --- monitor -----------------------------------------------------------------
-
-// Ctrl+C (and a polite kill) while the radio reports: the handler only writes
-// a byte into a pipe, and the event loop takes it from there, so that the
-// stop frame still goes out cleanly.
-class StopSignals {
-public:
-    StopSignals()
-    {
-        if (::pipe(s_pipe) != 0)
-            return;
-        m_notifier = std::make_unique<QSocketNotifier>(s_pipe[0], QSocketNotifier::Read);
-        struct sigaction action {};
-        action.sa_handler = &StopSignals::on_signal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &m_old_int);
-        sigaction(SIGTERM, &action, &m_old_term);
-    }
-    ~StopSignals()
-    {
-        if (!m_notifier)
-            return;
-        sigaction(SIGINT, &m_old_int, nullptr);
-        sigaction(SIGTERM, &m_old_term, nullptr);
-        m_notifier.reset();
-        ::close(s_pipe[0]);
-        ::close(s_pipe[1]);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-    // Null when no pipe could be made: then the signals keep their default.
-    QSocketNotifier* notifier() const { return m_notifier.get(); }
-
-private:
-    static void on_signal(int)
-    {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
-    }
-
-    static inline int s_pipe[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    struct sigaction m_old_int {};
-    struct sigaction m_old_term {};
-};
 
 // The test window's fields, one line per report.
 class MonitorConsole : public MonitorView {
@@ -220,18 +193,23 @@ int run_monitor(const CommandArguments& arguments)
 
     MonitorConsole view;
     link.set_display_Monit([&link, &view] { display_Monit(link.state(), view); });
-    const StopSignals stop_signals;
+    // The reports run until the time is up, a signal comes (Ctrl+C is the
+    // ordinary way to end them) or the port goes away. Any of these may come
+    // while the start frame is still going out, before the wait has begun.
     QEventLoop wait;
-    if (stop_signals.notifier())
-        QObject::connect(stop_signals.notifier(), &QSocketNotifier::activated, &wait, &QEventLoop::quit);
-    bool port_lost = false;
-    QObject::connect(&link.port(), &SerialPort::port_lost, &wait, [&wait, &port_lost](const QString& reason) {
-        print_error(QStringLiteral("The port went away: %1").arg(reason));
-        port_lost = true;
+    bool stop = false;
+    const auto stop_waiting = [&wait, &stop] {
+        stop = true;
         wait.quit();
-    });
-    if (duration_ms)
-        QTimer::singleShot(*duration_ms, &wait, &QEventLoop::quit);
+    };
+    QObject::connect(&session->interrupts(), &InterruptSignals::interrupted, &wait, stop_waiting);
+    bool port_lost = false;
+    QObject::connect(&link.port(), &SerialPort::port_lost, &wait,
+                     [&stop_waiting, &port_lost](const QString& reason) {
+                         print_error(QStringLiteral("The port went away: %1").arg(reason));
+                         port_lost = true;
+                         stop_waiting();
+                     });
 
     const ServiceResult started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
     if (started != ServiceResult::Ok) {
@@ -239,7 +217,14 @@ int run_monitor(const CommandArguments& arguments)
         link.set_display_Monit({});
         return exit_status_for(started);
     }
-    wait.exec();
+    // The time counts from the start frame on the line.
+    QTimer time_up;
+    time_up.setSingleShot(true);
+    QObject::connect(&time_up, &QTimer::timeout, &wait, stop_waiting);
+    if (duration_ms)
+        time_up.start(*duration_ms);
+    if (!stop)
+        wait.exec();
     link.set_display_Monit({});
     if (port_lost) {
         link.state().monitor_mode = 0;
@@ -276,50 +261,48 @@ private:
     int m_count = 0;
 };
 
-int read_the_id(Link& link)
+int read_the_id(LinkSession& session)
 {
     IdConsole view;
-    const ServiceResult result = read_id(link, view);
+    const ServiceResult result = read_id(session.link(), view);
+    if (result == ServiceResult::Cancelled)
+        return session.report_interrupt(QStringLiteral("the ID was not read."));
     if (result == ServiceResult::Ok)
         print_line(stdout, view.id_text());
     return exit_status_for(result);
 }
 
-// Waits for the technician to connect the next radio: Enter on a terminal,
-// any line on a pipe. False when standard input has ended.
-bool next_radio_ready(const QString& next_id)
-{
-    print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(next_id));
-    char line[256];
-    for (;;) {
-        if (!std::fgets(line, sizeof line, stdin))
-            return false;
-        // A line longer than the buffer arrives in pieces; only its end counts.
-        if (std::strchr(line, '\n'))
-            return true;
-    }
-}
-
-int write_id_series(Link& link, const QString& first_id, int count)
+// One radio after the other; between two, the technician connects the next
+// radio and says so with Enter (any line on a pipe).
+int write_id_series(LinkSession& session, const QString& first_id, int count)
 {
     IdConsole view(first_id);
+    InputLines input;
+    const auto tally = [&view, count] {
+        return QStringLiteral("%1 of %2 radios written").arg(view.success_count()).arg(count);
+    };
     for (int radio = 1; radio <= count; ++radio) {
         const QString id = view.id_text();
-        if (write_id(link, view) != ServiceResult::Ok) {
-            print_error(QStringLiteral("ID %1 was not written (%2 of %3 radios written).")
-                            .arg(id)
-                            .arg(view.success_count())
-                            .arg(count));
+        const ServiceResult result = write_id(session.link(), view);
+        if (result == ServiceResult::Cancelled)
+            return session.report_interrupt(QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally()));
+        if (result != ServiceResult::Ok) {
+            print_error(QStringLiteral("ID %1 was not written (%2).").arg(id, tally()));
             return kExitRadioFailed;
         }
         print_line(stdout, QStringLiteral("written %1").arg(id));
         print_line(stdout, QStringLiteral("next %1").arg(view.id_text()));
-        if (radio < count && !next_radio_ready(view.id_text())) {
-            print_error(QStringLiteral("Standard input ended: %1 of %2 radios written; ID %3 was not written.")
-                            .arg(view.success_count())
-                            .arg(count)
-                            .arg(view.id_text()));
+        if (radio == count)
+            break;
+        print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view.id_text()));
+        switch (input.wait_for_line(session.interrupts())) {
+        case InputLines::Outcome::Line:
+            break;
+        case InputLines::Outcome::Ended:
+            print_error(QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view.id_text()));
             return kExitBadInput;
+        case InputLines::Outcome::Interrupted:
+            return session.report_interrupt(QStringLiteral("%1; ID %2 was not written.").arg(tally(), view.id_text()));
         }
     }
     return kExitOk;
@@ -337,16 +320,12 @@ int run_id(const CommandArguments& arguments)
     int count = 1;
     if (write) {
         if (!parse_id_text(arguments.positionals[1]))
-            return bad_input(QStringLiteral("ID must be a whole number from 0 to %1, not '%2'.")
-                                 .arg(kIdMax)
-                                 .arg(arguments.positionals[1]));
+            return number_argument_refused(QStringLiteral("ID"), arguments.positionals[1], 0, kIdMax);
         if (arguments.has(kCountOption)) {
             bool ok = false;
             count = arguments.value(kCountOption).toInt(&ok);
             if (!ok || count < 1 || count > kMaxCount)
-                return bad_input(QStringLiteral("--count must be a whole number from 1 to %1, not '%2'.")
-                                     .arg(kMaxCount)
-                                     .arg(arguments.value(kCountOption)));
+                return number_argument_refused(kCountOption, arguments.value(kCountOption), 1, kMaxCount);
         }
     }
 
@@ -354,8 +333,7 @@ int run_id(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
         return status;
-    return read ? read_the_id(session->link())
-                : write_id_series(session->link(), arguments.positionals[1], count);
+    return read ? read_the_id(*session) : write_id_series(*session, arguments.positionals[1], count);
 }
 
 const CommandRegistration service_commands{

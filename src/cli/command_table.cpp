@@ -105,8 +105,11 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        // "-" alone names standard input or output.
-        if (options_ended || !argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-")) {
+        // "-" alone names standard input or output; "-1" is a number, to be
+        // judged by the command (no option name starts with a digit).
+        const bool negative_number = argument.size() > 1 && argument[1].isDigit();
+        if (options_ended || !argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-")
+            || negative_number) {
             parsed.positionals.append(argument);
             continue;
         }

@@ -17,7 +17,16 @@ void print_text(std::FILE* stream, const QString& text);
 void print_error(const QString& sentence);
 // Raw bytes; false when the stream refused them (a closed pipe, a full disk).
 bool write_bytes(std::FILE* stream, const QByteArray& bytes);
+// Whether everything printed on standard output got there. After a failure
+// (a full disk, a reader that went away) *reason says why.
+bool standard_output_intact(QString* reason);
 // Whether the stream is a terminal (and so may carry a progress bar).
 bool is_terminal(std::FILE* stream);
+
+// Text from outside (a channel file, a device's description) made safe to
+// show: control and format characters, which a terminal would act on (an
+// escape sequence, a carriage return, a right-to-left override), become
+// visible escapes such as "\x1B" and "\u202E". Everything else stays.
+QString printable_text(const QString& text);
 
 }  // namespace tarvex::cli

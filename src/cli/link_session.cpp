@@ -46,20 +46,26 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
 
     std::unique_ptr<LinkSession> session(new LinkSession(plan));
     session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
-    apply_time_scale(*session->link_);
+    Link* link = session->link_.get();
+    QObject::connect(&session->interrupts_, &InterruptSignals::interrupted, link, &Link::cancel);
+    apply_time_scale(*link);
     try {
-        session->link_->Set_Com(qint16(choice->number));
+        link->Set_Com(qint16(choice->number));
     } catch (const PortError& error) {
-        // The detail names the port number and the device behind it.
-        print_error(QStringLiteral("Cannot open %1: error %2, %3")
-                        .arg(port_argument)
-                        .arg(error.number())
-                        .arg(error.detail()));
+        // The detail starts with the port as the user named it and says why in words.
+        print_error(QStringLiteral("Cannot open %1.").arg(error.detail()));
         *exit_status = kExitBadInput;
         return nullptr;
     }
     *exit_status = kExitOk;
     return session;
+}
+
+int LinkSession::report_interrupt(const QString& consequence) const
+{
+    const int number = interrupts_.signal_number();
+    print_error(QStringLiteral("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
+    return InterruptSignals::exit_status(number);
 }
 
 int exit_status_for(OperationResult result)
@@ -74,6 +80,7 @@ int exit_status_for(OperationResult result)
     case OperationResult::TimedOut:
     case OperationResult::TransmissionError:
     case OperationResult::BadReply:
+    case OperationResult::Cancelled:        // the command reports its interruption itself
         return kExitRadioFailed;
     }
     return kExitRadioFailed;

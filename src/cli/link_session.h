@@ -3,6 +3,11 @@
 // the port named on the command line, opened through Set_Com as the window
 // opens its port.
 //
+// While the session holds the port, SIGINT, SIGTERM and SIGHUP do not end the
+// tool on the spot: the running operation is cancelled (nothing more is sent),
+// the command says what the radio was left with, and the port is closed when
+// the session goes, so that the next run finds it free.
+//
 // Hidden for tests: the environment variable TARVEX_TIME_SCALE (a number
 // above 0, e.g. 0.02) scales the link's reply intervals (5000 and 1000 ms),
 // so that a silent radio is given up on in a fraction of a second. Only this
@@ -11,6 +16,7 @@
 #include <memory>
 
 #include "cli/console_host.h"
+#include "cli/interrupt_signals.h"
 #include "link/link.h"
 #include "plan/channel_plan.h"
 
@@ -29,9 +35,18 @@ public:
     ConsoleHost& host() { return host_; }
     Link& link() { return *link_; }
 
+    // The signals that interrupt the session; each one cancels the link's
+    // running operation.
+    InterruptSignals& interrupts() { return interrupts_; }
+    bool interrupted() const { return interrupts_.received(); }
+    // Says that the command was interrupted and what that left behind
+    // ("Interrupted by SIGINT: <consequence>"); gives the exit status.
+    int report_interrupt(const QString& consequence) const;
+
 private:
     explicit LinkSession(const ChannelPlan& plan);
 
+    InterruptSignals interrupts_;   // first in, last out: it outlives the open port
     ChannelPlan plan_;
     ConsoleHost host_;
     std::unique_ptr<Link> link_;

@@ -30,9 +30,7 @@ std::unique_ptr<SerialPort> make_serial_port(const PortChoice& choice)
 {
     if (choice.device.isEmpty())
         return std::make_unique<QtSerialPort>();
-    return std::make_unique<QtSerialPort>([choice](int number) {
-        return number == choice.number ? choice.device : device_for_port(number);
-    });
+    return QtSerialPort::on_device(choice.device);
 }
 
 }  // namespace tarvex::cli

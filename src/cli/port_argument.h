@@ -23,7 +23,8 @@ std::optional<PortChoice> parse_port_argument(const QString& argument);
 QString port_argument_error(const QString& argument);
 
 // The product's serial port for the choice. A device given outright stands
-// behind the chosen number for this process only, as TARVEX_COMn would put it.
+// behind the chosen number for this process only, as TARVEX_COMn would put
+// it, and the port's messages name that device.
 std::unique_ptr<SerialPort> make_serial_port(const PortChoice& choice);
 
 }  // namespace tarvex::cli

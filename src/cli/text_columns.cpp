@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "cli/console_text.h"
+
 namespace tarvex::cli {
 
-QString aligned_columns(const QList<QStringList>& rows, const QString& indent)
+QString aligned_columns(const QList<QStringList>& texts, const QString& indent)
 {
+    QList<QStringList> rows;
+    for (const QStringList& row : texts) {
+        QStringList shown;
+        for (const QString& text : row)
+            shown.append(printable_text(text));
+        rows.append(shown);
+    }
+
     QList<qsizetype> widths;
     for (const QStringList& row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column) {

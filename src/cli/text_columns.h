@@ -8,7 +8,8 @@
 namespace tarvex::cli {
 
 // Each row on a line of its own, every column as wide as its widest text,
-// columns two blanks apart, no blanks at a line's end.
+// columns two blanks apart, no blanks at a line's end. The texts may come
+// from a file or a device: each is shown as printable_text().
 QString aligned_columns(const QList<QStringList>& rows, const QString& indent = QString());
 
 }  // namespace tarvex::cli

@@ -103,6 +103,7 @@ Link::Lease Link::claim_line(OperationKind kind)
     operation_ = kind;
     port_lost_ = false;
     abandoned_ = false;
+    cancelled_ = false;
     return Lease(this);
 }
 
@@ -128,6 +129,7 @@ void Link::finish()
     operation_ = OperationKind::None;
     port_lost_ = false;
     abandoned_ = false;
+    cancelled_ = false;
 }
 
 // --- port set-up -------------------------------------------------------------------
@@ -389,6 +391,10 @@ Link::WaitOutcome Link::await_reply()
     watchdog.start(watchdog_ms(timer3_));
 
     for (;;) {
+        // Before the reply: a cancelled operation sends nothing more, even
+        // when the reply it waited for came in just now.
+        if (cancelled_)
+            throw Cancelled{};
         if (state_.reply_flag != 0)
             return WaitOutcome::Reply;
         if (state_.timeout_flag == 1)
@@ -419,6 +425,27 @@ void Link::force_abort()
     // A tick swallowed by an open give-up message must still end the wait.
     state_.timeout_flag = 1;
     state_.op_abort = 1;
+}
+
+void Link::cancel()
+{
+    if (!busy())
+        return;
+    cancelled_ = true;
+    // No tick may give the operation up meanwhile with its time-out message.
+    timer3_.set_enabled(false);
+    wake();
+}
+
+// The end of a cancelled operation: the window back as after any operation,
+// Timer3 off, the port status refresh armed; no message.
+OperationResult Link::end_cancelled()
+{
+    end_operation();
+    timer3_.set_enabled(false);
+    state_.link_idle = 1;
+    arm_port_status_refresh();
+    return OperationResult::Cancelled;
 }
 
 void Link::wake()
@@ -458,6 +485,8 @@ OperationResult Link::run_exchange(const FrameBuilder& builder)
             if (state_.op_abort == 1)
                 return OperationResult::TimedOut;
         }
+    } catch (const Cancelled&) {
+        return end_cancelled();
     } catch (...) {
         return OperationResult::TransmissionError;
     }

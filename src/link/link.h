@@ -34,6 +34,7 @@ enum class OperationResult {
     TimedOut,          // the radio did not answer ("Transmission Error，Check Radio", "Read Error", "Read Timeout")
     TransmissionError, // anything else that ended the operation ("Transmission ERROR")
     BadReply,          // a reply that is not what was asked for (a read ends with "Read Error")
+    Cancelled,         // cancel() ended it; no message was shown
 };
 
 // Who owns the link.
@@ -78,6 +79,14 @@ public:
     // The close box of the progress window: buttons back, Timer3 off, bar to 0,
     // Timer1 armed. A write or read waiting meanwhile ends at once as a time-out.
     void progress_window_closed();
+
+    // Ends the running operation at once: nothing more is sent, the wait in
+    // progress ends, and the operation returns Cancelled with the window put
+    // back as after any operation and no time-out message. A frame already
+    // on its way is let finish, so that the radio never gets half a frame.
+    // Harmless when nothing runs. For whoever has to stop now: the program
+    // being closed, the console tool being interrupted.
+    void cancel();
 
     // Test mode: receives every complete reply while monitor_mode is 1.
     void set_display_Monit(std::function<void()> handler);
@@ -133,6 +142,9 @@ public:
 private:
     friend class Lease;
     enum class WaitOutcome { Reply, TimedOut };
+    // Thrown out of a wait once cancel() has been called; the operation
+    // catches it and returns Cancelled.
+    struct Cancelled {};
 
     // --- ownership ---
     Lease claim_line(OperationKind kind);
@@ -154,6 +166,7 @@ private:
     void arm_reply_wait(int interval_ms);
     WaitOutcome await_reply();
     void force_abort();
+    OperationResult end_cancelled();
     void wake();
     void yield_for(int ms);
     // Returns the earliest moment the frame can have left the port.
@@ -185,6 +198,7 @@ private:
     bool port_lost_ = false;           // the port vanished during the running operation
     bool abandoned_ = false;           // the progress window was closed during a write or read
     bool reporting_abort_ = false;     // the abort's message box is open
+    bool cancelled_ = false;           // cancel() was called during the running operation
     int last_reply_length_ = 0;
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports
 };

@@ -7,6 +7,7 @@
 #include <climits>
 #include <utility>
 
+#include "link/device_holders.h"
 #include "link/port_map.h"
 
 #ifdef Q_OS_UNIX
@@ -76,12 +77,18 @@ public:
     QString open_error_text() const { return system_error_text(open_error_); }
 
     // Why another program counts as holding the device; empty when none does.
-    QString holder() const {
+    // An exclusive-use mark that no running program stands behind is cleared.
+    QString holder() {
         if (fd_ < 0) return {};
 #ifdef TIOCGEXCL
         int exclusive = 0;
-        if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive)
-            return QStringLiteral("another program holds it (exclusive use)");
+        if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive) {
+            if (const std::optional<QString> holder = device_holder(fd_))
+                return QStringLiteral("another program holds it (exclusive use by %1)").arg(*holder);
+            // Left by a program that has ended (a pseudo-terminal keeps the
+            // mark while its far end lives): nobody is using the port.
+            ::ioctl(fd_, TIOCNXCL);
+        }
 #endif
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
             return errno == EWOULDBLOCK ? QStringLiteral("another program has locked it") : QString();
@@ -137,10 +144,20 @@ void QtSerialPort::set_comm_port(int number) { comm_port_ = number; }
 
 int QtSerialPort::comm_port() const { return comm_port_; }
 
+std::unique_ptr<QtSerialPort> QtSerialPort::on_device(const QString& device) {
+    auto port = std::make_unique<QtSerialPort>([device](int) { return device; });
+    port->named_by_device_ = true;
+    return port;
+}
+
+QString QtSerialPort::label(const QString& device) const {
+    if (named_by_device_) return resolver_(comm_port_);
+    return device.isEmpty() ? QStringLiteral("COM%1").arg(comm_port_)
+                            : QStringLiteral("COM%1 (%2)").arg(comm_port_).arg(device);
+}
+
 void QtSerialPort::fail(int number, const QString& device, const QString& what) const {
-    const QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(comm_port_)
-                                           : QStringLiteral("COM%1 (%2)").arg(comm_port_).arg(device);
-    throw PortError(number, QStringLiteral("%1: %2").arg(where, what));
+    throw PortError(number, QStringLiteral("%1: %2").arg(label(device), what));
 }
 
 void QtSerialPort::open() {
@@ -163,7 +180,7 @@ void QtSerialPort::open() {
 
 void QtSerialPort::open_device(const QString& device) {
 #ifdef Q_OS_UNIX
-    const DeviceProbe probe(device);
+    DeviceProbe probe(device);
     if (probe.missing()) fail(kErrorNoSuchPort, device, probe.open_error_text());
     const QString holder = probe.holder();
     if (!holder.isEmpty()) fail(kErrorPortInUse, device, holder);
@@ -314,8 +331,7 @@ void QtSerialPort::on_error(QSerialPort::SerialPortError error) {
         if (++recent_errors_ < kErrorStormCount) return;
     }
     lost_ = true;
-    const QString reason = QStringLiteral("COM%1 (%2): the device has gone (%3)")
-                               .arg(comm_port_).arg(device_, port_.errorString());
+    const QString reason = QStringLiteral("%1: the device has gone (%2)").arg(label(device_), port_.errorString());
     // Closing inside QSerialPort's own error report would pull its notifier
     // out from under it: close from the event loop, straight after.
     QMetaObject::invokeMethod(

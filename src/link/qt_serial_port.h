@@ -50,6 +50,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "link/serial_port.h"
 
@@ -65,6 +66,11 @@ public:
     explicit QtSerialPort(QObject* parent = nullptr);
     explicit QtSerialPort(DeviceResolver resolver, QObject* parent = nullptr);
     ~QtSerialPort() override;
+
+    // A port on one device named outright (the command-line tool's --port
+    // /dev/ttyUSB0): every port number reaches it, and its messages name the
+    // device alone rather than a port number nobody chose.
+    static std::unique_ptr<QtSerialPort> on_device(const QString& device);
 
     void set_comm_port(int number) override;
     int comm_port() const override;
@@ -96,8 +102,11 @@ private:
     void note_consumed(qint64 count);
     void forget_arrivals();
     [[noreturn]] void fail(int number, const QString& device, const QString& what) const;
+    // How messages name the port: "COM3 (/dev/ttyUSB0)", or the device alone.
+    QString label(const QString& device) const;
 
     DeviceResolver resolver_;
+    bool named_by_device_ = false;       // made by on_device()
     QSerialPort port_;
     int comm_port_ = 1;
     int rthreshold_ = 0;

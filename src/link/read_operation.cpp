@@ -102,6 +102,8 @@ OperationResult Link::run_read()
         timer3_.set_enabled(false);
         arm_port_status_refresh();
         return OperationResult::Ok;
+    } catch (const Cancelled&) {
+        return end_cancelled();
     } catch (...) {
         read_failed();
         return OperationResult::TransmissionError;

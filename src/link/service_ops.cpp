@@ -235,7 +235,10 @@ ServiceResult read_thresholds(Link& link, ThresholdView& view)
     Host& host = link.host();
     LinkState& state = link.state();
 
-    if (link.service_exchange(lease, &build_threshold_read_frame) != OperationResult::Ok) {
+    const OperationResult exchanged = link.service_exchange(lease, &build_threshold_read_frame);
+    if (exchanged == OperationResult::Cancelled)
+        return ServiceResult::Cancelled;
+    if (exchanged != OperationResult::Ok) {
         show_box(host, kReadTimeout);
         return ServiceResult::Failed;
     }
@@ -277,7 +280,10 @@ ServiceResult write_thresholds(Link& link, ThresholdView& view)
         build_threshold_write_frame(frame_state, threshold_for_frame(view.narrow_text()),
                                     threshold_for_frame(view.wide_text()));
     };
-    if (link.service_exchange(lease, build) != OperationResult::Ok) {
+    const OperationResult exchanged = link.service_exchange(lease, build);
+    if (exchanged == OperationResult::Cancelled)
+        return ServiceResult::Cancelled;
+    if (exchanged != OperationResult::Ok) {
         host.show_status(kThresholdWriteError);
         show_box(host, kThresholdWriteError);
         return ServiceResult::Failed;
@@ -364,12 +370,17 @@ ServiceResult write_id(Link& link, IdView& view)
         build_id_write_frame(frame_state, written);
     };
     ServiceResult result = ServiceResult::Ok;
-    if (link.service_exchange(lease, build) == OperationResult::Ok) {
+    const OperationResult exchanged = link.service_exchange(lease, build);
+    if (exchanged == OperationResult::Ok) {
         view.set_id_colour(IdBoxColour::Success);
         view.set_success_count(view.success_count() + 1);
         view.set_id_text(QString::number(next_id(written)));
         state.link_idle = 1;
         arm_port_status_refresh(host);
+    } else if (exchanged == OperationResult::Cancelled) {
+        // Sent but not acknowledged: the radio may or may not have taken the ID.
+        view.set_id_colour(IdBoxColour::Failure);
+        result = ServiceResult::Cancelled;
     } else {
         view.set_id_colour(IdBoxColour::Failure);
         host.show_status(link_text::kTransmissionError);
@@ -391,13 +402,16 @@ ServiceResult read_id(Link& link, IdView& view)
     view.set_read_enabled(false);
 
     ServiceResult result = ServiceResult::Ok;
-    if (link.service_exchange(lease, &build_id_read_frame) == OperationResult::Ok) {
+    const OperationResult exchanged = link.service_exchange(lease, &build_id_read_frame);
+    if (exchanged == OperationResult::Ok) {
         take_reply(link);
         // show_read_id
         view.set_id_text(QString::number(id_from_payload(state.rx_payload)));
         show_box(host, link_text::kReadOk);
         view.set_id_colour(IdBoxColour::Success);
         finish_success(link);
+    } else if (exchanged == OperationResult::Cancelled) {
+        result = ServiceResult::Cancelled;
     } else {
         show_box(host, kReadTimeout);
         result = ServiceResult::Failed;

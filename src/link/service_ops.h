@@ -88,6 +88,7 @@ enum class ServiceResult {
     PortClosed,  // the port was not open; nothing sent
     Refused,     // another operation owns the link; nothing sent
     Failed,      // no reply after the attempts, or the transmission broke down
+    Cancelled,   // Link::cancel() ended it; nothing was shown
 };
 
 // Form3: the two thresholds.

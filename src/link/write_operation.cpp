@@ -95,6 +95,8 @@ OperationResult Link::run_write()
         host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None,
                       MessageButtons::Ok);
         return OperationResult::Ok;
+    } catch (const Cancelled&) {
+        return end_cancelled();
     } catch (...) {
         write_failed();
         return OperationResult::TransmissionError;

@@ -3,10 +3,13 @@
 // processes with short time-outs.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <csignal>
 
 namespace tarvex::cli_test {
 
@@ -25,9 +28,13 @@ struct CliRun {
     QString err;
 };
 
-inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = kFastTimeScale)
+// `stdout_file`: where standard output goes instead of being collected.
+inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = kFastTimeScale,
+                      const QString& stdout_file = QString())
 {
     QProcess process;
+    if (!stdout_file.isEmpty())
+        process.setStandardOutputFile(stdout_file);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
     if (!time_scale.isEmpty())
@@ -47,6 +54,60 @@ inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = 
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+QString describe(const CliRun& run)
+{
+    return QStringLiteral("exit %1, stdout:\n%2\nstderr:\n%3")
+        .arg(run.exit_code)
+        .arg(QString::fromUtf8(run.out), run.err);
+}
+
+// tarvex-cli running on its own, talked to while it runs. The radio is meant
+// to answer here, so the real intervals apply.
+class LiveCli {
+public:
+    explicit LiveCli(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
+    }
+    ~LiveCli()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+    }
+    // Sends the running tool a signal.
+    void send_signal(int number) { ::kill(pid_t(process.processId()), number); }
+    // Waits until standard output holds `count` lines.
+    bool wait_for_lines(int count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (QString::fromUtf8(out).count(QLatin1Char('\n')) < count) {
+            if (clock.elapsed() > kProcessTimeoutMs || process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(100);
+            out += process.readAllStandardOutput();
+        }
+        return true;
+    }
+    CliRun finish()
+    {
+        CliRun run;
+        run.finished = process.waitForFinished(kProcessTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+        run.exit_code = process.exitCode();
+        run.out = out + process.readAllStandardOutput();
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QProcess process;
+    QByteArray out;
+};
 
 // The simulated radio on a pseudo-terminal, logging every request it hears.
 class SimRadioProcess {
@@ -72,8 +133,34 @@ public:
     QString device() const { return device_; }
     QString error() const { return error_; }
 
-    // Stops the radio and gives the requests it heard, one hex line each
-    // ("58 06 00 ..."), in order.
+    // The requests heard so far, one hex line each ("58 06 00 ..."), in order.
+    QStringList requests()
+    {
+        log_ += QString::fromUtf8(process_.readAllStandardError());
+        // Whole lines only: the last one may still be on its way.
+        const QString whole_lines = log_.left(log_.lastIndexOf(QLatin1Char('\n')) + 1);
+        QStringList requests;
+        for (const QString& line : whole_lines.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("received ")))
+                requests.append(line.mid(9).trimmed());
+        }
+        return requests;
+    }
+
+    // Waits until the radio has heard `count` requests.
+    bool wait_for_requests(int count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (requests().size() < count) {
+            if (clock.elapsed() > kProcessTimeoutMs || process_.state() == QProcess::NotRunning)
+                return false;
+            process_.waitForReadyRead(50);
+        }
+        return true;
+    }
+
+    // Stops the radio and gives every request it heard.
     QStringList stop()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -83,13 +170,7 @@ public:
                 process_.waitForFinished(1000);
             }
         }
-        log_ += QString::fromUtf8(process_.readAllStandardError());
-        QStringList requests;
-        for (const QString& line : log_.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QStringLiteral("received ")))
-                requests.append(line.mid(9).trimmed());
-        }
-        return requests;
+        return requests();
     }
 
 private:

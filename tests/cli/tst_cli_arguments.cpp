@@ -67,6 +67,17 @@ private slots:
             QStringLiteral("The channel file \"%1\" could not be opened: ").arg(missing));
         row("show of a folder", {QStringLiteral("show"), folder_.path()},
             QStringLiteral("The channel file \"%1\" could not be opened: it is a folder").arg(folder_.path()));
+        // A number with a minus sign is an argument, not an option.
+        row("negative threshold", {QStringLiteral("rssi"), QStringLiteral("write"), QStringLiteral("-1"),
+                                   QStringLiteral("10")},
+            QStringLiteral("NARROW -1 is out of range: give a whole number from 0 to 255."));
+        row("threshold not a number", {QStringLiteral("rssi"), QStringLiteral("write"), QStringLiteral("42"),
+                                       QStringLiteral("4o")},
+            QStringLiteral("WIDE must be a whole number from 0 to 255, not '4o'."));
+        row("negative ID", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("-5")},
+            QStringLiteral("ID -5 is out of range: give a whole number from 0 to 4294967295."));
+        row("ID past 32 bits", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("4294967296")},
+            QStringLiteral("ID 4294967296 is out of range: give a whole number from 0 to 4294967295."));
         row("read into a missing folder",
             {QStringLiteral("read"), QStringLiteral("-o"), folder_.filePath(QStringLiteral("no/plan.txt"))},
             QStringLiteral("The channel file \"%1\" cannot be written: its folder does not exist.")
@@ -134,6 +145,49 @@ private slots:
         QCOMPARE(settings.simplified().replace(QStringLiteral(" |"), QStringLiteral("|")),
                  QStringLiteral("Model 1:Normal|Region 4:custom|Channels in use 7|Fill step 100|"
                                 "Transmit Enable|Busy-channel lock OFF|FSK OFF|"));
+    }
+
+    // Texts from a file reach a terminal as visible escapes, never as
+    // control sequences it would act on.
+    void show_makes_control_characters_visible()
+    {
+        QStringList lines = channel_file_lines(ChannelPlan());
+        lines[0] = QStringLiteral("1:Normal\x1b[2J");                    // clear the screen
+        lines[51] = QStringLiteral("67.0\x1b]0;title\x07");              // set the window title
+        lines[126] = QStringLiteral("4:custom") + QChar(0x202E);         // right-to-left override
+        const QString path = folder_.filePath(QStringLiteral("controls.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+
+        const CliRun run = run_cli({QStringLiteral("show"), path});
+        QCOMPARE(run.exit_code, 0);
+        const QString out = QString::fromUtf8(run.out);
+        for (const QChar c : out)
+            QVERIFY2(c == QLatin1Char('\n') || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format),
+                     qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY2(out.contains(QStringLiteral("1:Normal\\x1B[2J\n")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("67.0\\x1B]0;title\\x07 ")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("4:custom\\u202E\n")), qPrintable(out));
+    }
+
+    void output_that_cannot_be_written_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("show") << QStringList{QStringLiteral("show"), plan_path_};
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+    }
+
+    // A result printed into a full disk is no result.
+    void output_that_cannot_be_written()
+    {
+        QFETCH(QStringList, arguments);
+        const CliRun run = run_cli(arguments, kFastTimeScale, QStringLiteral("/dev/full"));
+        QVERIFY(run.finished);
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: Standard output could not be written: ")), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     }
 
 private:

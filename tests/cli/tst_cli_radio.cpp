@@ -145,7 +145,7 @@ private slots:
         const CliRun run = run_cli(QStringList{QStringLiteral("--port"), radio.device()} + command);
         QVERIFY(run.finished);
         QCOMPARE(run.exit_code, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("\nTransmission Error，Check Radio\n")), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QStringLiteral("\nTransmission Error，Check Radio\n")), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         // The first request went out three times, and nothing after it.
         const QStringList requests = radio.stop();
@@ -192,11 +192,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("radio_options");
         QTest::addColumn<QString>("last_line");
-        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")} << QStringLiteral("COM");
+        // The window's port panel shows a bare "COM" after a give-up; the console shows nothing of it.
+        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")}
+                                      << QStringLiteral("Transmission Error，Check Radio");
         QTest::newRow("radio stops at channel 12")
             << QStringList{QStringLiteral("--stop-at-channel"), QStringLiteral("11")} << QStringLiteral("Read Error");
         QTest::newRow("every reply with a bad checksum")
-            << QStringList{QStringLiteral("--bad-checksum")} << QStringLiteral("COM");
+            << QStringList{QStringLiteral("--bad-checksum")} << QStringLiteral("Transmission Error，Check Radio");
     }
 
     void failed_read_leaves_the_output_file_alone()
@@ -220,13 +222,26 @@ private slots:
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});
     }
 
+    // Said in words, with the device named as given (not as the COM1 it stands behind).
+    void port_that_cannot_be_opened_is_bad_input_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("FOLDER/no-such-tty") << QStringLiteral("No such file or directory");
+        QTest::newRow("no serial device") << QStringLiteral("/dev/null") << QString();
+    }
+
     void port_that_cannot_be_opened_is_bad_input()
     {
-        const QString missing = folder_->filePath(QStringLiteral("no-such-tty"));
-        const CliRun run = run_cli({QStringLiteral("--port"), missing, QStringLiteral("read"),
+        QFETCH(QString, device);
+        QFETCH(QString, reason);
+        device.replace(QStringLiteral("FOLDER"), folder_->path());
+        const CliRun run = run_cli({QStringLiteral("--port"), device, QStringLiteral("read"),
                                     QStringLiteral("-o"), folder_->filePath(QStringLiteral("out.txt"))});
         QCOMPARE(run.exit_code, 2);
-        QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: Cannot open %1: error 8002, ").arg(missing)),
+        QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: Cannot open %1: %2").arg(device, reason)),
+                 qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("COM")) && !run.err.contains(QStringLiteral("error 80")),
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("out.txt"))));
     }

@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <csignal>
-
 #include "cli_process.h"
 
 using namespace tarvex::cli_test;
@@ -18,58 +16,6 @@ QStringList output_lines(const CliRun& run)
 {
     return QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
-
-QString describe(const CliRun& run)
-{
-    return QStringLiteral("exit %1, stdout:\n%2\nstderr:\n%3")
-        .arg(run.exit_code)
-        .arg(QString::fromUtf8(run.out), run.err);
-}
-
-// tarvex-cli running on its own, talked to while it runs. The radio is meant
-// to answer here, so the real intervals apply.
-class LiveCli {
-public:
-    explicit LiveCli(const QStringList& arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
-    }
-    ~LiveCli()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(1000);
-        }
-    }
-    // Waits until standard output holds `count` lines.
-    bool wait_for_lines(int count)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (QString::fromUtf8(out).count(QLatin1Char('\n')) < count) {
-            if (clock.elapsed() > kProcessTimeoutMs || process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(100);
-            out += process.readAllStandardOutput();
-        }
-        return true;
-    }
-    CliRun finish()
-    {
-        CliRun run;
-        run.finished = process.waitForFinished(kProcessTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
-        run.exit_code = process.exitCode();
-        run.out = out + process.readAllStandardOutput();
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-    QProcess process;
-    QByteArray out;
-};
 
 // tarvex-cli with `input` on its standard input, which then ends.
 CliRun run_cli_with_input(const QStringList& arguments, const QByteArray& input)
@@ -199,27 +145,25 @@ private slots:
         QCOMPARE(radio.stop(), (QStringList{"55 01 02 58", "55 01 00 56"}));
     }
 
+    // However short the time, it starts once the start frame is out, and the
+    // stop frame follows.
+    void monitor_of_a_silent_radio_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("0.3 s") << "0.3";
+        QTest::newRow("20 ms, the settle time of the start frame") << "0.02";
+        QTest::newRow("1 ms") << "0.001";
+    }
     void monitor_of_a_silent_radio()
     {
+        QFETCH(QString, seconds);
         SimRadioProcess radio;
         QVERIFY2(radio.start({QStringLiteral("--silent")}), qPrintable(radio.error()));
-        const CliRun run = run_cli({"--port", radio.device(), "monitor", "registers", "--seconds", "0.3"});
+        const CliRun run = run_cli({"--port", radio.device(), "monitor", "registers", "--seconds", seconds});
         QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(QStringLiteral("No report")), qPrintable(run.err));
         // Told to stop all the same.
-        QCOMPARE(radio.stop(), (QStringList{"55 01 01 57", "55 01 00 56"}));
-    }
-
-    void ctrl_c_stops_the_monitor_cleanly()
-    {
-        SimRadioProcess radio;
-        QVERIFY2(radio.start({"--report-interval", "50"}), qPrintable(radio.error()));
-        LiveCli cli({"--port", radio.device(), "monitor", "registers"});
-        QVERIFY(cli.wait_for_lines(2));
-        ::kill(pid_t(cli.process.processId()), SIGINT);
-        const CliRun run = cli.finish();
-        QVERIFY2(run.finished && run.exit_code == 0, qPrintable(describe(run)));
         QCOMPARE(radio.stop(), (QStringList{"55 01 01 57", "55 01 00 56"}));
     }
 

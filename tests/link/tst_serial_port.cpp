@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -115,6 +116,8 @@ private slots:
     void opens_slave_with_fixed_line_settings();
     void open_failures_data();
     void open_failures();
+    void exclusive_mark_of_another_process_data();
+    void exclusive_mark_of_another_process();
     void every_byte_value_goes_out_unchanged();
     void every_byte_value_comes_in_unchanged();
     void receive_events_only_while_threshold_is_one();
@@ -202,6 +205,68 @@ void TestSerialPort::open_failures() {
     QVERIFY2(detail.startsWith(QStringLiteral("COM%1").arg(number)), qPrintable(detail));
     if (!device.isEmpty() && number == kPort)
         QVERIFY2(detail.contains(device == QLatin1String("pty") ? pty.slave() : device), qPrintable(detail));
+}
+
+// Another process opens the slave and marks it for exclusive use. While it
+// lives, the port is held; once it has ended, its mark (which a
+// pseudo-terminal keeps while the master lives) no longer stands in the way.
+void TestSerialPort::exclusive_mark_of_another_process_data() {
+    QTest::addColumn<bool>("holder_alive");
+    QTest::newRow("holder running") << true;
+    QTest::newRow("holder ended") << false;
+}
+
+void TestSerialPort::exclusive_mark_of_another_process() {
+    QFETCH(bool, holder_alive);
+    Pty pty;
+    QVERIFY(pty.ok());
+    const QByteArray slave = pty.slave().toLocal8Bit();
+    int marked[2];
+    int release[2];
+    QCOMPARE(::pipe(marked), 0);
+    QCOMPARE(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        ::close(pty.master());   // a program of its own, not the far end
+        const int fd = ::open(slave.constData(), O_RDWR | O_NOCTTY);
+        ::ioctl(fd, TIOCEXCL);
+        ::write(marked[1], "m", 1);
+        char byte;
+        ::read(release[0], &byte, 1);  // until the test lets go
+        ::_exit(0);
+    }
+    char byte;
+    QCOMPARE(::read(marked[0], &byte, 1), ssize_t(1));
+    const auto end_holder = [&] {
+        ::write(release[1], "x", 1);
+        ::waitpid(holder, nullptr, 0);
+    };
+    const auto cleanup = qScopeGuard([&] {
+        if (holder_alive) end_holder();
+        for (const int fd : {marked[0], marked[1], release[0], release[1]}) ::close(fd);
+    });
+    if (!holder_alive) {
+        end_holder();
+        int exclusive = 0;
+        const int probe = ::open(slave.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (probe < 0) QSKIP("only a privileged user can open a device marked for exclusive use");
+        ::ioctl(probe, TIOCGEXCL, &exclusive);
+        ::close(probe);
+        QVERIFY2(exclusive, "the mark did not outlive its process");
+    }
+
+    QtSerialPort port;
+    port.set_comm_port(kPort);
+    QString detail;
+    if (holder_alive) {
+        QCOMPARE(open_error(port, &detail), kErrorPortInUse);
+        QVERIFY2(detail.contains(QStringLiteral("(process %1)").arg(holder)), qPrintable(detail));
+        return;
+    }
+    QCOMPARE(open_error(port, &detail), 0);
+    port.write_byte(0x45);
+    QCOMPARE(pty.receive(1), QByteArray("\x45"));
 }
 
 void TestSerialPort::every_byte_value_goes_out_unchanged() {

@@ -1,0 +1,145 @@
+// Link::cancel(): whoever must stop now (the program closing, the console tool
+// interrupted) ends the running operation at once. Nothing more is sent, the
+// operation returns Cancelled without a time-out message, and the link and
+// the window are free again.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "link/frames.h"
+#include "link/link.h"
+#include "link/service_ops.h"
+#include "support/recording_link.h"
+
+using namespace tarvex;
+
+namespace {
+
+// The acknowledgement a radio sends for a written frame.
+const QByteArray kAck = QByteArray::fromHex("410041");
+
+// The command byte of each frame written; a frame is its head, length byte,
+// payload and checksum.
+QByteArray frame_heads(const QByteArray& written)
+{
+    QByteArray heads;
+    for (qsizetype i = 0; i + 1 < written.size(); i += quint8(written.at(i + 1)) + 3)
+        heads.append(written.at(i));
+    return heads;
+}
+
+class NoIdView : public IdView {
+public:
+    QString id_text() const override { return QStringLiteral("40000"); }
+    void set_id_text(const QString&) override {}
+    void set_id_colour(IdBoxColour) override {}
+    int success_count() const override { return 0; }
+    void set_success_count(int) override {}
+    void set_write_enabled(bool) override {}
+    void set_read_enabled(bool) override {}
+};
+
+enum class Operation { Write, Read, ThresholdExchange, WriteId };
+
+// Runs the operation and says how it ended, as the link's own result.
+OperationResult run(Operation operation, Link& link)
+{
+    switch (operation) {
+    case Operation::Write:
+        return link.write_radio();
+    case Operation::Read:
+        return link.read_radio();
+    case Operation::ThresholdExchange:
+        link.state().op_stage = 0;
+        return link.service_exchange(build_threshold_read_frame);
+    case Operation::WriteId: {
+        NoIdView view;
+        return write_id(link, view) == ServiceResult::Cancelled ? OperationResult::Cancelled
+                                                                : OperationResult::TransmissionError;
+    }
+    }
+    return OperationResult::TransmissionError;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TstLinkCancel : public QObject {
+    Q_OBJECT
+private slots:
+    void cancel_ends_the_operation_at_once_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("acknowledged");      // frames the radio answers before it falls silent
+        QTest::addColumn<int>("cancel_at_frame");   // cancel() once this many frames are on the wire
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("write, waiting for channel 4")
+            << Operation::Write << 4 << 5 << QByteArray("XWWWW");
+        // The radio answers everything: cancel() comes while the third frame
+        // settles, and its answer, already on the way, is not taken.
+        QTest::newRow("write, while a frame settles")
+            << Operation::Write << 27 << 3 << QByteArray("XWW");
+        QTest::newRow("read, waiting for the settings") << Operation::Read << 0 << 1 << QByteArray("S");
+        QTest::newRow("service exchange, waiting") << Operation::ThresholdExchange << 0 << 1 << QByteArray("T");
+        QTest::newRow("write ID, waiting") << Operation::WriteId << 0 << 1 << QByteArray("Z");
+    }
+
+    void cancel_ends_the_operation_at_once()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(int, acknowledged);
+        QFETCH(int, cancel_at_frame);
+        QFETCH(QByteArray, sent);
+
+        // Real intervals: a wait that ended through its time-out would take a second or more.
+        test::RecordingLink b(1.0);
+        b.open();
+        for (int i = 0; i < acknowledged; ++i)
+            b.port->answers.push_back(kAck);
+
+        QElapsedTimer since_cancel;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!since_cancel.isValid() && frame_heads(b.port->written).size() >= cancel_at_frame) {
+                since_cancel.start();
+                b.link->cancel();
+            }
+        });
+        watch.start(1);
+
+        QCOMPARE(run(operation, *b.link), OperationResult::Cancelled);
+        QVERIFY(since_cancel.isValid());
+        QVERIFY2(since_cancel.elapsed() < 500, qPrintable(QString::number(since_cancel.elapsed())));
+        watch.stop();
+        // (A reply that comes in later re-arms Timer3, as after any operation.)
+        QVERIFY(!b.link->timer3().enabled());
+
+        // Nothing more goes out, now or later.
+        QTest::qWait(50);
+        QCOMPARE(frame_heads(b.port->written), sent);
+        // No time-out message, and everything free again.
+        QCOMPARE(b.host.message_texts(), QStringList());
+        QVERIFY(!b.link->busy());
+        QVERIFY(b.host.buttons_enabled);
+        QVERIFY(!b.host.progress_shown);
+        QCOMPARE(b.link->state().link_idle, qint16(1));
+        QCOMPARE(b.host.timers[HostTimer::Timer1], (test::RecordingHost::TimerState{true, kPortStatusDelay}));
+    }
+
+    // A cancel() with nothing running leaves nothing behind: the next operation runs whole.
+    void cancel_while_idle_is_harmless()
+    {
+        test::RecordingLink b;
+        b.open();
+        b.link->cancel();
+        for (int i = 0; i < 27; ++i)
+            b.port->answers.push_back(kAck);
+        QCOMPARE(b.link->write_radio(), OperationResult::Ok);
+        QCOMPARE(frame_heads(b.port->written), QByteArray("X" + QByteArray(25, 'W') + "E"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLinkCancel)
+#include "tst_link_cancel.moc"
