@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -246,6 +247,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::shut_down()
 {
     shutting_down_ = true;
+    // A write or read still waits in its own event loop below this one: end
+    // it first, so that nothing more is sent and no message of its end
+    // appears over a closed program.
+    link_->cancel();
     if (link_->port_open()) {
         link_->port().clear_output();
         link_->port().close();
@@ -256,6 +261,10 @@ void MainWindow::shut_down()
             it->window->close();
     }
     hide_progress_window();
+    // The progress window was only hidden, not closed, so the toolkit may not
+    // count the main window as the last one: the program ends here, once the
+    // operation below has returned.
+    QCoreApplication::quit();
 }
 
 // --- the window's background ------------------------------------------------

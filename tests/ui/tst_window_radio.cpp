@@ -82,7 +82,8 @@ private slots:
     void read_with_the_port_closed();
     void settings_the_radio_cannot_hold_are_refused_data();
     void settings_the_radio_cannot_hold_are_refused();
-    void exit_during_a_write();
+    void exit_during_an_operation_data();
+    void exit_during_an_operation();
 };
 
 void WindowRadioTest::write_then_read_back()
@@ -273,29 +274,49 @@ void WindowRadioTest::read_with_the_port_closed()
     QVERIFY(!w.progress_window()->isVisible());
 }
 
-void WindowRadioTest::exit_during_a_write()
+void WindowRadioTest::exit_during_an_operation_data()
 {
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<char>("request");
+    QTest::newRow("write") << true << 'W';
+    QTest::newRow("read") << false << 'R';
+}
+
+void WindowRadioTest::exit_during_an_operation()
+{
+    QFETCH(bool, write);
+    QFETCH(char, request);
     RadioWindow rw(slow_radio());
     QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
     MainWindow& w = rw.w();
     ScriptedDialogs& dialogs = rw.dialogs();
     SimRadioThread& radio = rw.radio;
 
-    // Halfway through the write the technician closes the window and says Yes.
+    // The program runs its own event loop, as in the product; halfway through
+    // the operation the technician closes the window and says Yes.
+    QTimer::singleShot(0, &w, [&] { (write ? w.controls().Command1 : w.controls().Command2)->click(); });
+    QElapsedTimer since_exit;
+    int requests_at_exit = 0;
     QTimer::singleShot(300, &w, [&] {
         dialogs.answers = {MessageAnswer::Yes};
+        requests_at_exit = radio.radio().frame_count(request);
+        since_exit.start();
         w.close();
     });
-    QElapsedTimer clock;
-    clock.start();
-    w.controls().Command1->click();
-    QVERIFY(clock.elapsed() < 20'000);
+    // A program that stays alive would be stopped here, with another status.
+    QTimer::singleShot(10'000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(since_exit.elapsed() < 1000, qPrintable(QString::number(since_exit.elapsed())));
+
     QVERIFY(!w.isVisible());
     QVERIFY(!w.link().port_open());
     QVERIFY(!w.progress_window()->isVisible());
-    // Only the exit question was shown: the write ended without boxes over a closed program.
+    // Only the exit question was shown: the operation ended without boxes over a closed program.
     QCOMPARE(dialogs.message_texts(), QStringList{QStringLiteral("确认要退出程序吗？")});
-    QVERIFY(radio.radio().frame_count('W') < 25);
+    // Nothing more went out after the Yes, but the frame already on its way.
+    QVERIFY(requests_at_exit > 0);
+    QVERIFY(radio.radio().frame_count(request) <= requests_at_exit + 1);
+    QVERIFY(radio.radio().frame_count(request) < 25);
     rw.fixture->window.reset();
 }
 
