@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -16,27 +17,55 @@ namespace {
 constexpr int kCanonicalDecimals = 5;
 constexpr int kCanonicalIntegerDigits = 3;
 
-// Adds one to a string of decimal digits, growing it when the carry runs out.
-void increment_digits(std::string& digits)
+// Texts up to this length that hold a plain decimal are read without QLocale.
+constexpr qsizetype kPlainDecimalLength = 32;
+
+// Reads a plain decimal: an optional sign, digits and at most one point
+// ("450.12500", "-5", ".5", "5."). Such a text is read exactly as Qt's C
+// locale reads it (both round correctly), only without the locale machinery,
+// which costs microseconds per number: the refreshes read every frequency of
+// the plan on each change. False for any other text, which the locale reads.
+bool read_plain_decimal(const QString& text, double& value)
 {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
+    const qsizetype n = text.size();
+    if (n == 0 || n > kPlainDecimalLength)
+        return false;
+    char latin1[kPlainDecimalLength];
+    int digits = 0;
+    int points = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.')
+            ++points;
+        else if (i > 0 || (c != u'-' && c != u'+'))
+            return false;
+        latin1[i] = char(c);
     }
-    digits.insert(digits.begin(), '1');
+    if (digits == 0 || points > 1)
+        return false;
+    const char* begin = latin1[0] == '+' ? latin1 + 1 : latin1;
+    const auto [end, error] = std::from_chars(begin, latin1 + n, value);
+    return error == std::errc() && end == latin1 + n;
 }
 
 }  // namespace
 
 std::optional<double> parse_number(const QString& text)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    double value = 0.0;
+    if (read_plain_decimal(text, value))
+        return value;
+    // Set up once; each call reads through its own (shared) copy.
+    static const QLocale c_numbers = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
+    const QLocale c = c_numbers;
     bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
+    value = c.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -102,29 +131,46 @@ QString canonical_frequency(double mhz)
         return QString();
     // Round the shortest decimal text of the number, not its binary value, so
     // that a typed tie in the sixth decimal (450.123455) goes away from zero
-    // as the user would expect.
-    char buffer[1100];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(mhz),
-                                       std::chars_format::fixed);
-    const std::string shortest(buffer, written.ptr);
-    const auto point = shortest.find('.');
-    std::string integer = shortest.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : shortest.substr(point + 1);
-    fraction.resize(kCanonicalDecimals + 1, '0');
-    const bool round_up = fraction[kCanonicalDecimals] >= '5';
-    fraction.resize(kCanonicalDecimals);
+    // as the user would expect. The text is worked on in place: room in front
+    // of it for a carry digit, leading zeros and a sign, and behind it for the
+    // point and the decimals it may lack (the shortest fixed text of a double
+    // is far shorter than the buffer).
+    constexpr int kFront = kCanonicalIntegerDigits + 1;
+    char buffer[kFront + 1100 + kCanonicalDecimals + 2];
+    char* const number = buffer + kFront;
+    char* end = std::to_chars(number, buffer + sizeof buffer - (kCanonicalDecimals + 2),
+                              std::fabs(mhz), std::chars_format::fixed).ptr;
+    char* const point = std::find(number, end, '.');
+    if (point == end)
+        *end++ = '.';
+    // One decimal beyond the kept ones decides the rounding.
+    while (end - point <= kCanonicalDecimals + 1)
+        *end++ = '0';
+    const bool round_up = point[kCanonicalDecimals + 1] >= '5';
+    end = point + kCanonicalDecimals + 1;
 
-    std::string digits = integer + fraction;
-    if (round_up)
-        increment_digits(digits);
-    integer = digits.substr(0, digits.size() - kCanonicalDecimals);
-    fraction = digits.substr(digits.size() - kCanonicalDecimals);
-    if (integer.size() < kCanonicalIntegerDigits)
-        integer.insert(0, kCanonicalIntegerDigits - integer.size(), '0');
-
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    const std::string sign = (mhz < 0 && !zero) ? "-" : "";
-    return QString::fromLatin1(sign + integer + '.' + fraction);
+    // Half up: the carry runs leftwards over the point, and past the first
+    // digit when every digit was a 9.
+    char* begin = number;
+    for (char* digit = end - 1; round_up; --digit) {
+        if (digit == point)
+            continue;
+        if (*digit != '9') {
+            ++*digit;
+            break;
+        }
+        *digit = '0';
+        if (digit == number) {
+            *--begin = '1';
+            break;
+        }
+    }
+    while (point - begin < kCanonicalIntegerDigits)
+        *--begin = '0';
+    const bool zero = std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; });
+    if (mhz < 0 && !zero)
+        *--begin = '-';
+    return QString::fromLatin1(begin, end - begin);
 }
 
 QString canonical_frequency(const QString& text)
