@@ -2,6 +2,7 @@
 // as the receive event does, with every accepted frame decoded as a channel
 // record and as the radio-wide settings. The receiver must never leave its
 // states or its payload buffer, and the decoders must take any payload.
+// Every input starts from the plan of start-up and a fresh link state.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "link/receiver.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"
+#include "start_up_plan.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
     LinkState state;
-    ChannelPlan plan;
+    ChannelPlan plan = start_up_plan();
     BufferSource source(data, size);
     int frames = 0;
     for (;;) {
