@@ -1,7 +1,10 @@
 // Fuzzes the channel file reader: arbitrary bytes as a file, split into lines
-// and loaded into a plan, then the plan saved again and every channel put
-// into its "W" frame as a write would (a text the frame cannot carry raises
-// CodecError, which the write reports; nothing else may escape).
+// and loaded into a plan, then the plan saved again, checked against the
+// write-time rules, and put into its "X" and "W" frames in the order a write
+// tries them: the channels one by one until the first that cannot travel (a
+// frequency out of the frame's range, or a text the frame cannot carry, which
+// raises CodecError; nothing else may escape). The rules' verdict is not
+// awaited, so the frames also meet plans that a write would refuse earlier.
 // Every input is read into the plan of start-up, as a file opened just after
 // start-up would be.
 
@@ -32,14 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         build_settings_frame(state, plan);
     } catch (const CodecError&) {
     }
-    for (int row = 0; row < kRowCount; ++row) {
-        (void)channel_frequency_fault(plan, row);
-        state.chan_loop = row;
-        state.frame_index = row;
-        try {
+    try {
+        for (int row = 0; row < kRowCount; ++row) {
+            if (channel_frequency_fault(plan, row) != FrequencyFault::None)
+                break;
+            state.chan_loop = row;
+            state.frame_index = row;
             build_channel_frame(state, plan);
-        } catch (const CodecError&) {
         }
+    } catch (const CodecError&) {
     }
     return 0;
 }
