@@ -1,7 +1,12 @@
 // Fuzzes the channel file reader: arbitrary bytes as a file, split into lines
-// and loaded into a plan, then the plan saved again and every channel put
-// into its "W" frame as a write would (a text the frame cannot carry raises
-// CodecError, which the write reports; nothing else may escape).
+// and loaded into a plan, then the plan saved again, checked against the
+// write-time rules, and put into its "X" and "W" frames in the order a write
+// tries them: the channels one by one until the first that cannot travel (a
+// frequency out of the frame's range, or a text the frame cannot carry, which
+// raises CodecError; nothing else may escape). The rules' verdict is not
+// awaited, so the frames also meet plans that a write would refuse earlier.
+// Every input is read into the plan of start-up, as a file opened just after
+// start-up would be.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +18,14 @@
 #include "link/frames.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"
+#include "start_up_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      qsizetype(size));
-    ChannelPlan plan;
+    ChannelPlan plan = start_up_plan();
     apply_channel_file(plan, split_channel_file(bytes));
     (void)channel_file_bytes(plan);
     (void)plan.check_plan();
@@ -29,14 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         build_settings_frame(state, plan);
     } catch (const CodecError&) {
     }
-    for (int row = 0; row < kRowCount; ++row) {
-        (void)channel_frequency_fault(plan, row);
-        state.chan_loop = row;
-        state.frame_index = row;
-        try {
+    try {
+        for (int row = 0; row < kRowCount; ++row) {
+            if (channel_frequency_fault(plan, row) != FrequencyFault::None)
+                break;
+            state.chan_loop = row;
+            state.frame_index = row;
             build_channel_frame(state, plan);
-        } catch (const CodecError&) {
         }
+    } catch (const CodecError&) {
     }
     return 0;
 }

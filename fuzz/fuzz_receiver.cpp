@@ -1,7 +1,12 @@
 // Fuzzes the reply receiver: arbitrary bytes from the line, fed one at a time
-// as the receive event does, with every accepted frame decoded as a channel
-// record and as the radio-wide settings. The receiver must never leave its
-// states or its payload buffer, and the decoders must take any payload.
+// as the receive event does. The accepted frames are taken as a read takes its
+// replies: the first as the settings (the read gives up on one shorter than
+// the settings record), the next 25 as the channel records of rows 0 to 24
+// (it gives up on any other length), and after the last channel the read ends
+// with RESET_TEXT; the next frame starts another read. The receiver must never
+// leave its states or its payload buffer, and the decoders must take any
+// payload a read hands them.
+// Every input starts from the plan of start-up and a fresh link state.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +16,7 @@
 #include "link/receiver.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"
+#include "start_up_plan.h"
 
 namespace {
 
@@ -30,15 +36,55 @@ void check(bool condition)
         std::abort();
 }
 
+// A read in progress: how many of its replies have been decoded. 0 means the
+// next reply is the settings, k > 0 that it is the channel of row k - 1.
+class Read {
+public:
+    explicit Read(tarvex::LinkState& state) : state_(state) { start(); }
+
+    void take_reply(int length, tarvex::ChannelPlan& plan)
+    {
+        using namespace tarvex;
+        if (decoded_ == 0) {
+            if (length < kSettingsRecordLength) {
+                start();   // the read gives up
+                return;
+            }
+            decode_settings(state_, plan);
+        } else {
+            if (length != kChannelRecordLength) {
+                start();
+                return;
+            }
+            state_.chan_loop = decoded_ - 1;
+            decode_channel(state_, plan);
+        }
+        if (++decoded_ > kRowCount) {
+            plan.RESET_TEXT();
+            start();
+        }
+    }
+
+private:
+    void start()
+    {
+        state_.rx_payload.fill(0);   // as every read begins
+        decoded_ = 0;
+    }
+
+    tarvex::LinkState& state_;
+    int decoded_ = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
     LinkState state;
-    ChannelPlan plan;
+    ChannelPlan plan = start_up_plan();
+    Read read(state);
     BufferSource source(data, size);
-    int frames = 0;
     for (;;) {
         const ReceiveStep step = receive_byte(state, source);
         if (!step.consumed)
@@ -50,12 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(state.reply_flag == 1);
         check(step.length >= 0 && step.length <= kMaxReplyPayload);
         state.reply_flag = 0;
-        // Decode the frame the way a read would, into a row chosen by the frame count.
-        state.chan_loop = frames++ % kRowCount;
-        if (step.length == kSettingsRecordLength)
-            decode_settings(state, plan);
-        else
-            decode_channel(state, plan);
+        read.take_reply(step.length, plan);
     }
     return 0;
 }

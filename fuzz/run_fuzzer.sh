@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Runs one fuzz target briefly for ctest: run_fuzzer.sh BINARY SEEDS WORKDIR [SECONDS]
-# Exits 77 (reported as skipped) when the target was not built, which is the
-# case without clang: the fuzz targets live in the second build tree that
-# scripts/build configures with clang++.
+# Runs one fuzz target: run_fuzzer.sh BINARY SEEDS WORKDIR [SECONDS [LIBFUZZER OPTIONS...]]
+# New inputs go to WORKDIR/corpus (the seeds are only read) and a crashing
+# input to WORKDIR/artifacts. A dictionary fuzz/NAME.dict, NAME being the
+# seed folder's name, is passed when there is one.
+# Exits 77 (reported as skipped by ctest) when the target was not built, which
+# is the case without clang: the fuzz targets live in the second build tree
+# that scripts/build configures with clang++.
 set -euo pipefail
 binary="$1" seeds="$2" work="$3" seconds="${4:-10}"
+shift $(( $# < 4 ? $# : 4 ))
 if [ ! -x "$binary" ]; then
   echo "skipped: $binary is not built (needs clang++ and scripts/build)"
   exit 77
 fi
+dict="$(dirname "$0")/$(basename "$seeds").dict"
+options=()
+if [ -f "$dict" ]; then options+=("-dict=$dict"); fi
 mkdir -p "$work/corpus" "$work/artifacts"
 exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds"
+  -artifact_prefix="$work/artifacts/" "${options[@]}" "$@" "$work/corpus" "$seeds"

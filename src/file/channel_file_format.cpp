@@ -56,13 +56,19 @@ QStringList channel_file_lines(const ChannelPlan& plan)
 
 QByteArray channel_file_bytes(const ChannelPlan& plan)
 {
-    QByteArray bytes;
-    for (QString line : channel_file_lines(plan)) {
-        line.remove(QLatin1Char('\r'));
-        bytes += line.toUtf8();
-        bytes += "\r\n";
+    // The whole text first, then one conversion: a line's CR LF keeps it
+    // apart from the next, so this encodes each line as it would alone.
+    const QStringList lines = channel_file_lines(plan);
+    qsizetype length = 0;
+    for (const QString& line : lines)
+        length += line.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString& line : lines) {
+        text += QString(line).remove(QLatin1Char('\r'));   // shares the line when it has no CR
+        text += QLatin1String("\r\n");
     }
-    return bytes;
+    return text.toUtf8();
 }
 
 QStringList split_channel_file(const QByteArray& bytes)
@@ -71,6 +77,7 @@ QStringList split_channel_file(const QByteArray& bytes)
     // decoded text is splitting the bytes.
     const QString text = decode_file_text(bytes);
     QStringList lines;
+    lines.reserve(kChannelFileLines);
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype cr = text.indexOf(QLatin1Char('\r'), start);

@@ -1,5 +1,7 @@
 #include "plan/code_tables.h"
 
+#include <algorithm>
+
 namespace tarvex {
 namespace {
 
@@ -54,6 +56,34 @@ static_assert(kFirstProfessionalDcs + 2 * kProfessionalDcsCount == CodeTables::k
 constexpr qint16 kNormalLastOffered = 99;
 constexpr qint16 kProfessionalLastOffered = CodeTables::kSlots - 1;
 
+// The two lists as texts, made once: a model switch then copies shared texts
+// instead of making 266 new ones.
+const std::array<QString, kNormalSlots>& normal_list()
+{
+    static const auto list = [] {
+        std::array<QString, kNormalSlots> names;
+        for (int i = 0; i < kNormalSlots; ++i)
+            names[i] = QString::fromLatin1(kNormalNames[i]);
+        return names;
+    }();
+    return list;
+}
+
+const std::array<QString, CodeTables::kSlots>& professional_list()
+{
+    static const auto list = [] {
+        std::array<QString, CodeTables::kSlots> names;
+        const int named = int(std::size(kProfessionalNames));
+        for (int i = 0; i < named; ++i)
+            names[i] = QString::fromLatin1(kProfessionalNames[i]);
+        // The inverted DCS codes: the same digits with "I" in place of "D".
+        for (int i = named; i < CodeTables::kSlots; ++i)
+            names[i] = QLatin1Char('I') + names[i - kProfessionalDcsCount].mid(1);
+        return names;
+    }();
+    return list;
+}
+
 }  // namespace
 
 CodeTables::CodeTables()
@@ -64,18 +94,12 @@ CodeTables::CodeTables()
 
 void CodeTables::load_tones_normal()
 {
-    for (int i = 0; i < kNormalSlots; ++i)
-        tone_list_[i] = QString::fromLatin1(kNormalNames[i]);
+    std::copy(normal_list().begin(), normal_list().end(), tone_list_.begin());
 }
 
 void CodeTables::load_tones_professional()
 {
-    const int named = int(std::size(kProfessionalNames));
-    for (int i = 0; i < named; ++i)
-        tone_list_[i] = QString::fromLatin1(kProfessionalNames[i]);
-    // The inverted DCS codes: the same digits with "I" in place of "D".
-    for (int i = named; i < kSlots; ++i)
-        tone_list_[i] = QLatin1Char('I') + tone_list_[i - kProfessionalDcsCount].mid(1);
+    tone_list_ = professional_list();
 }
 
 void CodeTables::select_model(const QString& model)

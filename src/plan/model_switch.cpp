@@ -4,21 +4,47 @@
 #include "plan/channel_plan.h"
 
 namespace tarvex {
+namespace {
+
+// The texts a refresh reads and rewrites: every row's Rx and Tx frequency.
+std::array<QString, 2 * kRowCount> frequency_texts(const ChannelPlan& plan)
+{
+    std::array<QString, 2 * kRowCount> texts;
+    for (int i = 0; i < kRowCount; ++i) {
+        texts[2 * i] = plan.rows[i].rx_freq;
+        texts[2 * i + 1] = plan.rows[i].tx_freq;
+    }
+    return texts;
+}
+
+}  // namespace
 
 void ChannelPlan::switch_model()
 {
     codes.select_model(settings.model);
     const QString no_code = QStringLiteral("OFF");
-    for (int i = 0; i < kRowCount; ++i) {
-        ChannelRow& row = rows[i];
+    for (ChannelRow& row : rows) {
         row.tx_code = no_code;
-        row.tx_chooser.text = no_code;
-        row.tx_chooser.open = false;
+        row.tx_chooser = {false, no_code};
         row.rx_code = no_code;
-        on_rx_chooser_text_changed(i, no_code);   // its change event refreshes
-        row.rx_chooser.open = false;
+        row.rx_chooser = {false, no_code};
     }
-    RESET_TEXT();
+
+    // Each row's Rx chooser set to "OFF" is a change of that chooser, and its
+    // change event runs RESET_Ch_Sel and RESET_FER: 25 refreshes, then the
+    // closing RESET_TEXT makes 26 (it has no open chooser left to commit).
+    // A refresh reads only the frequency texts, the region and the channel
+    // count, and writes only the texts, the step flags and the bases, so once
+    // a pass leaves the texts as they were, every further pass repeats it
+    // exactly; the passes stop there with the same outcome.
+    RESET_Ch_Sel();
+    constexpr int kRefreshes = kRowCount + 1;
+    for (int pass = 0; pass < kRefreshes; ++pass) {
+        const auto before = frequency_texts(*this);
+        RESET_FER();
+        if (frequency_texts(*this) == before)
+            break;
+    }
 }
 
 }  // namespace tarvex

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -16,27 +18,105 @@ namespace {
 constexpr int kCanonicalDecimals = 5;
 constexpr int kCanonicalIntegerDigits = 3;
 
-// Adds one to a string of decimal digits, growing it when the carry runs out.
-void increment_digits(std::string& digits)
+// Texts up to this length that hold a plain decimal are read without QLocale.
+constexpr qsizetype kPlainDecimalLength = 32;
+
+// Reads a plain decimal: an optional sign, digits and at most one point
+// ("450.12500", "-5", ".5", "5."). Such a text is read exactly as Qt's C
+// locale reads it (both round correctly), only without the locale machinery,
+// which costs microseconds per number: the refreshes read every frequency of
+// the plan on each change. False for any other text, which the locale reads.
+bool read_plain_decimal(const QString& text, double& value)
 {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
+    const qsizetype n = text.size();
+    if (n == 0 || n > kPlainDecimalLength)
+        return false;
+    char latin1[kPlainDecimalLength];
+    int digits = 0;
+    int points = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.')
+            ++points;
+        else if (i > 0 || (c != u'-' && c != u'+'))
+            return false;
+        latin1[i] = char(c);
     }
-    digits.insert(digits.begin(), '1');
+    if (digits == 0 || points > 1)
+        return false;
+    const char* begin = latin1[0] == '+' ? latin1 + 1 : latin1;
+    const auto [end, error] = std::from_chars(begin, latin1 + n, value);
+    return error == std::errc() && end == latin1 + n;
+}
+
+// Room for the canonical text of any finite double, worked on in place: in
+// front of the number a carry digit, leading zeros and a sign, behind it the
+// point and the decimals it may lack. The shortest fixed text of a double is
+// far shorter than the 1100 characters kept for it.
+constexpr int kCanonicalFront = kCanonicalIntegerDigits + 1;
+constexpr int kCanonicalBack = kCanonicalDecimals + 2;
+using CanonicalBuffer = std::array<char, kCanonicalFront + 1100 + kCanonicalBack>;
+
+// The canonical form of a finite number, written into the buffer. It rounds
+// the shortest decimal text of the number, not its binary value, so that a
+// typed tie in the sixth decimal (450.123455) goes away from zero as the user
+// would expect.
+QLatin1String canonical_text(double mhz, CanonicalBuffer& buffer)
+{
+    char* const number = buffer.data() + kCanonicalFront;
+    char* end = std::to_chars(number, buffer.data() + buffer.size() - kCanonicalBack,
+                              std::fabs(mhz), std::chars_format::fixed).ptr;
+    char* const point = std::find(number, end, '.');
+    if (point == end)
+        *end++ = '.';
+    // One decimal beyond the kept ones decides the rounding.
+    while (end - point <= kCanonicalDecimals + 1)
+        *end++ = '0';
+    const bool round_up = point[kCanonicalDecimals + 1] >= '5';
+    end = point + kCanonicalDecimals + 1;
+
+    // Half up: the carry runs leftwards over the point, and past the first
+    // digit when every digit was a 9.
+    char* begin = number;
+    for (char* digit = end - 1; round_up; --digit) {
+        if (digit == point)
+            continue;
+        if (*digit != '9') {
+            ++*digit;
+            break;
+        }
+        *digit = '0';
+        if (digit == number) {
+            *--begin = '1';
+            break;
+        }
+    }
+    while (point - begin < kCanonicalIntegerDigits)
+        *--begin = '0';
+    const bool zero = std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; });
+    if (mhz < 0 && !zero)
+        *--begin = '-';
+    return QLatin1String(begin, end - begin);
 }
 
 }  // namespace
 
 std::optional<double> parse_number(const QString& text)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    double value = 0.0;
+    if (read_plain_decimal(text, value))
+        return value;
+    // Set up once; each call reads through its own (shared) copy.
+    static const QLocale c_numbers = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
+    const QLocale c = c_numbers;
     bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
+    value = c.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -100,31 +180,8 @@ QString canonical_frequency(double mhz)
 {
     if (!std::isfinite(mhz))
         return QString();
-    // Round the shortest decimal text of the number, not its binary value, so
-    // that a typed tie in the sixth decimal (450.123455) goes away from zero
-    // as the user would expect.
-    char buffer[1100];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(mhz),
-                                       std::chars_format::fixed);
-    const std::string shortest(buffer, written.ptr);
-    const auto point = shortest.find('.');
-    std::string integer = shortest.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : shortest.substr(point + 1);
-    fraction.resize(kCanonicalDecimals + 1, '0');
-    const bool round_up = fraction[kCanonicalDecimals] >= '5';
-    fraction.resize(kCanonicalDecimals);
-
-    std::string digits = integer + fraction;
-    if (round_up)
-        increment_digits(digits);
-    integer = digits.substr(0, digits.size() - kCanonicalDecimals);
-    fraction = digits.substr(digits.size() - kCanonicalDecimals);
-    if (integer.size() < kCanonicalIntegerDigits)
-        integer.insert(0, kCanonicalIntegerDigits - integer.size(), '0');
-
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    const std::string sign = (mhz < 0 && !zero) ? "-" : "";
-    return QString::fromLatin1(sign + integer + '.' + fraction);
+    CanonicalBuffer buffer;
+    return QString(canonical_text(mhz, buffer));
 }
 
 QString canonical_frequency(const QString& text)
@@ -132,7 +189,13 @@ QString canonical_frequency(const QString& text)
     if (text.isEmpty())
         return text;
     const auto value = parse_number(text);
-    return value ? canonical_frequency(*value) : text;
+    if (!value)
+        return text;
+    CanonicalBuffer buffer;
+    const QLatin1String canonical = canonical_text(*value, buffer);
+    // The refreshes pass every frequency through here again and again; one
+    // already in canonical form is kept rather than made anew.
+    return text == canonical ? text : QString(canonical);
 }
 
 QString plain_decimal(double value, int significant_digits)
@@ -143,32 +206,43 @@ QString plain_decimal(double value, int significant_digits)
         return QStringLiteral("0");
     significant_digits = qBound(1, significant_digits, 17);
 
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific, significant_digits - 1);
-    const std::string text(buffer, written.ptr);
-    const auto e = text.find('e');
-    const int exponent = std::stoi(text.substr(e + 1));
-    const bool negative = text[0] == '-';
-
-    std::string digits;
-    for (std::size_t k = negative ? 1 : 0; k < e; ++k) {
-        if (text[k] != '.')
-            digits += text[k];
+    // d.ddde+XX: the significant digits and where the point belongs.
+    char scientific[32];
+    char* const written = std::to_chars(scientific, scientific + sizeof scientific,
+                                        std::fabs(value), std::chars_format::scientific,
+                                        significant_digits - 1).ptr;
+    const char* const e = std::find(scientific, written, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written, exponent);
+    char digits[17];
+    int count = 0;
+    for (const char* c = scientific; c != e; ++c) {
+        if (*c != '.')
+            digits[count++] = *c;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    while (digits[count - 1] == '0')   // the first digit of a number not zero is not 0
+        --count;
 
-    // Place the decimal point: `before` digits stand in front of it.
+    // Place the decimal point: `before` digits stand in front of it. A double
+    // has at most 309 digits in front of the point and 324 zeros behind it.
+    char plain[400];
+    char* out = plain;
+    if (value < 0)
+        *out++ = '-';
     const int before = exponent + 1;
-    std::string plain;
     if (before <= 0) {
-        plain = "0." + std::string(-before, '0') + digits;
-    } else if (before >= int(digits.size())) {
-        plain = digits + std::string(before - digits.size(), '0');
+        out = std::copy_n("0.", 2, out);
+        out = std::fill_n(out, -before, '0');
+        out = std::copy_n(digits, count, out);
+    } else if (before >= count) {
+        out = std::copy_n(digits, count, out);
+        out = std::fill_n(out, before - count, '0');
     } else {
-        plain = digits.substr(0, before) + '.' + digits.substr(before);
+        out = std::copy_n(digits, before, out);
+        *out++ = '.';
+        out = std::copy_n(digits + before, count - before, out);
     }
-    return QString::fromLatin1((negative ? "-" : "") + plain);
+    return QString::fromLatin1(plain, out - plain);
 }
 
 }  // namespace tarvex

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(plan.rows[9].rx_freq, QStringLiteral("455.00000"));
         QCOMPARE(plan.rows[9].tx_freq, ChannelPlan().rows[9].tx_freq);
     }
+
+    void switch_refreshes_as_often_as_the_chooser_events_do()
+    {
+        // Off both rasters: the first refresh moves it down to 538.675 with
+        // flag 0, and only a further refresh finds that on the 6.25 kHz
+        // raster. The switch refreshes once per row and once more at its end.
+        ChannelPlan plan;
+        plan.rows[4].rx_freq = QStringLiteral("538.6751");
+        ChannelPlan once = plan;
+        QVERIFY(once.RESET_FER());
+        QCOMPARE(once.rows[4].rx_step_flag, qint16(0));
+
+        plan.switch_model();
+        QCOMPARE(plan.rows[4].rx_freq, QStringLiteral("538.67500"));
+        QCOMPARE(plan.rows[4].rx_step_flag, qint16(1));
+    }
 };
 
 QTEST_APPLESS_MAIN(CodeLists)

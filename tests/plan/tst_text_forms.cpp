@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 #include "plan/channel_plan.h"
 
 using namespace tarvex;
@@ -28,6 +30,8 @@ private slots:
         QTest::newRow("tie in sixth decimal goes up") << "450.123455" << "450.12346";
         QTest::newRow("below tie goes down") << "450.1234549" << "450.12345";
         QTest::newRow("carry into integer part") << "999.999995" << "1000.00000";
+        QTest::newRow("carry into a padded integer part") << "9.999995" << "010.00000";
+        QTest::newRow("large number keeps every digit") << "1e22" << "10000000000000000000000.00000";
         QTest::newRow("negative") << "-9.5" << "-009.50000";
         QTest::newRow("negative tie away from zero") << "-1.000005" << "-001.00001";
         QTest::newRow("negative rounding to zero has no sign") << "-0.000001" << "000.00000";
@@ -50,6 +54,33 @@ private slots:
         QCOMPARE(parse_number(QStringLiteral("inf")), std::nullopt);
         QCOMPARE(parse_number(QStringLiteral("nan")), std::nullopt);
         QCOMPARE(parse_number(QStringLiteral("1e999")), std::nullopt);
+    }
+
+    // Plain decimals are read without QLocale; they must come out exactly as
+    // the C locale reads them, and every other text is left to the locale.
+    void parse_number_reads_as_the_c_locale_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"450.12500", "+.5", "-.125", "5.", "007.250", "-0", "+0.0",
+                                 "9007199254740993", "0.1000000000000000055511151231257827",
+                                 "12345678901234567890.12345678901", ".", "+", "-", "1.2.3",
+                                 "+-1", "1-", "1+1", " 450.125", "450.125\t", "1e5", "0x10",
+                                 "\u0664\u0665\u0660" /* Arabic-Indic 450 */})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void parse_number_reads_as_the_c_locale()
+    {
+        QFETCH(QString, text);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        const double expected = c.toDouble(text.trimmed(), &ok);
+        const auto value = parse_number(text);
+        QCOMPARE(value.has_value(), ok);
+        if (ok) {
+            QCOMPARE(*value, expected);
+            QCOMPARE(std::signbit(*value), std::signbit(expected));
+        }
     }
 
     void plain_decimal_data()
