@@ -29,8 +29,6 @@
 #include "bench_support.h"
 #include "line_rate_port.h"
 #include "link/link.h"
-#include "link/qt_serial_port.h"
-#include "plan/channel_plan.h"
 
 namespace tarvex::bench {
 namespace {
@@ -134,18 +132,11 @@ int run(QCoreApplication& app)
     if (!device)
         return 1;
 
-    ChannelPlan plan;   // the default plan: all 25 channels in use
-    QuietHost host;
-    auto line = std::make_unique<LineRateSerialPort>(
-        std::make_unique<QtSerialPort>([&device](int) { return *device; }));
-    LineRateSerialPort& port = *line;
-    Link link(plan, host, std::move(line));
-    try {
-        link.Set_Com(1);
-    } catch (const PortError& error) {
-        diagnostic(QStringLiteral("cannot open %1: %2").arg(*device, error.detail()));
+    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, true);
+    if (!radio_link)
         return 1;
-    }
+    Link& link = *radio_link->link;
+    LineRateSerialPort& port = *radio_link->port;
 
     QList<Measurement> results;
     const QList<std::pair<QString, std::function<OperationResult()>>> operations{

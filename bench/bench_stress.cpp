@@ -9,10 +9,6 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "line_rate_port.h"
-#include "link/link.h"
-#include "link/qt_serial_port.h"
-#include "plan/channel_plan.h"
 
 namespace tarvex::bench {
 namespace {
@@ -57,20 +53,13 @@ int run_stress(const StressSettings& settings)
     if (!device)
         return 1;
 
-    ChannelPlan plan;
-    QuietHost host;
     // Straight onto the pseudo-terminal: the request reaches the radio the
     // moment it is written, which leaves the link the least room.
-    auto counting = std::make_unique<LineRateSerialPort>(
-        std::make_unique<QtSerialPort>([&device](int) { return *device; }), false);
-    LineRateSerialPort& port = *counting;
-    Link link(plan, host, std::move(counting));
-    try {
-        link.Set_Com(1);
-    } catch (const PortError& error) {
-        diagnostic(QStringLiteral("cannot open %1: %2").arg(*device, error.detail()));
+    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, false);
+    if (!radio_link)
         return 1;
-    }
+    Link& link = *radio_link->link;
+    LineRateSerialPort& port = *radio_link->port;
 
     const int load_threads = settings.load_threads > 0
                                  ? settings.load_threads

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "link/qt_serial_port.h"
+
 namespace tarvex::bench {
 
 void diagnostic(const QString& line)
@@ -40,6 +42,22 @@ std::optional<QString> start_radio(QProcess& radio, const QString& program, cons
         }
     }
     return QString::fromUtf8(radio.readLine()).trimmed();
+}
+
+std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)
+{
+    auto radio = std::make_unique<RadioLink>();
+    auto port = std::make_unique<LineRateSerialPort>(
+        std::make_unique<QtSerialPort>([device](int) { return device; }), pace);
+    radio->port = port.get();
+    radio->link = std::make_unique<Link>(radio->plan, radio->host, std::move(port));
+    try {
+        radio->link->Set_Com(1);
+    } catch (const PortError& error) {
+        diagnostic(QStringLiteral("cannot open %1: %2").arg(device, error.detail()));
+        return nullptr;
+    }
+    return radio;
 }
 
 }  // namespace tarvex::bench

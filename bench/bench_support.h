@@ -6,9 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+#include "line_rate_port.h"
 #include "link/host.h"
+#include "link/link.h"
+#include "plan/channel_plan.h"
 
 namespace tarvex::bench {
 
@@ -39,5 +43,18 @@ double process_cpu_seconds();
 // Starts tarvex-radio-sim with `arguments` and gives the device it names on
 // its first line.
 std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments);
+
+// A link to one simulated radio, with the default plan (all 25 channels in
+// use) and a counting port that keeps 9600-baud time on the way out when
+// `pace` is on.
+struct RadioLink {
+    ChannelPlan plan;
+    QuietHost host;
+    LineRateSerialPort* port = nullptr;   // owned by the link
+    std::unique_ptr<Link> link;
+};
+
+// Opens the link on `device`; says why and gives nothing when it cannot.
+std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace);
 
 }  // namespace tarvex::bench
