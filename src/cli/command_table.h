@@ -50,10 +50,10 @@ using CommandHandler = std::function<int(const CommandArguments&)>;
 
 struct Command {
     QString name;
-    QString synopsis;      // what follows the name in the usage line: "[-o FILE]"
+    QString synopsis{};    // what follows the name in the usage line: "[-o FILE]"
     QString summary;       // one line in the tool's command list
     QString help;          // the text of `tarvex-cli NAME --help`
-    QList<CommandOption> options;
+    QList<CommandOption> options{};
     int min_arguments = 0;
     int max_arguments = 0;
     bool uses_port = false;  // takes --port and talks to the radio

@@ -27,7 +27,7 @@ public:
     enum class ProgressKind { Show, Hide, Set };
     struct ProgressCall {
         ProgressKind kind;
-        QString caption;   // Show
+        QString caption{};   // Show
         int value = 0;     // Set
         bool visible = false;
     };

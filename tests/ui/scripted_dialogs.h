@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -45,7 +44,7 @@ public:
     QList<FileRequest> file_requests;
     std::function<void(const FileRequest&)> on_file_request;   // runs while the dialog is "up"
     // The names the file dialogs give, in turn; nothing: the user cancels.
-    std::deque<std::optional<QString>> file_names;
+    QList<std::optional<QString>> file_names;
 
 private:
     std::optional<QString> next_file(const FileRequest& request)
@@ -53,11 +52,9 @@ private:
         file_requests.append(request);
         if (on_file_request)
             on_file_request(request);
-        if (file_names.empty())
+        if (file_names.isEmpty())
             return std::nullopt;
-        std::optional<QString> name = file_names.front();
-        file_names.pop_front();
-        return name;
+        return file_names.takeFirst();
     }
 };
 
