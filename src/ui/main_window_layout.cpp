@@ -128,7 +128,14 @@ void MainWindow::build_menus()
     QMenu* ports = setup->addMenu(QStringLiteral("Port(&C)"));
     port_menu_ = new PortMenu(
         ports, *this, [this](qint16 number) { link_->Set_Com(number); },
-        [](int number) { return device_for_port(number); }, this);
+        [] {
+            // One listing of the host's ports for all sixteen items.
+            QStringList devices;
+            for (const PortListing& port : list_ports())
+                devices.append(port.device);
+            return devices;
+        },
+        this);
     QMenu* rate = setup->addMenu(QStringLiteral("Rate(&P)"));
     controls_.rate_9600 = rate->addAction(QStringLiteral("9600"));
     controls_.rate_9600->setCheckable(true);

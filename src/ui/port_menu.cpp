@@ -39,8 +39,8 @@ const std::array<PortMenuItem, kPortMenuItems>& port_menu_items()
 }
 
 PortMenu::PortMenu(QMenu* menu, Host& host, std::function<void(qint16)> set_com,
-                   std::function<QString(int)> device_of, QObject* parent)
-    : QObject(parent), host_(host), set_com_(std::move(set_com)), device_of_(std::move(device_of))
+                   std::function<QStringList()> devices, QObject* parent)
+    : QObject(parent), host_(host), set_com_(std::move(set_com)), devices_(std::move(devices))
 {
     for (const PortMenuItem& item : port_menu_items()) {
         QAction* action = menu->addAction(QStringLiteral("com%1").arg(item.number));
@@ -94,10 +94,11 @@ void PortMenu::choose(int number)
 
 void PortMenu::refresh_tooltips()
 {
-    if (!device_of_)
+    if (!devices_)
         return;
+    const QStringList devices = devices_();
     for (const PortMenuItem& entry : port_menu_items()) {
-        const QString device = device_of_(entry.number);
+        const QString device = devices.value(entry.number - 1);
         item(entry.number)->setToolTip(device.isEmpty()
                                            ? QStringLiteral("No device for COM%1").arg(entry.number)
                                            : device);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -33,9 +34,11 @@ class PortMenu : public QObject {
     Q_OBJECT
 public:
     // set_com reopens the port on a number and throws PortError on failure;
-    // device_of names the host device a number maps to (for the tooltips).
+    // devices names the host devices of COM1..COM16 in order, an empty name
+    // for a number without one (for the tooltips; asked once per opening,
+    // since it lists the host's ports).
     PortMenu(QMenu* menu, Host& host, std::function<void(qint16)> set_com,
-             std::function<QString(int)> device_of, QObject* parent = nullptr);
+             std::function<QStringList()> devices, QObject* parent = nullptr);
 
     // The click handler of the item of port `number`.
     void choose(int number);
@@ -51,7 +54,7 @@ private:
 
     Host& host_;
     std::function<void(qint16)> set_com_;
-    std::function<QString(int)> device_of_;
+    std::function<QStringList()> devices_;
     std::array<QAction*, kPortMenuItems> actions_{};
     int com_port_ = 0;
 };
