@@ -1,8 +1,8 @@
 #pragma once
-// The commands of tarvex-cli. Each command group lives in a file of its own
-// and registers its commands from a table at start-up:
+// The commands of tarvex-cli. Each command lives in a file of its own
+// (cmd_NAME.cpp) and registers itself at start-up:
 //
-//     static const CommandRegistration plan_commands{
+//     static const CommandRegistration show_command{
 //         {.name = "show", .synopsis = "FILE", .summary = "...", .help = "...",
 //          .min_arguments = 1, .max_arguments = 1, .run = run_show},
 //     };
