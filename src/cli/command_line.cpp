@@ -120,19 +120,19 @@ public:
     }
     QStringList positionals() const
     {
-        QStringList positionals;
+        QStringList found;
         for (const QString& argument : parser_.positionalArguments())
-            positionals.append(unmarked(argument));
-        return positionals;
+            found.append(unmarked(argument));
+        return found;
     }
 
 private:
     static QStringList marked(const QStringList& arguments)
     {
-        QStringList marked;
+        QStringList result;
         for (const QString& argument : arguments)
-            marked.append(is_negative_number(argument) ? kPositionalMark + argument : argument);
-        return marked;
+            result.append(is_negative_number(argument) ? kPositionalMark + argument : argument);
+        return result;
     }
 
     const CommandOption* find(const QString& name) const
@@ -167,17 +167,18 @@ private:
 
     Refusal unknown_option(const QString& name) const
     {
-        const std::optional<QString> argument = option_argument([&name](const QString& argument) {
+        const auto carries_name = [&name](const QString& argument) {
             if (argument.startsWith(QStringLiteral("--")))
                 return argument.mid(2).section(u'=', 0, 0) == name;
             return name.size() == 1 && argument.indexOf(name, 1) > 0;
-        });
-        const QString whole = argument.value_or(dashed(name));
+        };
+        const QString whole = option_argument(carries_name).value_or(dashed(name));
         const QString option = whole.startsWith(QStringLiteral("--")) ? whole.section(u'=', 0, 0) : whole;
         return Refusal{Refusal::Kind::UnknownOption, whole, option, QString()};
     }
 
-    // "--force=yes": a value for a switch.
+    // "--force=yes": a value for a switch, the one refusal left once no option
+    // is unknown and none lacks its value.
     Refusal unexpected_value() const
     {
         const auto switch_named = [this](const QString& argument) {
