@@ -39,7 +39,7 @@ int run_ports(const CommandArguments& /*arguments*/)
     return kExitOk;
 }
 
-const CommandRegistration port_commands{
+const CommandRegistration ports_command{
     {.name = QStringLiteral("ports"),
      .summary = QStringLiteral("list the ports COM1 to COM16 and their devices"),
      .help = QStringLiteral(

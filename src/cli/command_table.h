@@ -1,15 +1,15 @@
 #pragma once
-// The commands of tarvex-cli. Each command group lives in a file of its own
-// and registers its commands from a table at start-up:
+// The commands of tarvex-cli. Each command lives in a file of its own
+// (cmd_NAME.cpp) and registers itself at start-up:
 //
-//     static const CommandRegistration plan_commands{
+//     static const CommandRegistration show_command{
 //         {.name = "show", .synopsis = "FILE", .summary = "...", .help = "...",
 //          .min_arguments = 1, .max_arguments = 1, .run = run_show},
 //     };
 //
-// The tool parses the command line against the table (options, argument
-// count, --help) and calls the handler inside the running event loop; the
-// handler returns the exit status.
+// The tool parses the command line against the command's description
+// (options, argument count, --help; see command_line.h) and calls the
+// handler inside the running event loop; the handler returns the exit status.
 
 #include <QHash>
 #include <QList>
@@ -18,7 +18,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <variant>
 
 namespace tarvex::cli {
 
@@ -70,18 +69,6 @@ public:
 const Command* find_command(const QString& name);
 // Every registered command, by name.
 QList<const Command*> registered_commands();
-
-// The usage line of a command: "tarvex-cli [--port PORT] read [-o FILE]".
-QString usage_line(const Command& command);
-// The full `--help` text of a command.
-QString command_help(const Command& command);
-
-// Parses what follows the command name. `port` is the --port given before the
-// name (null: none); one given after it wins. A help request is reported as
-// HelpRequested; anything wrong gives one sentence.
-struct HelpRequested {};
-std::variant<CommandArguments, HelpRequested, QString>
-parse_command_arguments(const Command& command, const QStringList& arguments, const QString& port);
 
 // The default port of the tool, as the window opens at start.
 inline const QString kDefaultPort = QStringLiteral("COM1");

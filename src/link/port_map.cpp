@@ -169,17 +169,4 @@ std::optional<int> port_number_from_argument(const QString& argument) {
     return number;
 }
 
-std::optional<QString> device_from_argument(const QString& argument) {
-    if (const auto number = port_number_from_argument(argument)) {
-        const QString device = device_for_port(*number);
-        if (device.isEmpty()) return std::nullopt;
-        return device;
-    }
-    const QString path = argument.trimmed();
-    const bool device_path = path.startsWith(QLatin1Char('/'))
-        || (kHostPortNaming == PortNaming::Windows && path.startsWith(QLatin1String("\\\\.\\")));
-    if (!device_path) return std::nullopt;
-    return path;
-}
-
 }  // namespace tarvex

@@ -93,9 +93,5 @@ QStringList unmapped_devices();
 // A port as typed on a command line: "COM1".."COM16" in any letter case
 // gives the port number; anything else gives nothing.
 std::optional<int> port_number_from_argument(const QString& argument);
-// "COM1".."COM16" (any letter case) gives the device that port maps to, an
-// absolute device path ("/dev/ttyUSB0") itself. Nothing for anything else,
-// and for a port number no device maps to.
-std::optional<QString> device_from_argument(const QString& argument);
 
 }  // namespace tarvex

@@ -50,6 +50,22 @@ private slots:
             QStringLiteral("The option '-o' needs a value (FILE)."));
         row("unknown command option", {QStringLiteral("read"), QStringLiteral("--force")},
             QStringLiteral("'read' does not know the option '--force'."));
+        row("unknown short option", {QStringLiteral("read"), QStringLiteral("-xyz")},
+            QStringLiteral("'read' does not know the option '-xyz'."));
+        row("unknown tool option with a value", {QStringLiteral("--baud=3"), QStringLiteral("read")},
+            QStringLiteral("Unknown option '--baud=3'."));
+        row("switch with a value", {QStringLiteral("write"), QStringLiteral("--force=yes"), plan_path_},
+            QStringLiteral("The option '--force' takes no value."));
+        row("--port for a command without one", {QStringLiteral("show"), plan_path_, QStringLiteral("--port"),
+                                                 QStringLiteral("COM2")},
+            QStringLiteral("'show' does not know the option '--port'."));
+        // Options may follow the arguments, and an option's value may start with a minus.
+        row("option after the arguments", {QStringLiteral("rssi"), QStringLiteral("write"), QStringLiteral("42"),
+                                           QStringLiteral("4o"), QStringLiteral("--port"), QStringLiteral("COM3")},
+            QStringLiteral("WIDE must be a whole number from 0 to 255, not '4o'."));
+        row("negative option value", {QStringLiteral("monitor"), QStringLiteral("registers"),
+                                      QStringLiteral("--seconds"), QStringLiteral("-1")},
+            QStringLiteral("--seconds must be a number above 0 and at most 2e+06, not '-1'."));
         row("--port without a value", {QStringLiteral("--port")},
             QStringLiteral("The option '--port' needs a value (PORT)."));
         row("port number above 16", {QStringLiteral("--port"), QStringLiteral("COM17"), QStringLiteral("read")},

@@ -160,39 +160,31 @@ void TestPortMap::environment_overrides() {
 void TestPortMap::arguments_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<int>("number");      // 0: not a port number
-    QTest::addColumn<QString>("device");  // empty: no device
 
-    QTest::newRow("COM1") << "COM1" << 1 << "/dev/pts/41";
-    QTest::newRow("lower case") << "com1" << 1 << "/dev/pts/41";
-    QTest::newRow("mixed case, two digits") << "Com16" << 16 << "/dev/pts/56";
-    QTest::newRow("surrounding blanks") << " COM1 " << 1 << "/dev/pts/41";
-    QTest::newRow("port with no device") << "COM7" << 7 << "";
-    QTest::newRow("COM0") << "COM0" << 0 << "";
-    QTest::newRow("COM17") << "COM17" << 0 << "";
-    QTest::newRow("leading zero") << "COM01" << 0 << "";
-    QTest::newRow("no number") << "COM" << 0 << "";
-    QTest::newRow("trailing letter") << "COM1a" << 0 << "";
-    QTest::newRow("sign") << "COM-1" << 0 << "";
-    QTest::newRow("full-width digit") << QString::fromUtf8("COM\xEF\xBC\x91") << 0 << "";
-    QTest::newRow("bare number") << "1" << 0 << "";
-    QTest::newRow("empty") << "" << 0 << "";
-    QTest::newRow("device path") << "/dev/ttyUSB0" << 0 << "/dev/ttyUSB0";
-    QTest::newRow("pseudo-terminal path") << "/dev/pts/3" << 0 << "/dev/pts/3";
-    QTest::newRow("bare device name") << "ttyUSB0" << 0 << "";
+    QTest::newRow("COM1") << "COM1" << 1;
+    QTest::newRow("lower case") << "com1" << 1;
+    QTest::newRow("mixed case, two digits") << "Com16" << 16;
+    QTest::newRow("surrounding blanks") << " COM1 " << 1;
+    QTest::newRow("one digit") << "COM7" << 7;
+    QTest::newRow("COM0") << "COM0" << 0;
+    QTest::newRow("COM17") << "COM17" << 0;
+    QTest::newRow("leading zero") << "COM01" << 0;
+    QTest::newRow("no number") << "COM" << 0;
+    QTest::newRow("trailing letter") << "COM1a" << 0;
+    QTest::newRow("sign") << "COM-1" << 0;
+    QTest::newRow("full-width digit") << QString::fromUtf8("COM\xEF\xBC\x91") << 0;
+    QTest::newRow("bare number") << "1" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("device path") << "/dev/ttyUSB0" << 0;
+    QTest::newRow("pseudo-terminal path") << "/dev/pts/3" << 0;
+    QTest::newRow("bare device name") << "ttyUSB0" << 0;
 }
 
 void TestPortMap::arguments() {
     QFETCH(QString, argument);
     QFETCH(int, number);
-    QFETCH(QString, device);
-    set_port_environment(1, "/dev/pts/41");
-    set_port_environment(16, "/dev/pts/56");
-    set_port_environment(7, "");
 
     QCOMPARE(port_number_from_argument(argument).value_or(0), number);
-    const std::optional<QString> found = device_from_argument(argument);
-    QCOMPARE(found.has_value(), !device.isEmpty());
-    QCOMPARE(found.value_or(QString()), device);
 }
 
 QTEST_GUILESS_MAIN(TestPortMap)

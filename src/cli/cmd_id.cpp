@@ -1,0 +1,133 @@
+// id: the radio ID, read, or written into a series of radios as the Write ID
+// window writes it.
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/input_lines.h"
+#include "cli/link_session.h"
+#include "cli/service_arguments.h"
+
+namespace tarvex::cli {
+namespace {
+
+const QString kCountOption = QStringLiteral("--count");
+
+// The longest series one command line can ask for.
+constexpr int kMaxCount = 1000000;
+
+// The Write ID window's boxes: the ID to write or the ID read, and the count.
+class IdConsole : public IdView {
+public:
+    explicit IdConsole(QString id = {}) : m_id(std::move(id)) {}
+
+    QString id_text() const override { return m_id; }
+    void set_id_text(const QString& text) override { m_id = text; }
+    void set_id_colour(IdBoxColour) override {}
+    int success_count() const override { return m_count; }
+    void set_success_count(int count) override { m_count = count; }
+    void set_write_enabled(bool) override {}
+    void set_read_enabled(bool) override {}
+
+private:
+    QString m_id;
+    int m_count = 0;
+};
+
+int read_the_id(LinkSession& session)
+{
+    IdConsole view;
+    const ServiceResult result = read_id(session.link(), view);
+    if (result == ServiceResult::Cancelled)
+        return session.report_interrupt(QStringLiteral("the ID was not read."));
+    if (result == ServiceResult::Ok)
+        print_line(stdout, view.id_text());
+    return exit_status_for(result);
+}
+
+// One radio after the other; between two, the technician connects the next
+// radio and says so with Enter (any line on a pipe).
+int write_id_series(LinkSession& session, const QString& first_id, int count)
+{
+    IdConsole view(first_id);
+    InputLines input;
+    const auto tally = [&view, count] {
+        return QStringLiteral("%1 of %2 radios written").arg(view.success_count()).arg(count);
+    };
+    for (int radio = 1; radio <= count; ++radio) {
+        const QString id = view.id_text();
+        const ServiceResult result = write_id(session.link(), view);
+        if (result == ServiceResult::Cancelled)
+            return session.report_interrupt(QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally()));
+        if (result != ServiceResult::Ok) {
+            print_error(QStringLiteral("ID %1 was not written (%2).").arg(id, tally()));
+            return kExitRadioFailed;
+        }
+        print_line(stdout, QStringLiteral("written %1").arg(id));
+        print_line(stdout, QStringLiteral("next %1").arg(view.id_text()));
+        if (radio == count)
+            break;
+        print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view.id_text()));
+        switch (input.wait_for_line(session.interrupts())) {
+        case InputLines::Outcome::Line:
+            break;
+        case InputLines::Outcome::Ended:
+            print_error(QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view.id_text()));
+            return kExitBadInput;
+        case InputLines::Outcome::Interrupted:
+            return session.report_interrupt(QStringLiteral("%1; ID %2 was not written.").arg(tally(), view.id_text()));
+        }
+    }
+    return kExitOk;
+}
+
+int run_id(const CommandArguments& arguments)
+{
+    const bool read = is_subcommand(arguments, "read", 0);
+    const bool write = is_subcommand(arguments, "write", 1);
+    if (!read && !write)
+        return bad_input(subcommand_error(QStringLiteral("id"), QStringLiteral("'read' or 'write ID'")));
+    if (read && arguments.has(kCountOption))
+        return bad_input(QStringLiteral("--count goes with 'id write' only."));
+
+    int count = 1;
+    if (write) {
+        if (!parse_id_text(arguments.positionals[1]))
+            return number_argument_refused(QStringLiteral("ID"), arguments.positionals[1], 0, kIdMax);
+        if (arguments.has(kCountOption)) {
+            bool ok = false;
+            count = arguments.value(kCountOption).toInt(&ok);
+            if (!ok || count < 1 || count > kMaxCount)
+                return number_argument_refused(kCountOption, arguments.value(kCountOption), 1, kMaxCount);
+        }
+    }
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return status;
+    return read ? read_the_id(*session) : write_id_series(*session, arguments.positionals[1], count);
+}
+
+const CommandRegistration id_command{
+    {.name = QStringLiteral("id"),
+     .synopsis = QStringLiteral("read | write ID [--count K]"),
+     .summary = QStringLiteral("read the radio ID, or write IDs into a series of radios"),
+     .help = QStringLiteral(
+         "read: prints the radio's ID.\n"
+         "write ID: writes ID (0 to 4294967295) and prints\n"
+         "  written ID\n"
+         "  next ID+1\n"
+         "With --count K above 1 it writes K radios one after the other with the IDs\n"
+         "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
+         "terminal, a line on standard input otherwise). It stops at the first radio\n"
+         "that fails, with exit status 1, and says which ID was not written."),
+     .options = {{QString(), kCountOption, QStringLiteral("K"),
+                  QStringLiteral("the number of radios to write (default 1)")}},
+     .min_arguments = 1,
+     .max_arguments = 2,
+     .uses_port = true,
+     .run = run_id},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

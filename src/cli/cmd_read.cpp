@@ -1,0 +1,87 @@
+// read: the radio's plan into a channel file or onto standard output.
+
+#include <QDir>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/link_session.h"
+#include "file/channel_file.h"
+#include "file/safe_save.h"
+
+namespace tarvex::cli {
+namespace {
+
+const QString kOutputOption = QStringLiteral("--output");
+
+// Where the progress bar of a complete read ends: 3 for each of its 25 channels.
+constexpr int kReadProgressEnd = 25 * 3;
+
+// Refuses an output path that cannot take a file before the radio is asked
+// for anything, so that nobody waits for a read whose result cannot be kept.
+bool output_path_usable(const QString& path)
+{
+    const std::optional<QString> problem = save_path_problem(path);
+    if (!problem)
+        return true;
+    print_error(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
+                    .arg(QDir::toNativeSeparators(path), *problem));
+    return false;
+}
+
+int run_read(const CommandArguments& arguments)
+{
+    const QString output = arguments.value(kOutputOption);
+    const bool to_stdout = !arguments.has(kOutputOption) || output == QStringLiteral("-");
+    if (!to_stdout && !output_path_usable(output))
+        return kExitBadInput;
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return status;
+    session->host().set_progress_full_scale(kReadProgressEnd);
+    const OperationResult result = session->link().read_radio();
+    if (result == OperationResult::Cancelled)
+        return session->report_interrupt(to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
+                                                   : QStringLiteral("the read was stopped; \"%1\" was not written.")
+                                                         .arg(QDir::toNativeSeparators(output)));
+    if (result != OperationResult::Ok)
+        return exit_status_for(result);   // nothing is written
+
+    if (to_stdout) {
+        if (!write_bytes(stdout, channel_file_bytes(session->plan()))) {
+            print_error(QStringLiteral("The plan could not be written to standard output."));
+            return kExitBadInput;
+        }
+        return kExitOk;
+    }
+    // Through a temporary file: an existing file is replaced only by a complete one.
+    const FileResult saved = save_channel_file(output, session->plan());
+    if (!saved.ok) {
+        print_error(saved.error);
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+const CommandRegistration read_command{
+    {.name = QStringLiteral("read"),
+     .synopsis = QStringLiteral("[-o FILE]"),
+     .summary = QStringLiteral("read the radio's plan into a channel file"),
+     .help = QStringLiteral(
+         "Reads the settings and the 25 channels from the radio and writes them as a\n"
+         "channel file to FILE, or to standard output without -o. Nothing is written\n"
+         "when the read fails: an existing FILE is replaced only by a complete read\n"
+         "that reached the disk. FILE must be a regular file in a writable folder, which\n"
+         "is checked before the radio is asked; for a device or a pipe use standard\n"
+         "output and a redirection."),
+     .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
+                  QStringLiteral("the channel file to write (\"-\": standard output)")}},
+     .min_arguments = 0,
+     .max_arguments = 0,
+     .uses_port = true,
+     .run = run_read},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

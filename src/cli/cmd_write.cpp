@@ -1,0 +1,57 @@
+// write: a channel file into the radio.
+
+#include "cli/command_table.h"
+#include "cli/link_session.h"
+#include "cli/plan_file_input.h"
+
+namespace tarvex::cli {
+namespace {
+
+const QString kForceOption = QStringLiteral("--force");
+
+// Where the progress bar of a complete write ends: 6 for each of its 26
+// acknowledged frames.
+constexpr int kWriteProgressEnd = 26 * 6;
+
+int run_write(const CommandArguments& arguments)
+{
+    const std::optional<ChannelPlan> plan = load_plan(
+        arguments.positionals.first(),
+        arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse);
+    if (!plan)
+        return kExitBadInput;
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
+    if (!session)
+        return status;
+    session->host().set_progress_full_scale(kWriteProgressEnd);
+    const OperationResult result = session->link().write_radio();
+    // A write is cancelled only in a wait, so its settings frame has gone out.
+    if (result == OperationResult::Cancelled)
+        return session->report_interrupt(QStringLiteral(
+            "the write was stopped part-way; the radio now holds a partial plan and must be written again."));
+    return exit_status_for(result);
+}
+
+const CommandRegistration write_command{
+    {.name = QStringLiteral("write"),
+     .synopsis = QStringLiteral("[--force] FILE"),
+     .summary = QStringLiteral("write a channel file into the radio"),
+     .help = QStringLiteral(
+         "Opens the channel file FILE as the window's Open command does and writes the\n"
+         "plan into the radio: the settings, the 25 channels, then the end frame. A plan\n"
+         "that breaks a write-time rule (a frequency, the region, the number of channels)\n"
+         "is refused before anything is sent. So is a file with fewer than 132 lines or\n"
+         "with NUL bytes, which is no complete channel file and would bring lines of the\n"
+         "default plan, unless --force is given."),
+     .options = {{QString(), kForceOption, QString(),
+                  QStringLiteral("write a file that is no complete channel file all the same")}},
+     .min_arguments = 1,
+     .max_arguments = 1,
+     .uses_port = true,
+     .run = run_write},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

@@ -1,0 +1,80 @@
+#include "cli/command_help.h"
+
+#include <QStringList>
+
+#include "cli/text_columns.h"
+
+namespace tarvex::cli {
+namespace {
+
+QString option_label(const CommandOption& option)
+{
+    QString label = option.short_name.isEmpty() ? option.long_name
+                                                : option.short_name + QStringLiteral(", ") + option.long_name;
+    if (!option.value_name.isEmpty())
+        label += QLatin1Char(' ') + option.value_name;
+    return label;
+}
+
+}  // namespace
+
+QString tool_help()
+{
+    QList<QStringList> command_rows;
+    for (const Command* command : registered_commands())
+        command_rows.append({command->name, command->summary});
+    const QList<QStringList> option_rows{
+        {QStringLiteral("--port PORT"),
+         QStringLiteral("COM1 to COM16 (any letter case) or a device path; default COM1")},
+        {QStringLiteral("-h, --help"), QStringLiteral("show this help")},
+        {QStringLiteral("--version"), QStringLiteral("show the version")},
+    };
+    return QStringLiteral(
+               "Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]\n"
+               "\n"
+               "Reads and writes the channel plan of the hand-held UHF radio through its\n"
+               "programming cable (9600,n,8,1) and shows channel files.\n"
+               "\n"
+               "Commands:\n%1\n"
+               "Options:\n%2\n"
+               "Run 'tarvex-cli COMMAND --help' for the arguments of a command.\n"
+               "\n"
+               "Exit status: 0 done; 1 the radio did not answer or the transmission failed;\n"
+               "2 bad input (arguments, a file that cannot be read, a plan rule that fails,\n"
+               "a port that cannot be opened, an output that cannot be written); 130, 143,\n"
+               "129 interrupted by SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops,\n"
+               "nothing more is sent and the port is closed (an interrupted write leaves the\n"
+               "radio with a partial plan: write it again).\n")
+        .arg(aligned_columns(command_rows, QStringLiteral("  ")),
+             aligned_columns(option_rows, QStringLiteral("  ")));
+}
+
+QString usage_line(const Command& command)
+{
+    QString line = QStringLiteral("tarvex-cli ");
+    if (command.uses_port)
+        line += QStringLiteral("[--port PORT] ");
+    line += command.name;
+    if (!command.synopsis.isEmpty())
+        line += QLatin1Char(' ') + command.synopsis;
+    return line;
+}
+
+QString command_help(const Command& command)
+{
+    QString text = QStringLiteral("Usage: %1\n\n%2\n").arg(usage_line(command), command.help);
+    QList<QStringList> rows;
+    if (command.uses_port) {
+        rows.append({QStringLiteral("--port PORT"),
+                     QStringLiteral("COM1 to COM16 (any letter case) or a device path such as "
+                                    "/dev/ttyUSB0; default COM1")});
+    }
+    for (const CommandOption& option : command.options)
+        rows.append({option_label(option), option.help});
+    rows.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
+
+    text += QStringLiteral("\nOptions:\n") + aligned_columns(rows, QStringLiteral("  "));
+    return text;
+}
+
+}  // namespace tarvex::cli

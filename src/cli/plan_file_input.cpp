@@ -1,0 +1,27 @@
+#include "cli/plan_file_input.h"
+
+#include "cli/console_text.h"
+#include "file/channel_file.h"
+
+namespace tarvex::cli {
+
+std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete)
+{
+    ChannelPlan plan;
+    const ChannelFileLoad loaded = load_channel_file(path, plan);
+    if (!loaded.ok) {
+        print_error(loaded.error);
+        return std::nullopt;
+    }
+    if (loaded.incomplete()) {
+        const QString warning = incomplete_file_warning(path, loaded);
+        if (incomplete == IncompleteFile::Refuse) {
+            print_error(warning + QStringLiteral(" Nothing was sent to the radio; --force writes it all the same."));
+            return std::nullopt;
+        }
+        print_error(warning);
+    }
+    return plan;
+}
+
+}  // namespace tarvex::cli

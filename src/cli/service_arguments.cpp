@@ -1,0 +1,57 @@
+#include "cli/service_arguments.h"
+
+#include <QRegularExpression>
+
+#include "cli/console_text.h"
+
+namespace tarvex::cli {
+
+int exit_status_for(ServiceResult result)
+{
+    switch (result) {
+    case ServiceResult::Ok:
+        return kExitOk;
+    case ServiceResult::BadInput:
+    case ServiceResult::PortClosed:
+        return kExitBadInput;
+    case ServiceResult::Refused:
+    case ServiceResult::Failed:
+    case ServiceResult::Cancelled:   // the command reports its interruption itself
+        return kExitRadioFailed;
+    }
+    return kExitRadioFailed;
+}
+
+int bad_input(const QString& sentence)
+{
+    print_error(sentence);
+    return kExitBadInput;
+}
+
+bool is_subcommand(const CommandArguments& arguments, const char* name, int argument_count)
+{
+    return arguments.positionals.first() == QLatin1String(name)
+        && arguments.positionals.size() == argument_count + 1;
+}
+
+QString subcommand_error(const QString& command, const QString& usage)
+{
+    return QStringLiteral("'%1' takes %2.").arg(command, usage);
+}
+
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max)
+{
+    static const QRegularExpression whole_number(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+    if (whole_number.match(text).hasMatch())
+        return bad_input(QStringLiteral("%1 %2 is out of range: give a whole number from %3 to %4.")
+                             .arg(name, text.trimmed())
+                             .arg(min)
+                             .arg(max));
+    return bad_input(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'.")
+                         .arg(name)
+                         .arg(min)
+                         .arg(max)
+                         .arg(text));
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,29 @@
+#pragma once
+// What the service commands (rssi, monitor, id) share: their sub-command
+// word ("read", "write" ...), whole-number arguments refused in one wording,
+// and the exit status after a service operation.
+
+#include <QString>
+
+#include "cli/command_table.h"
+#include "link/service_ops.h"
+
+namespace tarvex::cli {
+
+int exit_status_for(ServiceResult result);
+
+// Prints the sentence; gives the bad-input exit status.
+int bad_input(const QString& sentence);
+
+// Whether the arguments are the sub-command `name` with `argument_count`
+// arguments after it.
+bool is_subcommand(const CommandArguments& arguments, const char* name, int argument_count);
+// "'rssi' takes 'read' or 'write NARROW WIDE'."
+QString subcommand_error(const QString& command, const QString& usage);
+
+// A whole-number argument that was refused: a number outside its range says
+// so, anything else is no whole number at all. Prints it; gives the bad-input
+// exit status.
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max);
+
+}  // namespace tarvex::cli
