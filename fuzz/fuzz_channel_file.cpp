@@ -1,12 +1,7 @@
-// Fuzzes the channel file reader: arbitrary bytes as a file, split into lines
-// and loaded into a plan, then the plan saved again, checked against the
-// write-time rules, and put into its "X" and "W" frames in the order a write
-// tries them: the channels one by one until the first that cannot travel (a
-// frequency out of the frame's range, or a text the frame cannot carry, which
-// raises CodecError; nothing else may escape). The rules' verdict is not
-// awaited, so the frames also meet plans that a write would refuse earlier.
-// Every input is read into the plan of start-up, as a file opened just after
-// start-up would be.
+// Fuzzes the channel file reader: arbitrary bytes as a file, decoded, split
+// into lines and loaded into a plan, as opening a file does. Every input is
+// read into the plan of start-up, as a file opened just after start-up would
+// be. What a loaded plan meets on its way to the radio is fuzz_channel_frames.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +9,6 @@
 #include <QByteArray>
 
 #include "file/channel_file.h"
-#include "link/channel_codec.h"
-#include "link/frames.h"
-#include "link/settings_codec.h"
 #include "plan/channel_plan.h"
 #include "start_up_plan.h"
 
@@ -26,24 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      qsizetype(size));
     ChannelPlan plan = start_up_plan();
-    apply_channel_file(plan, split_channel_file(bytes));
-    (void)channel_file_bytes(plan);
-    (void)plan.check_plan();
-
-    LinkState state;
-    try {
-        build_settings_frame(state, plan);
-    } catch (const CodecError&) {
-    }
-    try {
-        for (int row = 0; row < kRowCount; ++row) {
-            if (channel_frequency_fault(plan, row) != FrequencyFault::None)
-                break;
-            state.chan_loop = row;
-            state.frame_index = row;
-            build_channel_frame(state, plan);
-        }
-    } catch (const CodecError&) {
-    }
+    const QString text = decode_channel_file(bytes);
+    apply_channel_file(plan, channel_file_line_views(text));
     return 0;
 }

@@ -29,7 +29,18 @@ constexpr int kSettingCount = 6;
 
 static_assert(1 + kColumnCount * kRowCount + kSettingCount == kChannelFileLines);
 
-QString decode_file_text(const QByteArray& bytes)
+// A field takes a line's text. Most lines of a file hold what the plan holds
+// already ("OFF", "narrow", the frequencies it had), and such a field keeps
+// its text rather than getting a copy of the same.
+void take_line(QString& field, QStringView line)
+{
+    if (field != line)
+        field = line.toString();
+}
+
+}  // namespace
+
+QString decode_channel_file(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
@@ -37,8 +48,6 @@ QString decode_file_text(const QByteArray& bytes)
         return text;
     return QString::fromLatin1(bytes);
 }
-
-}  // namespace
 
 QStringList channel_file_lines(const ChannelPlan& plan)
 {
@@ -71,40 +80,49 @@ QByteArray channel_file_bytes(const ChannelPlan& plan)
     return text.toUtf8();
 }
 
-QStringList split_channel_file(const QByteArray& bytes)
+QList<QStringView> channel_file_line_views(const QString& text)
 {
-    // CR and LF are single bytes in both UTF-8 and Latin-1, so splitting the
-    // decoded text is splitting the bytes.
-    const QString text = decode_file_text(bytes);
-    QStringList lines;
+    QList<QStringView> lines;
     lines.reserve(kChannelFileLines);
+    const QStringView rest(text);
     qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype cr = text.indexOf(QLatin1Char('\r'), start);
+    while (start < rest.size()) {
+        const qsizetype cr = rest.indexOf(QLatin1Char('\r'), start);
         if (cr < 0) {
-            lines.append(text.mid(start));
+            lines.append(rest.mid(start));
             break;
         }
-        lines.append(text.mid(start, cr - start));
+        lines.append(rest.mid(start, cr - start));
         start = cr + 1;
-        if (start < text.size() && text[start] == QLatin1Char('\n'))
+        if (start < rest.size() && rest[start] == QLatin1Char('\n'))
             ++start;
     }
     return lines;
 }
 
-void apply_channel_file(ChannelPlan& plan, const QStringList& lines)
+QStringList split_channel_file(const QByteArray& bytes)
 {
-    plan.settings.model = lines.value(0);
+    // CR and LF are single bytes in both UTF-8 and Latin-1, so splitting the
+    // decoded text is splitting the bytes.
+    const QString text = decode_channel_file(bytes);
+    QStringList lines;
+    for (const QStringView line : channel_file_line_views(text))
+        lines.append(line.toString());
+    return lines;
+}
+
+void apply_channel_file(ChannelPlan& plan, const QList<QStringView>& lines)
+{
+    take_line(plan.settings.model, lines.value(0));
     plan.switch_model();
 
     int column = 0;
     int row = 0;
     qsizetype next = 1;
     while (next < lines.size()) {
-        const QString& line = lines[next++];
+        const QStringView line = lines[next++];
         if (column < kColumnCount) {
-            plan.rows[row].*kColumns[column] = line;
+            take_line(plan.rows[row].*kColumns[column], line);
             if (++row == kRowCount) {
                 row = 0;
                 ++column;
@@ -115,12 +133,17 @@ void apply_channel_file(ChannelPlan& plan, const QStringList& lines)
         // short by the end of the file leaves the remaining settings as they were.
         const auto group = setting_group(plan);
         static_assert(std::tuple_size_v<decltype(group)> == kSettingCount);
-        *group[0] = line;
+        take_line(*group[0], line);
         for (int k = 1; k < kSettingCount && next < lines.size(); ++k)
-            *group[k] = lines[next++];
+            take_line(*group[k], lines[next++]);
     }
     plan.RESET_TEXT();
     plan.RESET_Ch_Sel();
+}
+
+void apply_channel_file(ChannelPlan& plan, const QStringList& lines)
+{
+    apply_channel_file(plan, QList<QStringView>(lines.begin(), lines.end()));
 }
 
 }  // namespace tarvex

@@ -89,7 +89,8 @@ ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
     if (bytes.size() > kMaxChannelFileBytes)
         return load_failure(path, QStringLiteral("it is far too large to be a channel file"));
 
-    const QStringList lines = split_channel_file(bytes);
+    const QString text = decode_channel_file(bytes);
+    const QList<QStringView> lines = channel_file_line_views(text);
     apply_channel_file(plan, lines);
     ChannelFileLoad load;
     load.lines = int(lines.size());

@@ -56,50 +56,68 @@ static_assert(kFirstProfessionalDcs + 2 * kProfessionalDcsCount == CodeTables::k
 constexpr qint16 kNormalLastOffered = 99;
 constexpr qint16 kProfessionalLastOffered = CodeTables::kSlots - 1;
 
-// The two lists as texts, made once: a model switch then copies shared texts
-// instead of making 266 new ones.
-const std::array<QString, kNormalSlots>& normal_list()
+// The slots as the three fillings they can have, each made once. Loading the
+// Professional names fills every slot; loading the Normal names fills the
+// first 122 and leaves the rest as they were: empty from start-up, or the
+// Professional names after that model was chosen once. Nothing else writes
+// the slots, so a plan points at one of these instead of holding its own.
+using Slots = CodeTables::Slots;
+
+Slots names_from(const char* const* names, int count)
 {
-    static const auto list = [] {
-        std::array<QString, kNormalSlots> names;
-        for (int i = 0; i < kNormalSlots; ++i)
-            names[i] = QString::fromLatin1(kNormalNames[i]);
-        return names;
-    }();
-    return list;
+    Slots filling;
+    for (int i = 0; i < count; ++i)
+        filling[i] = QString::fromLatin1(names[i]);
+    return filling;
 }
 
-const std::array<QString, CodeTables::kSlots>& professional_list()
+const Slots& professional_slots()
 {
-    static const auto list = [] {
-        std::array<QString, CodeTables::kSlots> names;
+    static const Slots filling = [] {
         const int named = int(std::size(kProfessionalNames));
-        for (int i = 0; i < named; ++i)
-            names[i] = QString::fromLatin1(kProfessionalNames[i]);
+        Slots names = names_from(kProfessionalNames, named);
         // The inverted DCS codes: the same digits with "I" in place of "D".
         for (int i = named; i < CodeTables::kSlots; ++i)
             names[i] = QLatin1Char('I') + names[i - kProfessionalDcsCount].mid(1);
         return names;
     }();
-    return list;
+    return filling;
+}
+
+const Slots& normal_slots()
+{
+    static const Slots filling = names_from(kNormalNames, kNormalSlots);
+    return filling;
+}
+
+// The Normal names over what the Professional names left in the higher slots.
+const Slots& normal_over_professional_slots()
+{
+    static const Slots filling = [] {
+        Slots names = professional_slots();
+        std::copy_n(normal_slots().begin(), kNormalSlots, names.begin());
+        return names;
+    }();
+    return filling;
 }
 
 }  // namespace
 
-CodeTables::CodeTables()
+CodeTables::CodeTables() : tone_list_(&normal_slots())
 {
-    load_tones_normal();
     tone_count_ = kNormalLastOffered;
 }
 
 void CodeTables::load_tones_normal()
 {
-    std::copy(normal_list().begin(), normal_list().end(), tone_list_.begin());
+    if (tone_list_ == &professional_slots())
+        tone_list_ = &normal_over_professional_slots();
+    // Otherwise the first 122 slots hold the Normal names already.
 }
 
 void CodeTables::load_tones_professional()
 {
-    tone_list_ = professional_list();
+    tone_list_ = &professional_slots();
 }
 
 void CodeTables::select_model(const QString& model)
@@ -119,7 +137,7 @@ QStringList CodeTables::offered() const
     const int last = qBound(-1, int(tone_count_), kSlots - 1);
     names.reserve(last + 1);
     for (int i = 0; i <= last; ++i)
-        names.append(tone_list_[i]);
+        names.append((*tone_list_)[i]);
     return names;
 }
 
@@ -132,7 +150,7 @@ int CodeTables::position_of(const QString& name) const
 {
     const int count = offered_count();
     for (int i = 0; i < count; ++i) {
-        if (tone_list_[i] == name)
+        if ((*tone_list_)[i] == name)
             return i;
     }
     return count;
@@ -142,7 +160,7 @@ QString CodeTables::name_at(int position) const
 {
     if (position < 0 || position >= offered_count())
         return QString();
-    return tone_list_[position];
+    return (*tone_list_)[position];
 }
 
 }  // namespace tarvex

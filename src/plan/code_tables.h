@@ -23,7 +23,9 @@ public:
     // selects the Professional list, any other text the Normal one.
     void select_model(const QString& model);
 
-    const std::array<QString, kSlots>& tone_list() const { return tone_list_; }
+    using Slots = std::array<QString, kSlots>;
+
+    const Slots& tone_list() const { return *tone_list_; }
     // The last index offered: 99 for Normal, 265 for Professional.
     qint16 tone_count() const { return tone_count_; }
     void set_tone_count(qint16 count) { tone_count_ = count; }
@@ -37,10 +39,15 @@ public:
     // Entry of the offered list at a position, or an empty text.
     QString name_at(int position) const;
 
-    bool operator==(const CodeTables&) const = default;
+    bool operator==(const CodeTables& other) const
+    {
+        return *tone_list_ == *other.tone_list_ && tone_count_ == other.tone_count_;
+    }
 
 private:
-    std::array<QString, kSlots> tone_list_;
+    // The slots only ever hold one of three fillings (see code_tables.cpp),
+    // each made once and shared, so a plan copies a pointer, not 266 texts.
+    const Slots* tone_list_;
     qint16 tone_count_ = 99;
 };
 

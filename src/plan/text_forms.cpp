@@ -101,6 +101,23 @@ QLatin1String canonical_text(double mhz, CanonicalBuffer& buffer)
     return QLatin1String(begin, end - begin);
 }
 
+// True for a text of the canonical shape "ddd.ddddd". Such a text is its own
+// canonical form: its eight digits read as the nearest double, whose shortest
+// text gives those digits back (a double keeps 15 of them), and the rounding
+// to five decimals and the padding to three integer digits leave it as it is.
+bool has_canonical_shape(const QString& text)
+{
+    constexpr qsizetype kPoint = kCanonicalIntegerDigits;
+    if (text.size() != kCanonicalIntegerDigits + 1 + kCanonicalDecimals)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (i == kPoint ? c != u'.' : (c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> parse_number(const QString& text)
@@ -186,15 +203,15 @@ QString canonical_frequency(double mhz)
 
 QString canonical_frequency(const QString& text)
 {
-    if (text.isEmpty())
+    // The refreshes pass every frequency through here again and again; one
+    // already in canonical form is kept rather than made anew.
+    if (text.isEmpty() || has_canonical_shape(text))
         return text;
     const auto value = parse_number(text);
     if (!value)
         return text;
     CanonicalBuffer buffer;
     const QLatin1String canonical = canonical_text(*value, buffer);
-    // The refreshes pass every frequency through here again and again; one
-    // already in canonical form is kept rather than made anew.
     return text == canonical ? text : QString(canonical);
 }
 
