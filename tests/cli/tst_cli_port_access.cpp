@@ -3,9 +3,9 @@
 // `ports` marks it, and a device another program holds names that program
 // where /proc shows it.
 //
-// The user who may not open the simulated radio's device: as root (who may
-// open anything), the user nobody; as anyone else, this user after the
-// device's permissions have been taken away.
+// The tool runs as an ordinary user would: as root, without any capability
+// (so that file permissions and the exclusive-use mark apply to it as to
+// anyone), and as anyone else, as it is.
 
 #include <QProcess>
 #include <QtTest>
@@ -24,32 +24,36 @@ using namespace tarvex::cli_test;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 bool running_as_root() { return ::geteuid() == 0; }
 
-QString outsider_name()
+QString user_name()
 {
-    const passwd* entry = ::getpwuid(running_as_root() ? kNobody : ::getuid());
+    const passwd* entry = ::getpwuid(::getuid());
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
-// Runs tarvex-cli as the outsider, with TARVEX_COM1 set to `com1` when given.
-CliRun run_as_outsider(const QStringList& arguments, const QString& com1 = QString())
+// Starts tarvex-cli as an ordinary user, with TARVEX_COM1 set to `com1` when given.
+void start_as_ordinary_user(QProcess& process, const QStringList& arguments, const QString& com1 = QString())
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
     if (!com1.isEmpty())
         environment.insert(QStringLiteral("TARVEX_COM1"), com1);
     process.setProcessEnvironment(environment);
     if (running_as_root()) {
-        process.start(QStringLiteral("setpriv"),
-                      QStringList{QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
-                                  QStringLiteral("--clear-groups"), QStringLiteral("--"), QStringLiteral(TARVEX_CLI_PATH)}
-                          + arguments);
+        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--inh-caps=-all"),
+                                                             QStringLiteral("--bounding-set=-all"), QStringLiteral("--"),
+                                                             QStringLiteral(TARVEX_CLI_PATH)}
+                                                     + arguments);
     } else {
         process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
     }
+}
+
+CliRun run_as_ordinary_user(const QStringList& arguments, const QString& com1 = QString())
+{
+    QProcess process;
+    start_as_ordinary_user(process, arguments, com1);
     process.closeWriteChannel();
     CliRun run;
     run.finished = process.waitForFinished(kProcessTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
@@ -59,10 +63,10 @@ CliRun run_as_outsider(const QStringList& arguments, const QString& com1 = QStri
     return run;
 }
 
-// The simulated radio's device, kept from the outsider.
-bool keep_from_outsider(const QString& device)
+// Takes every permission on the simulated radio's device away.
+bool forbid(const QString& device)
 {
-    return running_as_root() || ::chmod(QFile::encodeName(device).constData(), 0) == 0;
+    return ::chmod(QFile::encodeName(device).constData(), 0) == 0;
 }
 
 }  // namespace
@@ -74,11 +78,11 @@ private slots:
     {
         SimRadioProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        QVERIFY(keep_from_outsider(sim.device()));
+        QVERIFY(forbid(sim.device()));
 
-        const CliRun run = run_as_outsider({QStringLiteral("--port"), sim.device(), QStringLiteral("id"), QStringLiteral("read")});
+        const CliRun run = run_as_ordinary_user({QStringLiteral("--port"), sim.device(), QStringLiteral("id"), QStringLiteral("read")});
         QVERIFY2(run.finished && run.exit_code == 2, qPrintable(describe(run)));
-        const QString user = outsider_name();
+        const QString user = user_name();
         QCOMPARE(run.err, QStringLiteral("tarvex-cli: Cannot open %1: you have no permission to use it. To fix it, "
                                          "install the udev rule 60-tarvex.rules that the tarvex package ships and "
                                          "plug the cable in again, or add %2 to the group dialout (sudo adduser %2 "
@@ -91,9 +95,9 @@ private slots:
     {
         SimRadioProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        QVERIFY(keep_from_outsider(sim.device()));
+        QVERIFY(forbid(sim.device()));
 
-        const CliRun run = run_as_outsider({QStringLiteral("ports")}, sim.device());
+        const CliRun run = run_as_ordinary_user({QStringLiteral("ports")}, sim.device());
         QVERIFY2(run.finished && run.exit_code == 0, qPrintable(describe(run)));
         const QString out = QString::fromUtf8(run.out);
         const QString com1 = out.split(QLatin1Char('\n')).constFirst();
@@ -104,7 +108,7 @@ private slots:
                                              "udev rule 60-tarvex.rules")),
                  qPrintable(out));
 
-        // Root may open it: no mark, no fix.
+        // Root, with its capabilities, may open it: no mark, no fix.
         if (running_as_root()) {
             qputenv("TARVEX_COM1", QFile::encodeName(sim.device()));
             const CliRun own = run_cli({QStringLiteral("ports")});
@@ -113,48 +117,44 @@ private slots:
         }
     }
 
-    // Another program has the device open. An flock() of a program of this
-    // user is named from /proc; a device marked for exclusive use refuses an
-    // ordinary user outright (EBUSY), and is held, not forbidden.
-    void holder_is_named_data()
+    // This test locks the device with flock(): the tool names it.
+    void flock_holder_is_named()
     {
-        QTest::addColumn<bool>("exclusive");
-        QTest::newRow("locked with flock") << false;
-        QTest::newRow("marked for exclusive use, opened by an outsider") << true;
-    }
-
-    void holder_is_named()
-    {
-        QFETCH(bool, exclusive);
         SimRadioProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        const QByteArray device = QFile::encodeName(sim.device());
-        const int held = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        // Not handed down to the tool, which would then hold the device itself.
+        const int held = ::open(QFile::encodeName(sim.device()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         QVERIFY(held >= 0);
         const auto release = qScopeGuard([held] { ::close(held); });
-        if (exclusive) {
-            QCOMPARE(::ioctl(held, TIOCEXCL), 0);
-            if (running_as_root())
-                QCOMPARE(::chmod(device.constData(), 0666), 0);   // only the mark stands in the way
-        } else {
-            QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
-        }
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-        const QStringList arguments{QStringLiteral("--port"), sim.device(), QStringLiteral("id"), QStringLiteral("read")};
-        const CliRun run = exclusive ? run_as_outsider(arguments) : run_cli(arguments);
+        const CliRun run = run_cli({QStringLiteral("--port"), sim.device(), QStringLiteral("id"), QStringLiteral("read")});
         QVERIFY2(run.finished && run.exit_code == 2, qPrintable(describe(run)));
-        const QString holder = QStringLiteral("(process %1)").arg(::getpid());
-        if (exclusive) {
-            QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: Cannot open %1: another program holds it").arg(sim.device())),
-                     qPrintable(run.err));
-            // Root's processes are hidden from nobody; this user's own are not.
-            QVERIFY2(running_as_root() || run.err.contains(holder), qPrintable(run.err));
-        } else {
-            QVERIFY2(run.err.startsWith(QStringLiteral("tarvex-cli: Cannot open %1: another program has locked it (").arg(sim.device())),
-                     qPrintable(run.err));
-            QVERIFY2(run.err.contains(holder), qPrintable(run.err));
-        }
-        QVERIFY2(!run.err.contains(QStringLiteral("permission")), qPrintable(run.err));
+        QCOMPARE(run.err, QStringLiteral("tarvex-cli: Cannot open %1: another program has locked it (%2 (process %3)).\n")
+                              .arg(sim.device(), QCoreApplication::applicationName().left(15))
+                              .arg(::getpid()));
+    }
+
+    // A running tool marks its port for exclusive use, which refuses an
+    // ordinary user's second tool outright (EBUSY): held, not forbidden, and
+    // the holder is found by the device's name.
+    void exclusive_holder_is_named()
+    {
+        SimRadioProcess sim;
+        QVERIFY2(sim.start({QStringLiteral("--report-interval"), QStringLiteral("50")}), qPrintable(sim.error()));
+        QProcess holder;
+        start_as_ordinary_user(holder, {QStringLiteral("--port"), sim.device(), QStringLiteral("monitor"), QStringLiteral("battery")});
+        const auto stop_holder = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished(kProcessTimeoutMs);
+        });
+        QVERIFY2(holder.waitForReadyRead(kProcessTimeoutMs), qPrintable(QString::fromUtf8(holder.readAllStandardError())));
+
+        const CliRun run = run_as_ordinary_user({QStringLiteral("--port"), sim.device(), QStringLiteral("id"), QStringLiteral("read")});
+        QVERIFY2(run.finished && run.exit_code == 2, qPrintable(describe(run)));
+        QCOMPARE(run.err, QStringLiteral("tarvex-cli: Cannot open %1: another program holds it (tarvex-cli (process %2)).\n")
+                              .arg(sim.device())
+                              .arg(holder.processId()));
     }
 };
 
