@@ -54,6 +54,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-radio-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
 
     const tarvex::SimCommandLine command_line = tarvex::parse_sim_command_line(app.arguments());
     switch (command_line.action) {

@@ -1,6 +1,7 @@
 #include "sim/sim_command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tarvex {
 
@@ -85,6 +86,7 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
         QStringLiteral("Simulated hand-held UHF radio on a pseudo-terminal. Prints the device to "
                        "open on its first line, then answers until interrupted."));
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     for (const SwitchOption& option : switch_options())
         parser.addOption(QCommandLineOption(option.name, option.description));
     for (const NumberOption& option : number_options())
@@ -103,6 +105,12 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
         SimCommandLine result;
         result.action = SimCommandLine::Action::ShowHelp;
         result.help_text = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        SimCommandLine result;
+        result.action = SimCommandLine::Action::ShowHelp;
+        result.help_text = QStringLiteral("tarvex-radio-sim %1").arg(QCoreApplication::applicationVersion());
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -15,7 +15,7 @@ struct SimCommandLine {
     SimRadioOptions options;
     bool verbose = false;
     QString error;      // with Action::Error: what was wrong, in one sentence
-    QString help_text;  // with Action::ShowHelp
+    QString help_text;  // with Action::ShowHelp: the help, or the version line for --version
 };
 
 // `arguments` includes the program name first, as QCoreApplication::arguments().

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "app/startup_probe.h"
@@ -24,10 +25,34 @@ bool display_missing()
 #endif
 }
 
+// --version and --help are answered before the toolkit starts, so that they
+// work without a display (from a terminal, a packaging check). Every other
+// argument is left to Qt (-platform, -style ...).
+std::optional<int> answer_without_window(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tarvex %s\n", TARVEX_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("Usage: tarvex [--help | --version]\n"
+                        "Opens the programming window of the hand-held UHF radio.\n"
+                        "The radio is on COM1 unless the menu Setup(&S) > Port(&C) chooses\n"
+                        "another; TARVEX_COMn names the device behind port n.\n"
+                        "The command-line tool tarvex-cli does the same work from a shell.\n");
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answer_without_window(argc, argv))
+        return *status;
     if (display_missing()) {
         std::fprintf(stderr,
                      "tarvex: no display to show the window on (neither DISPLAY nor "
@@ -40,6 +65,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
 
     // The splash's load step shows the main window before the splash itself
     // appears; here the splash is made once the main window is on the screen,

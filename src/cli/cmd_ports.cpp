@@ -3,12 +3,15 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/text_columns.h"
+#include "link/port_access.h"
 #include "link/port_map.h"
 
 namespace tarvex::cli {
 namespace {
 
-QString attached_description(const PortListing& port)
+const QString kNoPermissionMark = QStringLiteral("NO PERMISSION");
+
+QString attached_description(const PortListing& port, bool denied)
 {
     QStringList parts;
     if (!port.description.isEmpty())
@@ -17,18 +20,26 @@ QString attached_description(const PortListing& port)
         parts.append(QStringLiteral("serial number %1").arg(port.serial_number));
     if (port.overridden)
         parts.append(QStringLiteral("set by TARVEX_COM%1").arg(port.number));
+    if (denied)
+        parts.append(kNoPermissionMark);
     return parts.join(QStringLiteral(", "));
 }
 
 int run_ports(const CommandArguments& /*arguments*/)
 {
     QList<QStringList> rows;
+    bool any_denied = false;
     for (const PortListing& port : list_ports()) {
+        const bool denied = !port.device.isEmpty() && permission_denied(port.device);
+        any_denied = any_denied || denied;
         rows.append({QStringLiteral("COM%1").arg(port.number),
                      port.device.isEmpty() ? QStringLiteral("-") : port.device,
-                     attached_description(port)});
+                     attached_description(port, denied)});
     }
     print_text(stdout, aligned_columns(rows));
+    if (any_denied)
+        print_line(stdout, QStringLiteral("\n%1: you may not use these devices. To fix it, %2.")
+                                    .arg(kNoPermissionMark, permission_fix()));
 
     const QStringList unmapped = unmapped_devices();
     if (!unmapped.isEmpty()) {
@@ -45,7 +56,8 @@ const CommandRegistration ports_command{
      .help = QStringLiteral(
          "Lists the ports COM1 to COM16 with the device each one reaches on this computer\n"
          "and, where one is attached, its description (USB cable name, serial number),\n"
-         "then the devices that no port number reaches.\n"
+         "then the devices that no port number reaches. A port this user may not open\n"
+         "is marked NO PERMISSION, with the fix below the list.\n"
          "\n"
          "USB programming cables take the lowest numbers, the native ports the next ones.\n"
          "The environment variable TARVEX_COMn puts any device behind port n, e.g.\n"

@@ -7,6 +7,7 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/port_argument.h"
+#include "link/port_access.h"
 
 namespace tarvex::cli {
 namespace {
@@ -53,7 +54,7 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
         link->Set_Com(qint16(choice->number));
     } catch (const PortError& error) {
         // The detail starts with the port as the user named it and says why in words.
-        print_error(QStringLiteral("Cannot open %1.").arg(error.detail()));
+        print_error(cannot_open_sentence(error));
         *exit_status = kExitBadInput;
         return nullptr;
     }

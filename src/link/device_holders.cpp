@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -52,17 +53,12 @@ QString process_name(const QString& process, const QString& pid)
     return QStringLiteral("%1 (process %2)").arg(name, pid);
 }
 
-}  // namespace
-
-std::optional<QString> device_holder(int own_descriptor)
+// A process other than the far end of a pseudo-terminal that has the
+// character device `device` open; `own_fd`, a descriptor of this process,
+// does not count (empty: none to leave out).
+std::optional<QString> holder_of(dev_t device, int index, const QString& own_fd)
 {
-    struct stat own {};
-    if (::fstat(own_descriptor, &own) != 0 || !S_ISCHR(own.st_mode))
-        return QStringLiteral("an unknown program");
     const QString self_pid = QString::number(::getpid());
-    const QString own_fd = QString::number(own_descriptor);
-    const int index = pty_index(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + own_fd));
-
     const QStringList processes = QDir(kProc).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     if (processes.isEmpty())
         return QStringLiteral("an unknown program");
@@ -78,7 +74,7 @@ std::optional<QString> device_holder(int own_descriptor)
                 continue;
             struct stat opened {};
             const QByteArray path = QFile::encodeName(process + QStringLiteral("/fd/") + descriptor);
-            if (::stat(path.constData(), &opened) == 0 && S_ISCHR(opened.st_mode) && opened.st_rdev == own.st_rdev)
+            if (::stat(path.constData(), &opened) == 0 && S_ISCHR(opened.st_mode) && opened.st_rdev == device)
                 holds_device = true;
             else if (index >= 0 && is_pty_master(process, descriptor, index))
                 holds_master = true;
@@ -91,11 +87,36 @@ std::optional<QString> device_holder(int own_descriptor)
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QString> device_holder(int own_descriptor)
+{
+    struct stat own {};
+    if (::fstat(own_descriptor, &own) != 0 || !S_ISCHR(own.st_mode))
+        return QStringLiteral("an unknown program");
+    const QString own_fd = QString::number(own_descriptor);
+    return holder_of(own.st_rdev, pty_index(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + own_fd)),
+                     own_fd);
+}
+
+std::optional<QString> device_path_holder(const QString& device)
+{
+    struct stat named {};
+    if (::stat(QFile::encodeName(device).constData(), &named) != 0 || !S_ISCHR(named.st_mode))
+        return std::nullopt;
+    return holder_of(named.st_rdev, pty_index(QFileInfo(device).canonicalFilePath()), QString());
+}
+
 #else
 
 std::optional<QString> device_holder(int)
 {
     return QStringLiteral("an unknown program");
+}
+
+std::optional<QString> device_path_holder(const QString&)
+{
+    return std::nullopt;
 }
 
 #endif

@@ -18,4 +18,10 @@ namespace tarvex {
 // use the port. Where /proc cannot tell, the answer is "an unknown program".
 std::optional<QString> device_holder(int own_descriptor);
 
+// The same for a device this program could not open (one marked for
+// exclusive use refuses everyone but root): a process that has `device`
+// open. Processes of other users stay hidden from an ordinary user, so then
+// the answer is nothing.
+std::optional<QString> device_path_holder(const QString& device);
+
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "link/device_holders.h"
+#include "link/port_access.h"
 #include "link/port_map.h"
 
 #ifdef Q_OS_UNIX
@@ -61,7 +62,8 @@ QString system_error_text(int error) { return QString::fromLocal8Bit(std::strerr
 class DeviceProbe {
 public:
     explicit DeviceProbe(const QString& device)
-        : fd_(::open(QFile::encodeName(device).constData(),
+        : device_(device),
+          fd_(::open(QFile::encodeName(device).constData(),
                      O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)),
           open_error_(fd_ < 0 ? errno : 0) {}
     ~DeviceProbe() {
@@ -74,11 +76,20 @@ public:
     bool missing() const {
         return open_error_ == ENOENT || open_error_ == ENODEV || open_error_ == ENXIO;
     }
+    // The device is there, but this user may not open it.
+    bool denied() const { return open_error_ == EACCES || open_error_ == EPERM; }
     QString open_error_text() const { return system_error_text(open_error_); }
 
     // Why another program counts as holding the device; empty when none does.
     // An exclusive-use mark that no running program stands behind is cleared.
     QString holder() {
+        // Only root opens a device marked for exclusive use; anyone else is
+        // refused with EBUSY, and can look for the holder by the device's name.
+        if (open_error_ == EBUSY) {
+            const std::optional<QString> holder = device_path_holder(device_);
+            return holder ? QStringLiteral("another program holds it (%1)").arg(*holder)
+                          : QStringLiteral("another program holds it");
+        }
         if (fd_ < 0) return {};
 #ifdef TIOCGEXCL
         int exclusive = 0;
@@ -90,13 +101,18 @@ public:
             ::ioctl(fd_, TIOCNXCL);
         }
 #endif
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
-            return errno == EWOULDBLOCK ? QStringLiteral("another program has locked it") : QString();
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) return {};
+            const std::optional<QString> holder = device_holder(fd_);
+            return holder ? QStringLiteral("another program has locked it (%1)").arg(*holder)
+                          : QStringLiteral("another program has locked it");
+        }
         ::flock(fd_, LOCK_UN);
         return {};
     }
 
 private:
+    QString device_;
     int fd_;
     int open_error_;
 };
@@ -182,6 +198,7 @@ void QtSerialPort::open_device(const QString& device) {
 #ifdef Q_OS_UNIX
     DeviceProbe probe(device);
     if (probe.missing()) fail(kErrorNoSuchPort, device, probe.open_error_text());
+    if (probe.denied()) fail(kErrorPortNoPermission, device, permission_problem());
     const QString holder = probe.holder();
     if (!holder.isEmpty()) fail(kErrorPortInUse, device, holder);
 #endif

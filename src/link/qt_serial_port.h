@@ -7,8 +7,10 @@
 //   sets them. A port number outside 1..16, a number no device maps to, or a
 //   device that is not there is 8002. A device another program holds is 8005:
 //   another QSerialPort (Qt's lock file), a program that set TIOCEXCL (seen
-//   even by root, who may open such a device anyway), a program holding an
-//   flock() on it, or no permission to open it. Every other failure is 8015.
+//   even by root, who may open such a device anyway), or a program holding an
+//   flock() on it; the message names that program where /proc shows it. A
+//   device this user may not open (EACCES, EPERM) is kErrorPortNoPermission,
+//   with the fix in its message. Every other failure is 8015.
 //   While open, the port keeps TIOCEXCL (set by Qt) and an flock() of its own,
 //   so other programs see it as busy. open() on an open port does nothing.
 // - write_byte(): the byte goes to the driver at once (QSerialPort::flush()

@@ -16,6 +16,9 @@ namespace tarvex {
 constexpr int kErrorNoSuchPort = 8002;     // invalid port number: the port does not exist
 constexpr int kErrorPortInUse = 8005;      // port already open: another program holds it
 constexpr int kErrorPortOther = 8015;      // any other failure
+// Not a comm-control number: the device is there, but this user may not use
+// it (port_access.h says why and what helps).
+constexpr int kErrorPortNoPermission = 8070;
 
 class PortError : public std::runtime_error {
 public:

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "link/host.h"
+#include "link/port_access.h"
 #include "link/serial_port.h"
 
 namespace tarvex {
@@ -79,14 +80,18 @@ void PortMenu::choose(int number)
         check(number);
         host_.show_status(QStringLiteral("COM%1").arg(number));
     } catch (const PortError& error) {
-        const bool reported = entry.reports_every_error || error.number() == kErrorNoSuchPort
+        // A port this user may not open gets a message of its own, with the
+        // device and the fix: the item's message would send the technician
+        // looking for another program that holds the port.
+        const bool denied = error.number() == kErrorPortNoPermission;
+        const bool reported = denied || entry.reports_every_error || error.number() == kErrorNoSuchPort
                               || error.number() == kErrorPortInUse;
         if (!reported) {
             item(number)->setChecked(was_checked);
             return;
         }
-        host_.message(QString::fromLatin1(entry.error_message), QStringLiteral("NOTE"),
-                      MessageIcon::Warning, MessageButtons::Ok);
+        host_.message(denied ? cannot_open_sentence(error) : QString::fromLatin1(entry.error_message),
+                      QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         host_.show_status(port_status_text(false));
         uncheck_all_ports();
     }

@@ -2,7 +2,8 @@
 // The port menu "Port(&C)": sixteen items "com1" to "com16" built from one
 // table and served by one handler. A choice reopens the port on that number,
 // moves the check mark and names the port in the first status panel; a
-// failure is reported in the item's own words.
+// failure is reported in the item's own words, except a port this user may
+// not open, which is reported with its device and the fix.
 
 #include <QObject>
 #include <QString>

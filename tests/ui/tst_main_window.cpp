@@ -390,6 +390,9 @@ void MainWindowTest::port_error_numbers_data()
         QTest::addRow("com%d 8005", n) << n << kErrorPortInUse << expected;
         QTest::addRow("com%d other", n) << n << kErrorPortOther
                                         << (n == 2 ? expected : QString());
+        // Every item reports a port this user may not open in words of its own.
+        QTest::addRow("com%d no permission", n) << n << kErrorPortNoPermission
+                                                << QStringLiteral("Cannot open refused by the test.");
     }
 }
 

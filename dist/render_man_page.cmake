@@ -1,0 +1,15 @@
+# One man page: SOURCE (scdoc, with @VERSION@ to fill in) to OUTPUT (.1.gz).
+# Run as cmake -DSCDOC=... -DGZIP=... -DVERSION=... -DSOURCE=... -DOUTPUT=... -P
+get_filename_component(name ${OUTPUT} NAME_WLE)
+get_filename_component(folder ${OUTPUT} DIRECTORY)
+set(PROJECT_VERSION ${VERSION})
+configure_file(${SOURCE} ${folder}/${name}.scd @ONLY)
+execute_process(COMMAND ${SCDOC} INPUT_FILE ${folder}/${name}.scd OUTPUT_FILE ${folder}/${name}
+                RESULT_VARIABLE scdoc_status)
+if(NOT scdoc_status EQUAL 0)
+  message(FATAL_ERROR "scdoc failed on ${SOURCE}")
+endif()
+execute_process(COMMAND ${GZIP} -9nf ${folder}/${name} RESULT_VARIABLE gzip_status)
+if(NOT gzip_status EQUAL 0)
+  message(FATAL_ERROR "gzip failed on ${folder}/${name}")
+endif()
