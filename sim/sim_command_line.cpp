@@ -26,6 +26,13 @@ const QList<NumberOption>& number_options()
          QStringLiteral("Stop answering for good at the first \"W\" or \"R\" for channel index K "
                         "(0 to 24) or above."),
          0, 255, &SimRadioOptions::stop_at_channel},
+        {QStringLiteral("stop-after"), QStringLiteral("K"),
+         QStringLiteral("Stop answering for good after the K-th request (a write is 27 requests)."),
+         0, 1000000, &SimRadioOptions::stop_after},
+        {QStringLiteral("misstore-channel"), QStringLiteral("K"),
+         QStringLiteral("Acknowledge a \"W\" for channel index K (0 to 24) but store it with "
+                        "the other bandwidth."),
+         0, 255, &SimRadioOptions::misstore_channel},
         {QStringLiteral("latency"), QStringLiteral("MS"),
          QStringLiteral("Milliseconds from the end of a request to the first reply byte "
                         "(default 40)."),

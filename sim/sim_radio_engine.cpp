@@ -8,6 +8,10 @@ namespace {
 constexpr quint8 kChannelWrite = 0x57;  // "W"
 constexpr quint8 kChannelRead = 0x52;   // "R"
 
+// Where the bandwidth sits in a stored channel record (flags byte, bit 2).
+constexpr int kFlagsByte = 6;
+constexpr quint8 kWideFlag = 4;
+
 // Filler bytes the radio puts around the thresholds in its reply to "T".
 constexpr quint8 kThresholdFiller = 0x80;
 
@@ -115,6 +119,10 @@ bool SimRadioEngine::hears(const QByteArray& frame)
     ++m_requests_heard;
     if (m_requests_heard < m_options.answer_from || m_options.silent || m_hung)
         return false;
+    if (m_options.stop_after >= 0 && m_requests_heard > m_options.stop_after) {
+        m_hung = true;
+        return false;
+    }
     const auto command = static_cast<quint8>(frame.at(0));
     const bool channel_request = (command == kChannelWrite || command == kChannelRead)
                                  && frame.size() > 3;
@@ -188,6 +196,8 @@ std::optional<QByteArray> SimRadioEngine::store_channel(const QByteArray& payloa
     SimChannelRecord& record = m_state.channels[channel];
     for (int i = 0; i < int(record.size()); ++i)
         record[i] = payload_byte(payload, 2 + i);
+    if (channel == m_options.misstore_channel)
+        record[kFlagsByte] ^= kWideFlag;
     return sim_make_frame(kAckHead);
 }
 

@@ -64,7 +64,8 @@ public:
     void clear_frame_log() { m_log.clear(); }
     // Requests dropped for a wrong checksum or an impossible length.
     int dropped_frames() const { return m_assembler.dropped_frames(); }
-    // True once a request at or past stop_at_channel has hung the radio.
+    // True once a request at or past stop_at_channel, or past stop_after, has
+    // hung the radio.
     bool hung() const { return m_hung; }
 
 private:

@@ -17,6 +17,14 @@ struct SimRadioOptions {
     // A "W" or "R" for channel index >= stop_at_channel hangs the radio: that
     // request and everything after it stay unanswered. -1: never.
     int stop_at_channel = -1;
+    // Every request after the stop_after-th one hangs the radio, as one whose
+    // battery gives out part-way through a session (a write and the read that
+    // checks it). -1: never.
+    int stop_after = -1;
+    // A "W" for this channel index is acknowledged but stored with its
+    // bandwidth bit flipped, as a radio with a failing memory cell would
+    // keep it; a read shows the fault. -1: every channel is stored as sent.
+    int misstore_channel = -1;
     // Every frame the radio sends carries a checksum one too high.
     bool bad_checksum = false;
     // Every frame the radio sends is cut after its first cut_short_keep bytes.

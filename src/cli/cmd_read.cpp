@@ -5,35 +5,22 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/link_session.h"
+#include "cli/output_file.h"
 #include "file/channel_file.h"
-#include "file/safe_save.h"
 
 namespace tarvex::cli {
 namespace {
 
-const QString kOutputOption = QStringLiteral("--output");
-
 // Where the progress bar of a complete read ends: 3 for each of its 25 channels.
 constexpr int kReadProgressEnd = 25 * 3;
 
-// Refuses an output path that cannot take a file before the radio is asked
-// for anything, so that nobody waits for a read whose result cannot be kept.
-bool output_path_usable(const QString& path)
-{
-    const std::optional<QString> problem = save_path_problem(path);
-    if (!problem)
-        return true;
-    print_error(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
-                    .arg(QDir::toNativeSeparators(path), *problem));
-    return false;
-}
-
 int run_read(const CommandArguments& arguments)
 {
-    const QString output = arguments.value(kOutputOption);
-    const bool to_stdout = !arguments.has(kOutputOption) || output == QStringLiteral("-");
-    if (!to_stdout && !output_path_usable(output))
+    const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
+    if (!target)
         return kExitBadInput;
+    const bool to_stdout = target->to_stdout;
+    const QString output = target->path;
 
     int status = kExitOk;
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);

@@ -2,16 +2,38 @@
 
 #include "cli/command_table.h"
 #include "cli/link_session.h"
+#include "cli/console_text.h"
 #include "cli/plan_file_input.h"
+#include "cli/radio_comparison.h"
 
 namespace tarvex::cli {
 namespace {
 
 const QString kForceOption = QStringLiteral("--force");
+const QString kVerifyOption = QStringLiteral("--verify");
 
 // Where the progress bar of a complete write ends: 6 for each of its 26
 // acknowledged frames.
 constexpr int kWriteProgressEnd = 26 * 6;
+
+// Reads the radio back and compares it with the plan as written (the write
+// has refreshed the session's plan).
+int verify(LinkSession& session)
+{
+    const ChannelPlan written = session.plan();
+    const ConsoleCheck check = compare_with_radio(
+        session, written, QStringLiteral("the plan was written, but the read back was stopped: it is not verified."));
+    if (check.failed) {
+        print_error(QStringLiteral("The plan was written, but the radio could not be read back: it is not verified."));
+        return *check.failed;
+    }
+    if (check.differences.isEmpty()) {
+        print_line(stderr, QStringLiteral("Verify OK"));
+        return kExitOk;
+    }
+    print_error(QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):"));
+    return print_differences(check.differences);
+}
 
 int run_write(const CommandArguments& arguments)
 {
@@ -31,12 +53,14 @@ int run_write(const CommandArguments& arguments)
     if (result == OperationResult::Cancelled)
         return session->report_interrupt(QStringLiteral(
             "the write was stopped part-way; the radio now holds a partial plan and must be written again."));
-    return exit_status_for(result);
+    if (result != OperationResult::Ok || !arguments.has(kVerifyOption))
+        return exit_status_for(result);
+    return verify(*session);
 }
 
 const CommandRegistration write_command{
     {.name = QStringLiteral("write"),
-     .synopsis = QStringLiteral("[--force] FILE"),
+     .synopsis = QStringLiteral("[--force] [--verify] FILE"),
      .summary = QStringLiteral("write a channel file into the radio"),
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
@@ -44,9 +68,15 @@ const CommandRegistration write_command{
          "that breaks a write-time rule (a frequency, the region, the number of channels)\n"
          "is refused before anything is sent. So is a file with fewer than 132 lines or\n"
          "with NUL bytes, which is no complete channel file and would bring lines of the\n"
-         "default plan, unless --force is given."),
+         "default plan, unless --force is given.\n"
+         "\n"
+         "With --verify the radio is read back after \"Write OK\" and compared with what\n"
+         "was written: \"Verify OK\", or the differences on standard output as \"diff\"\n"
+         "prints them (written -> radio) and exit status 1."),
      .options = {{QString(), kForceOption, QString(),
-                  QStringLiteral("write a file that is no complete channel file all the same")}},
+                  QStringLiteral("write a file that is no complete channel file all the same")},
+                 {QString(), kVerifyOption, QString(),
+                  QStringLiteral("read the radio back after the write and compare")}},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,

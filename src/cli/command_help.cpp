@@ -39,12 +39,13 @@ QString tool_help()
                "Options:\n%2\n"
                "Run 'tarvex-cli COMMAND --help' for the arguments of a command.\n"
                "\n"
-               "Exit status: 0 done; 1 the radio did not answer or the transmission failed;\n"
-               "2 bad input (arguments, a file that cannot be read, a plan rule that fails,\n"
-               "a port that cannot be opened, an output that cannot be written); 130, 143,\n"
-               "129 interrupted by SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops,\n"
-               "nothing more is sent and the port is closed (an interrupted write leaves the\n"
-               "radio with a partial plan: write it again).\n")
+               "Exit status: 0 done; 1 the radio did not answer or the transmission failed\n"
+               "(and for diff and write --verify: the plans differ); 2 bad input (arguments,\n"
+               "a file that cannot be read, a plan rule that fails, a port that cannot be\n"
+               "opened, an output that cannot be written); 130, 143, 129 interrupted by\n"
+               "SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops, nothing more is sent\n"
+               "and the port is closed (an interrupted write leaves the radio with a partial\n"
+               "plan: write it again).\n")
         .arg(aligned_columns(command_rows, QStringLiteral("  ")),
              aligned_columns(option_rows, QStringLiteral("  ")));
 }

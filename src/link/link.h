@@ -75,6 +75,9 @@ public:
 
     OperationResult write_radio();
     OperationResult read_radio();
+    // A read into another plan than the one the link was made with, so that
+    // the radio can be compared with a plan that stays as it is.
+    OperationResult read_radio_into(ChannelPlan& target);
 
     // The close box of the progress window: buttons back, Timer3 off, bar to 0,
     // Timer1 armed. A write or read waiting meanwhile ends at once as a time-out.
@@ -175,7 +178,7 @@ private:
 
     // --- the operations' steps ---
     OperationResult run_write();
-    OperationResult run_read();
+    OperationResult run_read(ChannelPlan& target);
     bool write_plan_fits(OperationResult& refusal);
     void write_failed();
     void read_failed();

@@ -16,13 +16,18 @@ constexpr int kReadProgressStep = 3;
 
 OperationResult Link::read_radio()
 {
+    return read_radio_into(plan_);
+}
+
+OperationResult Link::read_radio_into(ChannelPlan& target)
+{
     Lease lease = claim(OperationKind::Read);
     if (!lease)
         return OperationResult::Refused;
-    return run_read();
+    return run_read(target);
 }
 
-OperationResult Link::run_read()
+OperationResult Link::run_read(ChannelPlan& target)
 {
     if (!port_->is_open()) {
         host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
@@ -64,7 +69,7 @@ OperationResult Link::run_read()
         // A reply too short to be the settings would read stale bytes as settings.
         if (last_reply_length_ < kSettingsRecordLength)
             return read_error(OperationResult::BadReply);
-        decode_settings(state_, plan_);
+        decode_settings(state_, target);
         host_.plan_changed();
 
         for (int channel = 0; channel < kRowCount; ++channel) {
@@ -82,19 +87,19 @@ OperationResult Link::run_read()
             // Anything but a 7-byte record is no channel: the row keeps what it had.
             if (last_reply_length_ != kChannelRecordLength)
                 return read_error(OperationResult::BadReply);
-            decode_channel(state_, plan_);
+            decode_channel(state_, target);
             host_.plan_changed();
             state_.progress_value += kReadProgressStep;
             show_progress();
         }
 
-        plan_.RESET_TEXT();
+        target.RESET_TEXT();
         host_.plan_changed();
         end_operation();
         host_.show_status(link_text::kReadOk);
         host_.message(link_text::kReadOk, link_text::kReadOk, MessageIcon::None,
                       MessageButtons::Ok);
-        const auto channels = parse_number(plan_.channel_count);
+        const auto channels = parse_number(target.channel_count);
         if (channels && *channels > kMaxChannelsInUse)
             host_.message(link_text::kReadFinished, link_text::kChannelNumberError,
                           MessageIcon::None, MessageButtons::Ok);

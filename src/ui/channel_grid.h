@@ -55,6 +55,11 @@ public:
     void set_tab_stops(CodeColumn frequency_column, bool on);
     bool tab_stops(CodeColumn frequency_column) const;
 
+    // Marks cells that differ from the radio. A mark lasts while its cell shows
+    // the text it was marked with, so an edit, a read or an opened file ends it.
+    void mark_cells(const QList<GridCellPos>& cells);
+    bool cell_marked(int row, GridColumn column) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -100,6 +105,8 @@ private:
     GridCellPos current_;
     std::array<std::array<QString, kGridColumns>, kRowCount> shown_;
     std::array<bool, kRowCount> enabled_{};
+    // The text each marked cell showed when it was marked (see mark_cells).
+    std::array<std::array<std::optional<QString>, kGridColumns>, kRowCount> marked_{};
     std::array<std::array<ListChooser*, 2>, kRowCount> choosers_{};   // [row][CodeColumn]
     std::array<std::array<bool, 2>, kRowCount> chooser_shown_{};
     std::array<bool, 2> tab_stops_{true, true};                         // indexed by CodeColumn

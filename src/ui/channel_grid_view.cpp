@@ -14,6 +14,9 @@
 namespace tarvex {
 namespace {
 
+// The ground of a cell whose text differs from what the radio holds.
+const QColor kMarkedCellColour(255, 200, 150);
+
 TypingRule typing_rule(GridColumn column)
 {
     switch (column) {
@@ -121,6 +124,21 @@ void ChannelGrid::place_editor(GridCellPos cell)
     update();
 }
 
+void ChannelGrid::mark_cells(const QList<GridCellPos>& cells)
+{
+    for (auto& row : marked_)
+        row.fill(std::nullopt);
+    for (const GridCellPos& cell : cells)
+        marked_[cell.row][int(cell.column)] = cell_text(cell.row, cell.column);
+    update();
+}
+
+bool ChannelGrid::cell_marked(int row, GridColumn column) const
+{
+    const std::optional<QString>& mark = marked_[row][int(column)];
+    return mark && *mark == cell_text(row, column);
+}
+
 void ChannelGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -147,9 +165,15 @@ void ChannelGrid::paintEvent(QPaintEvent* event)
                 continue;
             if (spec.column == GridColumn::TxCode && chooser_shown_[row][int(CodeColumn::Tx)])
                 continue;
+            const bool marked = cell_marked(row, spec.column);
+            QPalette marked_palette;
+            if (marked) {
+                marked_palette = pal;
+                marked_palette.setColor(group(enabled_[row]), QPalette::Base, kMarkedCellColour);
+            }
             paint_cell_box(p, geometry_.cell_rect(row, spec.column),
-                           laid_out(cell_text(row, spec.column)), Qt::AlignCenter, pal,
-                           group(enabled_[row]));
+                           laid_out(cell_text(row, spec.column)), Qt::AlignCenter,
+                           marked ? marked_palette : pal, group(enabled_[row]));
         }
     }
 }

@@ -188,8 +188,11 @@ void MainWindow::write_radio()
     // A menu entry chosen while an operation waits is refused by the link.
     if (link_->busy())
         return;
-    link_->write_radio();
+    const OperationResult result = link_->write_radio();
     render();
+    // The write has refreshed the plan: it is what went out.
+    if (result == OperationResult::Ok && controls_.verify_after_write->isChecked())
+        check_radio_against(plan_, CheckKind::Verify);
 }
 
 void MainWindow::read_radio()

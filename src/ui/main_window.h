@@ -13,9 +13,11 @@
 
 #include "link/host.h"
 #include "plan/channel_plan.h"
+#include "plan/plan_differences.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace tarvex {
@@ -66,6 +68,10 @@ struct MainWindowControls {
     QAction* engineering = nullptr;     // "Engineering model"
     QAction* test = nullptr;            // "TEST model"
     QAction* WriteID = nullptr;         // "Write ID"
+    QAction* import_csv = nullptr;      // "Import CSV..."
+    QAction* export_csv = nullptr;      // "Export CSV..."
+    QAction* verify_after_write = nullptr;   // "Verify after Write", checkable, remembered
+    QAction* compare_with_radio = nullptr;   // "Compare with Radio"
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -111,6 +117,12 @@ public:
     void open_file();
     void save_file();
     void fill_frequencies(CodeColumn column);
+    // The frequency list in and out (main_window_lists.cpp).
+    void import_csv();
+    void export_csv();
+    // The radio held up against the plan in the window without touching it
+    // (main_window_checks.cpp); the differing cells are marked.
+    void compare_with_radio();
 
     // Host
     void set_status_text(const QString& text) override;
@@ -151,6 +163,14 @@ private:
     bool on_background(const QPoint& pos) const;
     void set_ui_timers_enabled(bool enabled);
     UiTimer& ui_timer(HostTimer timer);
+    // The check of "Compare with Radio" and of "Verify after Write": reads the
+    // radio against `expected`, marks the cells and reports in one box.
+    enum class CheckKind { Compare, Verify };
+    void check_radio_against(const ChannelPlan& expected, CheckKind kind);
+    void mark_differences(const QList<PlanDifference>& differences);
+    // "Import CSV...", "Export CSV..." at the end of "File(&F)"; "Verify after
+    // Write" and "Compare with Radio" at the end of "Program(&P)".
+    void build_list_and_check_entries(QMenu* file, QMenu* program);
 
     ChannelPlan plan_;
     std::unique_ptr<Dialogs> own_dialogs_;
@@ -174,6 +194,7 @@ private:
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
     bool first_painted_ = false;
+    bool checking_radio_ = false;   // a check's read runs: its "Read OK" box is left out
 };
 
 }  // namespace tarvex

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "link/link.h"
+#include "link/link_texts.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/port_menu.h"
@@ -69,6 +70,9 @@ MessageAnswer MainWindow::message(const QString& text, const QString& caption, M
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    // A check reads the radio on the way to its own report, which says more.
+    if (checking_radio_ && text == link_text::kReadOk)
+        return MessageAnswer::Ok;
     return dialogs_->message(this, text, caption, icon, buttons);
 }
 

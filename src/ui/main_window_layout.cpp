@@ -158,6 +158,7 @@ void MainWindow::build_menus()
     controls_.test = program->addAction(QStringLiteral("TEST model"));
     program->addSeparator();
     controls_.WriteID = program->addAction(QStringLiteral("Write ID"));
+    build_list_and_check_entries(file, program);
 
     // Items that only carry a check mark do nothing when chosen.
     for (QAction* mark : {controls_.rate_9600, controls_.model_dashes})

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -27,6 +28,19 @@ struct CliRun {
     QByteArray out;
     QString err;
 };
+
+// A file's bytes put down and taken up again; false or empty when that failed.
+inline bool write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // `stdout_file`: where standard output goes instead of being collected.
 inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = kFastTimeScale,

@@ -41,12 +41,6 @@ QByteArray plan_with_line(int line, const QString& text)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-bool write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // What stands under a name, so that a case can tell it was left alone: the
 // kind of node, and for a regular file a digest of its bytes.
 QString node_state(const QString& path)

@@ -58,18 +58,6 @@ QByteArray unusual_plan_file()
     return file_bytes(lines);
 }
 
-bool write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int count_with_head(const QStringList& requests, const QString& head)
 {
     int count = 0;

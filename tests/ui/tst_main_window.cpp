@@ -162,10 +162,11 @@ void MainWindowTest::menus_and_captions()
     for (int n = 1; n <= 16; ++n)
         ports.append(QStringLiteral("com%1").arg(n));
     const QStringList expected{
-        "File(&F){Open(&O)|SaveAs(&s)|-|Exit(&E)}",
+        "File(&F){Open(&O)|SaveAs(&s)|-|Exit(&E)|-|Import CSV...|Export CSV...}",
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
         "Model(&M){------|-}",
-        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID}",
+        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Verify after Write|-|"
+        "Compare with Radio}",
     };
     QCOMPARE(menus, expected);
 

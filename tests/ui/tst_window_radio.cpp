@@ -12,21 +12,18 @@
 
 #include "file/channel_file.h"
 #include "link/link.h"
-#include "sim/sim_radio_thread.h"
 #include "grid_cells.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
 #include "ui/progress_window.h"
+#include "radio_window.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
 
 namespace {
-
-// Reply waits at a fifth of the product's: 1 s for a channel, 200 ms for the settings.
-constexpr double kTimeScale = 0.2;
 
 struct RowTexts {
     QString rx_freq, tx_freq, rx_code, tx_code, bandwidth;
@@ -41,20 +38,6 @@ QList<RowTexts> row_texts(const ChannelPlan& plan)
     return rows;
 }
 
-// The simulated radio on a pseudo-terminal and a main window whose COM1 is it.
-struct RadioWindow {
-    explicit RadioWindow(const SimRadioOptions& options = {}) : radio(options)
-    {
-        if (radio.start_radio())
-            fixture.emplace(radio.device_path().toLocal8Bit(), kTimeScale);
-    }
-    bool ready() const { return fixture.has_value(); }
-    MainWindow& w() { return fixture->w(); }
-    ScriptedDialogs& dialogs() { return fixture->dialogs; }
-
-    SimRadioThread radio;
-    std::optional<WindowFixture> fixture;
-};
 
 SimRadioOptions slow_radio()
 {

@@ -1,0 +1,55 @@
+// diff: what differs between the radio and a channel file, or between two files.
+
+#include "cli/command_table.h"
+#include "cli/link_session.h"
+#include "cli/radio_comparison.h"
+
+namespace tarvex::cli {
+namespace {
+
+int run_diff(const CommandArguments& arguments)
+{
+    const std::optional<ChannelPlan> first = load_plan_as_written(arguments.positionals.first());
+    if (!first)
+        return kExitBadInput;
+    if (arguments.positionals.size() == 2) {
+        const std::optional<ChannelPlan> second = load_plan_as_written(arguments.positionals.last());
+        if (!second)
+            return kExitBadInput;
+        return print_differences(plan_differences(*first, *second));
+    }
+
+    int status = kExitOk;
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
+    if (!session)
+        return status;
+    const ConsoleCheck check =
+        compare_with_radio(*session, *first, QStringLiteral("the read was stopped; nothing was compared."));
+    if (check.failed)
+        return *check.failed;
+    return print_differences(check.differences);
+}
+
+const CommandRegistration diff_command{
+    {.name = QStringLiteral("diff"),
+     .synopsis = QStringLiteral("FILE [OTHER]"),
+     .summary = QStringLiteral("compare the radio with a channel file, or two files"),
+     .help = QStringLiteral(
+         "With FILE alone: reads the radio and compares it with the plan in FILE, taken as\n"
+         "a write would send it (frequencies refreshed onto their raster). With OTHER:\n"
+         "compares the two files. Prints only what differs, one line per channel field or\n"
+         "setting, first plan -> second (FILE -> radio, FILE -> OTHER), e.g.\n"
+         "  ch 7  Tx code  D023 -> I023\n"
+         "The fill step is no part of the radio and counts only between two files.\n"
+         "\n"
+         "Exit status: 0 the same, 1 different (or, with stderr saying so, the radio did\n"
+         "not answer), 2 bad input (arguments, an unreadable file, a port that cannot be\n"
+         "opened)."),
+     .min_arguments = 1,
+     .max_arguments = 2,
+     .uses_port = true,
+     .run = run_diff},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

@@ -1,0 +1,45 @@
+#include "cli/radio_comparison.h"
+
+#include <QDir>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/link_session.h"
+#include "cli/plan_file_input.h"
+#include "link/radio_check.h"
+
+namespace tarvex::cli {
+
+// Where the progress bar of a complete read ends: 3 for each of its 25 channels.
+constexpr int kReadProgressEnd = 25 * 3;
+
+ConsoleCheck compare_with_radio(LinkSession& session, const ChannelPlan& expected, const QString& consequence)
+{
+    session.host().set_progress_full_scale(kReadProgressEnd);
+    const RadioCheck check = check_radio(session.link(), expected);
+    if (check.result == OperationResult::Cancelled)
+        return {session.report_interrupt(consequence), {}};
+    if (check.result != OperationResult::Ok)
+        return {exit_status_for(check.result), {}};
+    return {std::nullopt, check.differences};
+}
+
+int print_differences(const QList<PlanDifference>& differences)
+{
+    for (const QString& line : difference_lines(differences))
+        print_line(stdout, printable_text(line));
+    return differences.isEmpty() ? kExitOk : kExitRadioFailed;
+}
+
+std::optional<ChannelPlan> load_plan_as_written(const QString& path)
+{
+    std::optional<ChannelPlan> plan = load_plan(path, IncompleteFile::Warn);
+    if (plan && !plan->RESET_TEXT()) {
+        print_error(QStringLiteral("\"%1\": a frequency is not a number, so no radio could hold this plan.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    return plan;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,21 @@
+#include "link/radio_check.h"
+
+namespace tarvex {
+
+RadioReading read_radio_plan(Link& link, const ChannelPlan& base)
+{
+    RadioReading reading{OperationResult::Ok, base};
+    reading.result = link.read_radio_into(reading.plan);
+    return reading;
+}
+
+RadioCheck check_radio(Link& link, const ChannelPlan& expected)
+{
+    const RadioReading reading = read_radio_plan(link, expected);
+    RadioCheck check{reading.result, {}};
+    if (reading.result == OperationResult::Ok)
+        check.differences = plan_differences(expected, reading.plan);
+    return check;
+}
+
+}  // namespace tarvex

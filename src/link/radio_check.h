@@ -1,0 +1,36 @@
+#pragma once
+// The radio held up against a plan: read what it holds, without touching the
+// plan in hand, and list what differs. Every check of a radio goes through
+// here: "diff" against a file, the check that follows a write, the window's
+// "Compare with Radio".
+
+#include <QList>
+
+#include "link/link.h"
+#include "plan/channel_plan.h"
+#include "plan/plan_differences.h"
+
+namespace tarvex {
+
+struct RadioReading {
+    OperationResult result = OperationResult::Ok;
+    ChannelPlan plan;   // what the radio holds, when result is Ok
+};
+
+// Reads the radio into a copy of `base`, so that what the radio does not keep
+// (the fill step) stays as in base and never counts as a difference.
+RadioReading read_radio_plan(Link& link, const ChannelPlan& base);
+
+struct RadioCheck {
+    OperationResult result = OperationResult::Ok;   // of the read
+    QList<PlanDifference> differences;   // expected -> radio, when the read went through
+
+    bool same() const { return result == OperationResult::Ok && differences.isEmpty(); }
+};
+
+// Reads the radio and compares it with `expected` as given. A plan from a
+// file or the grid is compared as a write would send it: refresh it first
+// (RESET_TEXT, the refresh a write runs).
+RadioCheck check_radio(Link& link, const ChannelPlan& expected);
+
+}  // namespace tarvex

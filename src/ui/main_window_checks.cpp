@@ -1,0 +1,106 @@
+// The radio held up against the window's plan: "Compare with Radio", and
+// "Verify after Write", which ends every write with the same check. The radio
+// is read into a plan of its own, so the grid keeps what the technician has;
+// the cells that differ are marked and one box tells the rest.
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "link/radio_check.h"
+#include "ui/channel_grid.h"
+#include "ui/main_window.h"
+
+namespace tarvex {
+namespace {
+
+// Where "Verify after Write" is remembered between runs.
+const QString kVerifySetting = QStringLiteral("verify_after_write");
+
+QSettings window_settings()
+{
+    return QSettings(QStringLiteral("Tarvex"), QStringLiteral("Tarvex"));
+}
+
+std::optional<GridColumn> grid_column(PlanField field)
+{
+    switch (field) {
+    case PlanField::RxFrequency: return GridColumn::RxFrequency;
+    case PlanField::TxFrequency: return GridColumn::TxFrequency;
+    case PlanField::RxCode: return GridColumn::RxCode;
+    case PlanField::TxCode: return GridColumn::TxCode;
+    case PlanField::Bandwidth: return GridColumn::Bandwidth;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void MainWindow::build_list_and_check_entries(QMenu* file, QMenu* program)
+{
+    file->addSeparator();
+    controls_.import_csv = file->addAction(QStringLiteral("Import CSV..."));
+    controls_.export_csv = file->addAction(QStringLiteral("Export CSV..."));
+    connect(controls_.import_csv, &QAction::triggered, this, &MainWindow::import_csv);
+    connect(controls_.export_csv, &QAction::triggered, this, &MainWindow::export_csv);
+
+    program->addSeparator();
+    controls_.verify_after_write = program->addAction(QStringLiteral("Verify after Write"));
+    controls_.verify_after_write->setCheckable(true);
+    controls_.verify_after_write->setChecked(window_settings().value(kVerifySetting, false).toBool());
+    connect(controls_.verify_after_write, &QAction::toggled, this,
+            [](bool on) { window_settings().setValue(kVerifySetting, on); });
+    program->addSeparator();
+    controls_.compare_with_radio = program->addAction(QStringLiteral("Compare with Radio"));
+    connect(controls_.compare_with_radio, &QAction::triggered, this, &MainWindow::compare_with_radio);
+}
+
+void MainWindow::compare_with_radio()
+{
+    if (link_->busy())
+        return;
+    // Compared as a write would send it, without touching the grid.
+    ChannelPlan expected = plan_;
+    if (!expected.RESET_TEXT()) {
+        message(QStringLiteral("A frequency in the grid is not a number; the plan cannot be compared with "
+                               "the radio."),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    check_radio_against(expected, CheckKind::Compare);
+}
+
+void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
+{
+    checking_radio_ = true;
+    const RadioCheck check = check_radio(*link_, expected);
+    checking_radio_ = false;
+    // A read that failed has said so already.
+    if (check.result != OperationResult::Ok)
+        return;
+    mark_differences(check.differences);
+    if (check.differences.isEmpty()) {
+        message(kind == CheckKind::Verify ? QStringLiteral("Verify OK")
+                                          : QStringLiteral("The radio holds the plan in the window."),
+                QString(), MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    const QString head =
+        kind == CheckKind::Verify
+            ? QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):")
+            : QStringLiteral("The radio differs from the window (window -> radio):");
+    message(head + QLatin1Char('\n') + difference_lines(check.differences).join(QLatin1Char('\n')),
+            QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void MainWindow::mark_differences(const QList<PlanDifference>& differences)
+{
+    QList<GridCellPos> cells;
+    for (const PlanDifference& difference : differences) {
+        if (const std::optional<GridColumn> column = grid_column(difference.field))
+            cells.append({difference.row, *column});
+    }
+    grid_->mark_cells(cells);
+}
+
+}  // namespace tarvex

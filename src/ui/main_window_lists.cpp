@@ -1,0 +1,71 @@
+// "Import CSV..." and "Export CSV...": the plan in and out as a frequency
+// list, through the same file dialogs as the channel file.
+
+#include <QDir>
+#include <QFile>
+
+#include "file/channel_csv.h"
+#include "file/safe_save.h"
+#include "ui/channel_grid.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/ui_timer.h"
+
+namespace tarvex {
+namespace {
+
+const QString kListFilter = QStringLiteral("CSV(*.csv)");
+
+}  // namespace
+
+void MainWindow::import_csv()
+{
+    set_ui_timers_enabled(false);
+    const std::optional<QString> chosen = dialogs_->open_file_name(this, kListFilter, QString());
+    set_ui_timers_enabled(true);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QFile file(*chosen);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message(QStringLiteral("The list \"%1\" cannot be read: %2.")
+                    .arg(QDir::toNativeSeparators(*chosen), file.errorString()),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    const CsvImport import = tarvex::import_csv(file.readAll(), plan_);
+    const QStringList report = csv_import_report(import);
+    if (import.refused) {
+        message(QStringLiteral("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(*chosen))
+                    + report.join(QLatin1Char('\n')),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    plan_ = import.plan;
+    render();
+    QString text = QStringLiteral("%1 channels imported from \"%2\".")
+                       .arg(import.channels)
+                       .arg(QDir::toNativeSeparators(*chosen));
+    if (!report.isEmpty())
+        text += QLatin1Char('\n') + report.join(QLatin1Char('\n'));
+    message(text, QString(), report.isEmpty() ? MessageIcon::Information : MessageIcon::Warning,
+            MessageButtons::Ok);
+}
+
+void MainWindow::export_csv()
+{
+    plan_.RESET_TEXT();
+    render();
+    set_ui_timers_enabled(false);
+    const std::optional<QString> chosen = dialogs_->save_file_name(this, kListFilter, QString());
+    set_ui_timers_enabled(true);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const CsvExport list = tarvex::export_csv(plan_);
+    const std::optional<QString> failure = list.error.isEmpty() ? tarvex::save_file(*chosen, list.bytes) : list.error;
+    if (failure)
+        message(QStringLiteral("The list \"%1\" could not be saved: %2.")
+                    .arg(QDir::toNativeSeparators(*chosen), *failure),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+}  // namespace tarvex

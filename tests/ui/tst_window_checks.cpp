@@ -1,0 +1,150 @@
+// The window's checks and lists against the simulated radio on a
+// pseudo-terminal behind COM1: "Compare with Radio" marks the differing
+// cells and keeps the grid, "Verify after Write" is remembered and ends a
+// write with the check, "Import CSV..." and "Export CSV..." go through the
+// file dialogs with one report box.
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include "file/channel_csv.h"
+#include "ui/channel_grid.h"
+#include "radio_window.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+class WindowChecksTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The window's remembered settings live in a folder of the test's own
+    // (read once per process), and every test starts without them.
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    void init() { QSettings(QStringLiteral("Tarvex"), QStringLiteral("Tarvex")).clear(); }
+
+    void compare_marks_the_cells_and_keeps_the_grid();
+    void verify_after_write_data();
+    void verify_after_write();
+    void import_and_export_lists();
+
+private:
+    QTemporaryDir config_;
+};
+
+void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
+{
+    RadioWindow rw;
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    // The radio leaves the factory with the start-up plan; the window gets a code.
+    w.plan().rows[2].tx_code = QStringLiteral("D023");
+    w.plan().settings.fsk = QStringLiteral("ON");
+    w.render();
+
+    w.controls().compare_with_radio->trigger();
+    QCOMPARE(rw.dialogs().message_texts(),
+             QStringList{"The radio differs from the window (window -> radio):\n"
+                         "ch 3  Tx code  D023 -> OFF\n"
+                         "FSK  ON -> OFF"});
+    QCOMPARE(w.plan().rows[2].tx_code, QStringLiteral("D023"));
+    QCOMPARE(w.grid()->cell_text(2, GridColumn::TxCode), QStringLiteral("D023"));
+    QVERIFY(w.grid()->cell_marked(2, GridColumn::TxCode));
+    QVERIFY(!w.grid()->cell_marked(2, GridColumn::RxCode));
+    QCOMPARE(rw.radio.radio().frame_count('W'), 0);
+
+    // A mark ends when its cell shows something else.
+    w.plan().rows[2].tx_code = QStringLiteral("OFF");
+    w.render();
+    QVERIFY(!w.grid()->cell_marked(2, GridColumn::TxCode));
+    rw.dialogs().messages.clear();
+    w.controls().compare_with_radio->trigger();
+    QCOMPARE(rw.dialogs().message_texts(),
+             QStringList{"The radio differs from the window (window -> radio):\nFSK  ON -> OFF"});
+}
+
+void WindowChecksTest::verify_after_write_data()
+{
+    QTest::addColumn<int>("misstore_channel");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("radio keeps the plan") << -1 << QStringList{"Write OK", "Verify OK"};
+    QTest::newRow("radio stores channel 1 wrongly")
+        << 0
+        << QStringList{"Write OK",
+                       "Verify failed: the radio holds something else than was written (written -> radio):\n"
+                       "ch 1  Band  narrow -> wide"};
+}
+
+void WindowChecksTest::verify_after_write()
+{
+    QFETCH(int, misstore_channel);
+    QFETCH(QStringList, messages);
+    SimRadioOptions options;
+    options.misstore_channel = misstore_channel;
+    RadioWindow rw(options);
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    QAction* verify = rw.w().controls().verify_after_write;
+    QVERIFY(verify->isCheckable());
+    QVERIFY(!verify->isChecked());
+
+    // Off: a write is only a write.
+    rw.w().write_radio();
+    QCOMPARE(rw.dialogs().message_texts(), QStringList{"Write OK"});
+    QCOMPARE(rw.radio.radio().frame_count('R'), 0);
+
+    verify->trigger();
+    rw.dialogs().messages.clear();
+    rw.w().write_radio();
+    QCOMPARE(rw.dialogs().message_texts(), messages);
+    QCOMPARE(rw.radio.radio().frame_count('R'), 25);
+    QVERIFY(rw.w().grid()->cell_marked(0, GridColumn::Bandwidth) == (misstore_channel == 0));
+
+    // Remembered: the next window starts with it on.
+    rw.fixture.reset();
+    WindowFixture next;
+    QVERIFY(next.w().controls().verify_after_write->isChecked());
+}
+
+void WindowChecksTest::import_and_export_lists()
+{
+    QTemporaryDir folder;
+    WindowFixture fixture;
+    MainWindow& w = fixture.w();
+    const QString list = folder.filePath(QStringLiteral("in.csv"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity\r\n"
+               "1,Base,462.562500,+,5.000000,Tone,67.0,88.5,023,NN\r\n"
+               "2,,462.587500,,0.000000,,88.5,88.5,023,NN\r\n");
+    file.close();
+
+    fixture.dialogs.file_names = {list};
+    w.controls().import_csv->trigger();
+    QCOMPARE(w.plan().rows[0].tx_freq, QStringLiteral("467.56250"));
+    QCOMPARE(w.grid()->cell_text(0, GridColumn::TxCode), QStringLiteral("67.0"));
+    QCOMPARE(w.plan().channel_count, QStringLiteral("2"));
+    QCOMPARE(fixture.dialogs.message_texts(),
+             QStringList{QStringLiteral("2 channels imported from \"%1\".\n"
+                                        "The radio has no place for Name; they were left out.")
+                             .arg(list)});
+
+    const QString out = folder.filePath(QStringLiteral("out.csv"));
+    fixture.dialogs.file_names = {out};
+    w.controls().export_csv->trigger();
+    QFile saved(out);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), export_csv(w.plan()).bytes);
+    QCOMPARE(fixture.dialogs.file_requests.last().filter, QStringLiteral("CSV(*.csv)"));
+}
+
+QTEST_MAIN(WindowChecksTest)
+#include "tst_window_checks.moc"
