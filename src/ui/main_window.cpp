@@ -251,10 +251,7 @@ void MainWindow::shut_down()
     // it first, so that nothing more is sent and no message of its end
     // appears over a closed program.
     link_->cancel();
-    if (link_->port_open()) {
-        link_->port().clear_output();
-        link_->port().close();
-    }
+    link_->close_port();
     // The other windows go too, the most recently made first.
     for (auto it = service_windows_.rbegin(); it != service_windows_.rend(); ++it) {
         if (it->window)

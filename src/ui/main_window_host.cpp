@@ -63,13 +63,13 @@ void MainWindow::set_status_text(const QString& text)
     emit status_text_set(text);
 }
 
-MessageAnswer MainWindow::message(const QString& text, const QString& caption, MessageIcon icon,
-                                  MessageButtons buttons)
+MessageAnswer MainWindow::show_message(const QString& text, const QString& caption, MessageIcon icon,
+                                       MessageButtons buttons, const QString& detail)
 {
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    return dialogs_->message(this, text, caption, icon, buttons);
+    return dialogs_->message(this, text, caption, icon, buttons, detail);
 }
 
 void MainWindow::set_main_buttons_enabled(bool enabled)
