@@ -56,17 +56,17 @@ struct Measurement {
 };
 
 std::optional<Measurement> measure(const QString& name, LineRateSerialPort& port,
-                                   const std::function<OperationResult()>& operation)
+                                   const std::function<Outcome()>& operation)
 {
     port.reset_counts();
     QElapsedTimer wall;
     const double cpu_before = process_cpu_seconds();
     wall.start();
-    const OperationResult result = operation();
+    const Outcome result = operation();
     const qint64 wall_ns = wall.nsecsElapsed();
     const double cpu = process_cpu_seconds() - cpu_before;
-    if (result != OperationResult::Ok) {
-        diagnostic(QStringLiteral("the %1 failed (result %2)").arg(name).arg(int(result)));
+    if (!result) {
+        diagnostic(QStringLiteral("the %1 failed (kind %2): %3").arg(name).arg(int(result.kind())).arg(result.detail()));
         return std::nullopt;
     }
     return Measurement{name, wall_ns / 1e9, cpu, port.sent().frames(), port.received().frames(),
@@ -139,7 +139,7 @@ int run(QCoreApplication& app)
     LineRateSerialPort& port = *radio_link->port;
 
     QList<Measurement> results;
-    const QList<std::pair<QString, std::function<OperationResult()>>> operations{
+    const QList<std::pair<QString, std::function<Outcome()>>> operations{
         {QStringLiteral("write"), [&link] { return link.write_radio(); }},
         {QStringLiteral("read"), [&link] { return link.read_radio(); }},
     };

@@ -73,7 +73,7 @@ int run_stress(const StressSettings& settings)
         const BusyLoad load(load_threads);
         for (int i = 0; i < settings.writes; ++i) {
             port.reset_counts();
-            const bool ok = link.write_radio() == OperationResult::Ok;
+            const bool ok = link.write_radio().ok();
             // The radio answers every request but the "E" that ends a good write.
             const int answered = port.sent().frames() - (ok ? 1 : 0);
             replies_sent += answered;

@@ -12,10 +12,11 @@ void diagnostic(const QString& line)
     std::fprintf(stderr, "tarvex-bench-link: %s\n", line.toUtf8().constData());
 }
 
-MessageAnswer QuietHost::message(const QString& text, const QString&, MessageIcon icon, MessageButtons)
+MessageAnswer QuietHost::show_message(const QString& text, const QString&, MessageIcon icon, MessageButtons,
+                                      const QString& detail)
 {
     if (icon == MessageIcon::Warning)
-        diagnostic(text);
+        diagnostic(detail.isEmpty() ? text : text + QLatin1Char(' ') + detail);
     return MessageAnswer::Ok;
 }
 

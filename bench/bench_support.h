@@ -24,7 +24,8 @@ void diagnostic(const QString& line);
 class QuietHost : public Host {
 public:
     void set_status_text(const QString&) override {}
-    MessageAnswer message(const QString& text, const QString&, MessageIcon icon, MessageButtons) override;
+    MessageAnswer show_message(const QString& text, const QString&, MessageIcon icon, MessageButtons,
+                               const QString& detail) override;
     void set_main_buttons_enabled(bool enabled) override { buttons_enabled_ = enabled; }
     bool main_buttons_enabled() const override { return buttons_enabled_; }
     void set_timer_enabled(HostTimer, bool) override {}

@@ -36,10 +36,10 @@ private:
 int read_the_id(LinkSession& session)
 {
     IdConsole view;
-    const ServiceResult result = read_id(session.link(), view);
-    if (result == ServiceResult::Cancelled)
+    const Outcome result = read_id(session.link(), view);
+    if (result == OutcomeKind::Cancelled)
         return session.report_interrupt(QStringLiteral("the ID was not read."));
-    if (result == ServiceResult::Ok)
+    if (result)
         print_line(stdout, view.id_text());
     return exit_status_for(result);
 }
@@ -55,12 +55,12 @@ int write_id_series(LinkSession& session, const QString& first_id, int count)
     };
     for (int radio = 1; radio <= count; ++radio) {
         const QString id = view.id_text();
-        const ServiceResult result = write_id(session.link(), view);
-        if (result == ServiceResult::Cancelled)
+        const Outcome result = write_id(session.link(), view);
+        if (result == OutcomeKind::Cancelled)
             return session.report_interrupt(QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally()));
-        if (result != ServiceResult::Ok) {
+        if (!result) {
             print_error(QStringLiteral("ID %1 was not written (%2).").arg(id, tally()));
-            return kExitRadioFailed;
+            return exit_status_for(result);
         }
         print_line(stdout, QStringLiteral("written %1").arg(id));
         print_line(stdout, QStringLiteral("next %1").arg(view.id_text()));

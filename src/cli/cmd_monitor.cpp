@@ -76,7 +76,7 @@ int run_monitor(const CommandArguments& arguments)
     Link& link = session->link();
 
     MonitorConsole view;
-    link.set_display_Monit([&link, &view] { display_Monit(link.state(), view); });
+    link.set_display_Monit([&view](const ReplyPayload& payload) { display_Monit(payload, view); });
     // The reports run until the time is up, a signal comes (Ctrl+C is the
     // ordinary way to end them) or the port goes away. Any of these may come
     // while the start frame is still going out, before the wait has begun.
@@ -88,16 +88,16 @@ int run_monitor(const CommandArguments& arguments)
     };
     QObject::connect(&session->interrupts(), &InterruptSignals::interrupted, &wait, stop_waiting);
     bool port_lost = false;
-    QObject::connect(&link.port(), &SerialPort::port_lost, &wait,
+    QObject::connect(&link, &Link::port_lost, &wait,
                      [&stop_waiting, &port_lost](const QString& reason) {
                          print_error(QStringLiteral("The port went away: %1").arg(reason));
                          port_lost = true;
                          stop_waiting();
                      });
 
-    const ServiceResult started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
-    if (started != ServiceResult::Ok) {
-        link.state().monitor_mode = 0;
+    const Outcome started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
+    if (!started) {
+        link.hand_over_reports(false);
         link.set_display_Monit({});
         return exit_status_for(started);
     }
@@ -111,12 +111,12 @@ int run_monitor(const CommandArguments& arguments)
         wait.exec();
     link.set_display_Monit({});
     if (port_lost) {
-        link.state().monitor_mode = 0;
+        link.hand_over_reports(false);
         return kExitRadioFailed;
     }
     // The register monitor's Stop also forgets the last report, the battery's does not.
-    const ServiceResult stopped = stop_monitor(link, registers);
-    if (stopped != ServiceResult::Ok)
+    const Outcome stopped = stop_monitor(link, registers);
+    if (!stopped)
         return exit_status_for(stopped);
     if (view.reports() == 0) {
         print_error(QStringLiteral("No report came from the radio."));

@@ -27,12 +27,12 @@ int run_read(const CommandArguments& arguments)
     if (!session)
         return status;
     session->host().set_progress_full_scale(kReadProgressEnd);
-    const OperationResult result = session->link().read_radio();
-    if (result == OperationResult::Cancelled)
+    const Outcome result = session->link().read_radio();
+    if (result == OutcomeKind::Cancelled)
         return session->report_interrupt(to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
                                                    : QStringLiteral("the read was stopped; \"%1\" was not written.")
                                                          .arg(QDir::toNativeSeparators(output)));
-    if (result != OperationResult::Ok)
+    if (!result)
         return exit_status_for(result);   // nothing is written
 
     if (to_stdout) {
@@ -43,9 +43,9 @@ int run_read(const CommandArguments& arguments)
         return kExitOk;
     }
     // Through a temporary file: an existing file is replaced only by a complete one.
-    const FileResult saved = save_channel_file(output, session->plan());
-    if (!saved.ok) {
-        print_error(saved.error);
+    const Outcome saved = save_channel_file(output, session->plan());
+    if (!saved) {
+        print_error(saved.detail());
         return kExitBadInput;
     }
     return kExitOk;

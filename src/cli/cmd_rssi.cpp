@@ -55,9 +55,9 @@ int run_rssi(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
         return status;
-    const ServiceResult result = read ? read_thresholds(session->link(), view)
-                                      : write_thresholds(session->link(), view);
-    if (result == ServiceResult::Cancelled)
+    const Outcome result = read ? read_thresholds(session->link(), view)
+                                : write_thresholds(session->link(), view);
+    if (result == OutcomeKind::Cancelled)
         return session->report_interrupt(read ? QStringLiteral("the thresholds were not read.")
                                               : QStringLiteral("the radio may not have taken the new thresholds; "
                                                                "write them again."));

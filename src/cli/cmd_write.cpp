@@ -48,12 +48,12 @@ int run_write(const CommandArguments& arguments)
     if (!session)
         return status;
     session->host().set_progress_full_scale(kWriteProgressEnd);
-    const OperationResult result = session->link().write_radio();
+    const Outcome result = session->link().write_radio();
     // A write is cancelled only in a wait, so its settings frame has gone out.
-    if (result == OperationResult::Cancelled)
+    if (result == OutcomeKind::Cancelled)
         return session->report_interrupt(QStringLiteral(
             "the write was stopped part-way; the radio now holds a partial plan and must be written again."));
-    if (result != OperationResult::Ok || !arguments.has(kVerifyOption))
+    if (result != OutcomeKind::Ok || !arguments.has(kVerifyOption))
         return exit_status_for(result);
     return verify(*session);
 }

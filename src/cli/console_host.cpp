@@ -44,13 +44,16 @@ void ConsoleHost::set_status_text(const QString& text)
     last_status_ = text;
 }
 
-MessageAnswer ConsoleHost::message(const QString& text, const QString& /*caption*/,
-                                   MessageIcon /*icon*/, MessageButtons buttons)
+MessageAnswer ConsoleHost::show_message(const QString& text, const QString& /*caption*/,
+                                        MessageIcon /*icon*/, MessageButtons buttons,
+                                        const QString& detail)
 {
     // "Read OK" goes to the status panel and then into a box of its own: on
     // the console that is one line.
     if (text != last_status_)
         print(text);
+    if (!detail.isEmpty())
+        print(detail);
     last_status_.clear();
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }

@@ -26,10 +26,10 @@ public:
     void set_progress_full_scale(int value);
 
     void set_status_text(const QString& text) override;
-    // Prints the text as one line. There is nobody to answer a Yes/No box:
-    // it counts as No, the answer that changes nothing.
-    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
-                          MessageButtons buttons) override;
+    // Prints the text as one line and its detail on the next. There is nobody
+    // to answer a Yes/No box: it counts as No, the answer that changes nothing.
+    MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
+                               MessageButtons buttons, const QString& detail) override;
 
     void set_main_buttons_enabled(bool enabled) override;
     bool main_buttons_enabled() const override;

@@ -69,19 +69,20 @@ int LinkSession::report_interrupt(const QString& consequence) const
     return InterruptSignals::exit_status(number);
 }
 
-int exit_status_for(OperationResult result)
+int exit_status_for(const Outcome& outcome)
 {
-    switch (result) {
-    case OperationResult::Ok:
+    switch (outcome.kind()) {
+    case OutcomeKind::Ok:
         return kExitOk;
-    case OperationResult::PlanRejected:
+    case OutcomeKind::BadInput:
+    case OutcomeKind::FileFailed:
         return kExitBadInput;
-    case OperationResult::Refused:
-    case OperationResult::PortClosed:       // the port was open at the start: it went away
-    case OperationResult::TimedOut:
-    case OperationResult::TransmissionError:
-    case OperationResult::BadReply:
-    case OperationResult::Cancelled:        // the command reports its interruption itself
+    case OutcomeKind::PortClosed:         // the port was open at the start: it went away
+    case OutcomeKind::Refused:
+    case OutcomeKind::TimedOut:
+    case OutcomeKind::BadReply:
+    case OutcomeKind::TransmissionError:
+    case OutcomeKind::Cancelled:          // the command reports its interruption itself
         return kExitRadioFailed;
     }
     return kExitRadioFailed;

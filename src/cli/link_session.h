@@ -52,7 +52,8 @@ private:
     std::unique_ptr<Link> link_;
 };
 
-// The tool's exit status after a radio operation.
-int exit_status_for(OperationResult result);
+// The tool's exit status after an operation: 2 for input that cannot be
+// used (a plan, an entry, a file), 1 for a radio or a port that failed.
+int exit_status_for(const Outcome& outcome);
 
 }  // namespace tarvex::cli

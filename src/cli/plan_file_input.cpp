@@ -9,8 +9,8 @@ std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incompl
 {
     ChannelPlan plan;
     const ChannelFileLoad loaded = load_channel_file(path, plan);
-    if (!loaded.ok) {
-        print_error(loaded.error);
+    if (!loaded.outcome) {
+        print_error(loaded.outcome.detail());
         return std::nullopt;
     }
     if (loaded.incomplete()) {

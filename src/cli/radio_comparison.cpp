@@ -17,9 +17,9 @@ ConsoleCheck compare_with_radio(LinkSession& session, const ChannelPlan& expecte
 {
     session.host().set_progress_full_scale(kReadProgressEnd);
     const RadioCheck check = check_radio(session.link(), expected);
-    if (check.result == OperationResult::Cancelled)
+    if (check.result == OutcomeKind::Cancelled)
         return {session.report_interrupt(consequence), {}};
-    if (check.result != OperationResult::Ok)
+    if (check.result != OutcomeKind::Ok)
         return {exit_status_for(check.result), {}};
     return {std::nullopt, check.differences};
 }
@@ -34,9 +34,12 @@ int print_differences(const QList<PlanDifference>& differences)
 std::optional<ChannelPlan> load_plan_as_written(const QString& path)
 {
     std::optional<ChannelPlan> plan = load_plan(path, IncompleteFile::Warn);
-    if (plan && !plan->RESET_TEXT()) {
+    if (!plan)
+        return std::nullopt;
+    if (const Outcome refreshed = plan->RESET_TEXT(); !refreshed) {
         print_error(QStringLiteral("\"%1\": a frequency is not a number, so no radio could hold this plan.")
                         .arg(QDir::toNativeSeparators(path)));
+        print_error(refreshed.detail());
         return std::nullopt;
     }
     return plan;

@@ -6,22 +6,6 @@
 
 namespace tarvex::cli {
 
-int exit_status_for(ServiceResult result)
-{
-    switch (result) {
-    case ServiceResult::Ok:
-        return kExitOk;
-    case ServiceResult::BadInput:
-    case ServiceResult::PortClosed:
-        return kExitBadInput;
-    case ServiceResult::Refused:
-    case ServiceResult::Failed:
-    case ServiceResult::Cancelled:   // the command reports its interruption itself
-        return kExitRadioFailed;
-    }
-    return kExitRadioFailed;
-}
-
 int bad_input(const QString& sentence)
 {
     print_error(sentence);

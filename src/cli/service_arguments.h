@@ -1,7 +1,7 @@
 #pragma once
 // What the service commands (rssi, monitor, id) share: their sub-command
-// word ("read", "write" ...), whole-number arguments refused in one wording,
-// and the exit status after a service operation.
+// word ("read", "write" ...) and whole-number arguments refused in one
+// wording. (The exit status after an operation: exit_status_for in link_session.h.)
 
 #include <QString>
 
@@ -9,8 +9,6 @@
 #include "link/service_ops.h"
 
 namespace tarvex::cli {
-
-int exit_status_for(ServiceResult result);
 
 // Prints the sentence; gives the bad-input exit status.
 int bad_input(const QString& sentence);

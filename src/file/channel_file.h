@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include "plan/channel_plan.h"
+#include "plan/outcome.h"
 
 namespace tarvex {
 
@@ -45,23 +46,17 @@ QStringList split_channel_file(const QByteArray& bytes);
 void apply_channel_file(ChannelPlan& plan, const QList<QStringView>& lines);
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
 
-struct FileResult {
-    bool ok = true;
-    QString error;   // a sentence for the user when ok is false
-
-    static FileResult failure(const QString& message) { return {false, message}; }
-};
-
 // What opening a file found beside the plan it loaded. Loading never checks a
 // line, so an empty file, one whose lines end with LF alone (one long line) or
 // one cut short loads as the plan in hand with a few fields changed. This lets
 // the tool and the window say so.
-struct ChannelFileLoad : FileResult {
+struct ChannelFileLoad {
+    Outcome outcome;           // FileFailed, with a sentence naming the file, when it could not be read
     int lines = 0;             // the lines the file held, by the reading rules
     bool nul_bytes = false;    // NUL bytes, which no channel file holds
 
     // Fewer lines than a plan (the rest kept what the plan had) or NUL bytes.
-    bool incomplete() const { return ok && (lines < kChannelFileLines || nul_bytes); }
+    bool incomplete() const { return outcome.ok() && (lines < kChannelFileLines || nul_bytes); }
 };
 
 // The sentence that tells why a loaded file is not a complete channel file,
@@ -69,8 +64,9 @@ struct ChannelFileLoad : FileResult {
 QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load);
 
 // Refreshes the plan (RESET_TEXT) and saves it (see safe_save.h): a failed save
-// says why and leaves any file of that name as it was.
-FileResult save_channel_file(const QString& path, ChannelPlan& plan);
+// is FileFailed with a sentence that says why, and leaves any file of that
+// name as it was.
+Outcome save_channel_file(const QString& path, ChannelPlan& plan);
 // Reads the whole file and only then loads it into the plan; a file that
 // cannot be opened or read, or is no regular file (a pipe, a device), leaves
 // the plan untouched.

@@ -20,16 +20,16 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-FileResult save_failure(const QString& path, const QString& reason)
+Outcome save_failure(const QString& path, const QString& reason)
 {
-    return FileResult::failure(
+    return Outcome(OutcomeKind::FileFailed,
         QStringLiteral("The channel file \"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
             .arg(shown(path), reason));
 }
 
 ChannelFileLoad load_failure(const QString& path, const QString& reason)
 {
-    return {FileResult::failure(
+    return {Outcome(OutcomeKind::FileFailed,
         QStringLiteral("The channel file \"%1\" could not be opened: %2. The plan is unchanged.")
             .arg(shown(path), reason))};
 }
@@ -59,7 +59,7 @@ QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load
     return warning;
 }
 
-FileResult save_channel_file(const QString& path, ChannelPlan& plan)
+Outcome save_channel_file(const QString& path, ChannelPlan& plan)
 {
     // The file takes whatever texts the plan holds, refreshed or not: a
     // frequency that is no number still belongs to the user's work.

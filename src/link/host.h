@@ -29,8 +29,16 @@ public:
     }
 
     // A modal message box; an empty caption means the program's title "Tarvex".
-    virtual MessageAnswer message(const QString& text, const QString& caption,
-                                  MessageIcon icon, MessageButtons buttons) = 0;
+    // `detail`, when there is one, says what was wrong and where, beneath the
+    // text: the window's informative text, the console's next line.
+    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
+                          MessageButtons buttons, const QString& detail = {})
+    {
+        return show_message(text, caption, icon, buttons, detail);
+    }
+    virtual MessageAnswer show_message(const QString& text, const QString& caption,
+                                       MessageIcon icon, MessageButtons buttons,
+                                       const QString& detail) = 0;
 
     // The enabled state of "Write" (Command1) and "Read" (Command2). Both are
     // disabled together while a write or read of the main window runs.

@@ -48,22 +48,64 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
 {
     connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
+    connect(port_.get(), &SerialPort::port_lost, this, &Link::port_lost);
     connect(&timer3_, &ReplyTimer::tick, this, &Link::on_timer3_tick);
 }
 
 Link::~Link() = default;
 
-LinkState& Link::state() { return state_; }
-SerialPort& Link::port() { return *port_; }
 ChannelPlan& Link::plan() { return plan_; }
 Host& Link::host() { return host_; }
 
 bool Link::port_open() const { return port_->is_open(); }
 
+void Link::close_port()
+{
+    if (!port_->is_open())
+        return;
+    port_->clear_output();
+    port_->close();
+}
+
 void Link::set_time_scale(double scale) { timer3_.set_time_scale(scale); }
 double Link::time_scale() const { return timer3_.time_scale(); }
+int Link::scaled_interval(int ms) const { return timer3_.scaled(ms); }
 
-void Link::set_display_Monit(std::function<void()> handler) { display_monit_ = std::move(handler); }
+// --- test mode ----------------------------------------------------------------------
+
+void Link::set_display_Monit(ReportHandler handler) { display_monit_ = std::move(handler); }
+
+void Link::hand_over_reports(bool on)
+{
+    if (on)
+        state_.reply_flag = 0;
+    state_.monitor_mode = on ? 1 : 0;
+}
+
+bool Link::handing_over_reports() const { return state_.monitor_mode == 1; }
+
+void Link::forget_reply()
+{
+    state_.link_idle = 0;
+    state_.rx_payload.fill(0);
+}
+
+Outcome Link::send_frame(const FrameBuilder& builder)
+{
+    if (busy())
+        return OutcomeKind::Refused;
+    if (!port_->is_open()) {
+        send_uart();   // says "Please check COM Port"
+        return OutcomeKind::PortClosed;
+    }
+    try {
+        builder(state_);
+        send_uart();
+    } catch (...) {
+        return caught_failure();
+    }
+    return {};
+}
 
 // --- ownership --------------------------------------------------------------------
 
@@ -122,6 +164,38 @@ void Link::stop_radio_reports()
         // The operation meets the broken port itself, with its own report.
     }
     radio_reporting_ = false;
+}
+
+Link::Lease Link::claim_service(bool clear_reply)
+{
+    Lease lease = claim(OperationKind::Service);
+    if (!lease)
+        return lease;
+    state_.link_idle = 0;
+    state_.monitor_mode = 0;
+    state_.frame_index = 0;
+    state_.frame_sub = 0;
+    state_.op_stage = 0;
+    if (clear_reply)
+        state_.rx_payload.fill(0);
+    return lease;
+}
+
+const ReplyPayload& Link::take_reply()
+{
+    state_.op_stage = 2;
+    timer3_.set_enabled(false);
+    timer3_.set_interval(kLongReplyInterval);
+    state_.timeout_flag = 0;
+    return state_.rx_payload;
+}
+
+void Link::finish_service(bool stop_reply_timer)
+{
+    state_.link_idle = 1;
+    if (stop_reply_timer)
+        timer3_.set_enabled(false);
+    arm_port_status_refresh();
 }
 
 void Link::finish()
@@ -273,8 +347,9 @@ void Link::on_receive_event()
             state_.reply_flag = 0;
             if (display_monit_) {
                 try {
-                    display_monit_();
+                    display_monit_(state_.rx_payload);
                 } catch (...) {
+                    // A view that cannot show one report misses only that one.
                 }
             }
         }
@@ -331,7 +406,7 @@ void Link::abort_report()
         const auto done = qScopeGuard([this] { reporting_abort_ = false; });
         host_.show_status(link_text::kTimeoutStatus);
         host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
-                      MessageButtons::Ok);
+                      MessageButtons::Ok, no_answer_detail());
         host_.set_main_buttons_enabled(true);
         host_.show_status(link_text::kPortStatusPlaceholder);
     }
@@ -439,13 +514,55 @@ void Link::cancel()
 
 // The end of a cancelled operation: the window back as after any operation,
 // Timer3 off, the port status refresh armed; no message.
-OperationResult Link::end_cancelled()
+Outcome Link::end_cancelled()
 {
     end_operation();
     timer3_.set_enabled(false);
     state_.link_idle = 1;
     arm_port_status_refresh();
-    return OperationResult::Cancelled;
+    return OutcomeKind::Cancelled;
+}
+
+QString Link::no_answer_detail() const
+{
+    // The requests of the main window's operations, in words; "#" stands for
+    // the channel asked for.
+    struct Request {
+        quint8 command;
+        const char* words;
+    };
+    static constexpr Request kRequests[] = {
+        {command::kSettingsWrite, "the settings (\"X\")"},
+        {command::kChannelWrite, "channel # (\"W\")"},
+        {command::kSettingsRead, "the request for its settings (\"S\")"},
+        {command::kChannelRead, "the request for channel # (\"R\")"},
+    };
+    const auto command_byte = quint8(state_.tx_frame[0]);
+    QString asked = QStringLiteral("the request \"%1\"").arg(QChar(command_byte));
+    for (const Request& request : kRequests) {
+        if (request.command == command_byte)
+            asked = QString::fromLatin1(request.words).replace(u'#', QString::number(state_.frame_index + 1));
+    }
+    return QStringLiteral("The radio did not answer %1.").arg(asked);
+}
+
+Outcome Link::caught_failure()
+{
+    try {
+        throw;
+    } catch (const CodecError& error) {
+        // The plan or an entry cannot be put into a frame: nothing of it was sent.
+        QString sentence = QString::fromUtf8(error.what());
+        if (!sentence.isEmpty())
+            sentence[0] = sentence[0].toUpper();
+        return {OutcomeKind::BadInput, sentence + u'.'};
+    } catch (const PortError& error) {
+        return {OutcomeKind::TransmissionError, error.detail()};
+    } catch (const std::exception& error) {
+        return {OutcomeKind::TransmissionError, QString::fromUtf8(error.what())};
+    } catch (...) {
+        return {OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")};
+    }
 }
 
 void Link::wake()
@@ -456,22 +573,22 @@ void Link::wake()
 
 // --- service windows ----------------------------------------------------------------------------
 
-OperationResult Link::service_exchange(const FrameBuilder& builder)
+Outcome Link::service_exchange(const FrameBuilder& builder)
 {
-    Lease lease = claim(OperationKind::Service);
+    Lease lease = claim_service(false);
     if (!lease)
-        return OperationResult::Refused;
+        return OutcomeKind::Refused;
     return run_exchange(builder);
 }
 
-OperationResult Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
+Outcome Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
 {
     if (lease.link_ != this || operation_ != OperationKind::Service || exchanging_)
-        return OperationResult::Refused;
+        return OutcomeKind::Refused;
     return run_exchange(builder);
 }
 
-OperationResult Link::run_exchange(const FrameBuilder& builder)
+Outcome Link::run_exchange(const FrameBuilder& builder)
 {
     exchanging_ = true;
     const auto done = qScopeGuard([this] { exchanging_ = false; });
@@ -481,14 +598,14 @@ OperationResult Link::run_exchange(const FrameBuilder& builder)
             send_uart();
             arm_reply_wait(kShortReplyInterval);
             if (await_reply() == WaitOutcome::Reply)
-                return OperationResult::Ok;
+                return {};
             if (state_.op_abort == 1)
-                return OperationResult::TimedOut;
+                return {OutcomeKind::TimedOut, no_answer_detail()};
         }
     } catch (const Cancelled&) {
         return end_cancelled();
     } catch (...) {
-        return OperationResult::TransmissionError;
+        return caught_failure();
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The link to the radio: one object that owns the link state, the reply timer
-// Timer3 and the serial port, and runs the operations. Only one operation owns
-// the link at a time; a second one asked for meanwhile is refused.
+// Timer3 and the serial port, and runs the operations. Nothing outside it
+// reads or sets its flags: callers start an operation, take its reply and
+// finish it through the verbs below, and hear how it ended as one Outcome.
+// Only one operation owns the link at a time; a second one asked for
+// meanwhile is refused. Links share nothing, so one per port can run side by
+// side, each in the thread that owns it.
 //
 // Every wait for a reply runs a local event loop until reply_flag or
 // timeout_flag is raised, so receive events, timer ticks and the user's clicks
@@ -19,23 +23,13 @@
 #include "link/link_state.h"
 #include "link/reply_timer.h"
 #include "link/serial_port.h"
+#include "plan/outcome.h"
 
 class QEventLoop;
 
 namespace tarvex {
 
 class ChannelPlan;
-
-enum class OperationResult {
-    Ok,                // "Write OK" / "Read OK" / service success
-    Refused,           // another operation owns the link; nothing was done
-    PlanRejected,      // check_plan (or the frame-size rule) refused the plan; nothing sent
-    PortClosed,        // the port was not open; nothing sent
-    TimedOut,          // the radio did not answer ("Transmission Error，Check Radio", "Read Error", "Read Timeout")
-    TransmissionError, // anything else that ended the operation ("Transmission ERROR")
-    BadReply,          // a reply that is not what was asked for (a read ends with "Read Error")
-    Cancelled,         // cancel() ended it; no message was shown
-};
 
 // Who owns the link.
 enum class OperationKind { None, Write, Read, Service };
@@ -54,8 +48,6 @@ public:
          QObject* parent = nullptr);
     ~Link() override;
 
-    LinkState& state();
-    SerialPort& port();
     ChannelPlan& plan();
     Host& host();
 
@@ -64,20 +56,26 @@ public:
     // or another number.
     void Set_Com(qint16 port_number);
     bool port_open() const;
+    // The program is closing: OutBufferCount = 0, then PortOpen = false.
+    void close_port();
 
     // Tests run the link's intervals faster: 1.0 in the product, e.g. 0.02 in tests.
     void set_time_scale(double scale);
     double time_scale() const;
+    // A product interval in milliseconds as the link runs it at its time scale.
+    int scaled_interval(int ms) const;
 
     // True while an operation owns the link.
     bool busy() const;
-    OperationKind current_operation() const { return operation_; }
 
-    OperationResult write_radio();
-    OperationResult read_radio();
+    // The main window's two operations. A frequency text that is no number
+    // ends the write as BadInput before anything is sent ("Transmission
+    // ERROR", with the channel and the text as the message's detail).
+    Outcome write_radio();
+    Outcome read_radio();
     // A read into another plan than the one the link was made with, so that
     // the radio can be compared with a plan that stays as it is.
-    OperationResult read_radio_into(ChannelPlan& target);
+    Outcome read_radio_into(ChannelPlan& target);
 
     // The close box of the progress window: buttons back, Timer3 off, bar to 0,
     // Timer1 armed. A write or read waiting meanwhile ends at once as a time-out.
@@ -91,8 +89,24 @@ public:
     // being closed, the console tool being interrupted.
     void cancel();
 
-    // Test mode: receives every complete reply while monitor_mode is 1.
-    void set_display_Monit(std::function<void()> handler);
+    // --- test mode: the radio's live reports ------------------------------------
+    // Receives the payload of every complete reply while reports are handed over.
+    using ReportHandler = std::function<void(const ReplyPayload&)>;
+    void set_display_Monit(ReportHandler handler);
+    // Hand every reply to the report handler from now on (the test window's
+    // Start; the flag of a reply already in is lowered) or no longer (Stop).
+    void hand_over_reports(bool on);
+    bool handing_over_reports() const;
+    // The register monitor's Stop: the last reply is forgotten, and the link
+    // counts as busy for the time-out's message.
+    void forget_reply();
+    // Builds a frame and sends it outside any exchange, with no reply awaited
+    // (test mode's Start and Stop). A port that is not open says "Please check
+    // COM Port" and gives PortClosed; a port failing under the frame gives
+    // TransmissionError with the port's words as detail.
+
+    using FrameBuilder = std::function<void(LinkState&)>;
+    Outcome send_frame(const FrameBuilder& builder);
 
     // --- service windows ------------------------------------------------------
     // A service window claims the link for its whole click, so that nothing
@@ -114,18 +128,42 @@ public:
         Link* link_ = nullptr;
     };
     Lease claim(OperationKind kind);
+    // The start of a service window's operation: the link claimed (empty
+    // lease while another operation owns it) and its exchange state reset as
+    // for every operation. `clear_reply` (the reads): the last reply's
+    // payload is zeroed, so that a short reply cannot show older bytes.
+    Lease claim_service(bool clear_reply);
 
     // The attempt loop of the service windows: build, send_uart, Timer3 at
     // 1000 ms, wait; up to three attempts. Ok on any accepted reply, TimedOut
-    // when the attempts ran out, TransmissionError when the builder or the port
-    // raised an error, Refused while another operation owns the link (a lease
-    // of kind Service held by the caller is fine). The caller has set op_stage
-    // to 0, as for every operation.
-    using FrameBuilder = std::function<void(LinkState&)>;
-    OperationResult service_exchange(const FrameBuilder& builder);
-    OperationResult service_exchange(const Lease& lease, const FrameBuilder& builder);
+    // when the attempts ran out, BadInput when the builder refused its input,
+    // TransmissionError when the port broke down (both with the reason as
+    // detail), Refused while another operation owns the link (a lease of kind
+    // Service held by the caller is fine), Cancelled after cancel(). The form
+    // without a lease claims the link with claim_service(false) for itself.
+    Outcome service_exchange(const FrameBuilder& builder);
+    Outcome service_exchange(const Lease& lease, const FrameBuilder& builder);
+    // After an exchange of a read ended Ok: the exchange is over, Timer3 goes
+    // back to the long interval of the main window's operations, stopped.
+    // Gives the reply's payload.
+    const ReplyPayload& take_reply();
+    // The end of a successful service operation: the link idle again, the
+    // port status refresh armed; Timer3 stopped when `stop_reply_timer` (the
+    // reads; the writes leave it as the reply left it).
+    void finish_service(bool stop_reply_timer);
 
-    // --- the transmit path and the pieces the operations share ----------------
+signals:
+    // The port vanished under the link (see SerialPort::port_lost).
+    void port_lost(const QString& reason);
+
+private:
+    friend class Lease;
+    enum class WaitOutcome { Reply, TimedOut };
+    // Thrown out of a wait once cancel() has been called; the operation
+    // catches it and returns Cancelled.
+    struct Cancelled {};
+
+    // --- the transmit path and the pieces the operations share ---
     // Sends tx_frame[0 .. tx_len-1], one byte per write; returns when the bytes
     // have left the port and the line has settled. Port closed: "Please check
     // COM Port" and nothing sent. Throws PortError when the port fails.
@@ -138,23 +176,12 @@ public:
     // The closing step of a write: "E" unless the last wait timed out, then end_operation.
     void send_end_frame();
 
-    ReplyTimer& timer3() { return timer3_; }
-    // Payload length of the latest frame the receiver accepted.
-    int last_reply_length() const { return last_reply_length_; }
-
-private:
-    friend class Lease;
-    enum class WaitOutcome { Reply, TimedOut };
-    // Thrown out of a wait once cancel() has been called; the operation
-    // catches it and returns Cancelled.
-    struct Cancelled {};
-
     // --- ownership ---
     Lease claim_line(OperationKind kind);
     void stop_radio_reports();
     void note_monitor_frame();
     void finish();
-    OperationResult run_exchange(const FrameBuilder& builder);
+    Outcome run_exchange(const FrameBuilder& builder);
 
     // --- receiving and the reply timer ---
     void on_receive_event();
@@ -169,7 +196,12 @@ private:
     void arm_reply_wait(int interval_ms);
     WaitOutcome await_reply();
     void force_abort();
-    OperationResult end_cancelled();
+    Outcome end_cancelled();
+    // The outcome of the exception being handled: a frame that could not be
+    // built is BadInput, a port that failed TransmissionError, with its words.
+    static Outcome caught_failure();
+    // What the radio left unanswered, for the detail of a time-out.
+    QString no_answer_detail() const;
     void wake();
     void yield_for(int ms);
     // Returns the earliest moment the frame can have left the port.
@@ -177,12 +209,12 @@ private:
     void settle_until(SerialPort::Clock::time_point deadline);
 
     // --- the operations' steps ---
-    OperationResult run_write();
-    OperationResult run_read(ChannelPlan& target);
-    bool write_plan_fits(OperationResult& refusal);
-    void write_failed();
-    void read_failed();
-    OperationResult read_error(OperationResult result);
+    Outcome run_write();
+    Outcome run_read(ChannelPlan& target);
+    Outcome write_plan_fits();
+    Outcome write_failed(Outcome failure);
+    Outcome read_failed(Outcome failure);
+    Outcome read_error(Outcome result);
     void show_progress();
     void arm_port_status_refresh();
 
@@ -191,7 +223,7 @@ private:
     std::unique_ptr<SerialPort> port_;
     LinkState state_;
     ReplyTimer timer3_;
-    std::function<void()> display_monit_;
+    ReportHandler display_monit_;
 
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting

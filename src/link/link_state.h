@@ -1,9 +1,9 @@
 #pragma once
 // The shared state of the radio link: the frame being prepared for sending,
 // the receiver's frame in progress and the flags through which the operations,
-// the receiver and the reply timer Timer3 meet. One instance, owned by the Link.
-// Field names and widths follow the radio protocol's own bookkeeping, so that
-// the service windows and the tests can reason about them step by step.
+// the receiver and the reply timer Timer3 meet. One instance, owned by the Link
+// and private to it; the frame builders and the receiver work on it as plain
+// data. Field names and widths follow the radio protocol's own bookkeeping.
 
 #include <QtGlobal>
 
@@ -16,6 +16,9 @@ namespace tarvex {
 constexpr int kTxFrameSize = 21;
 constexpr int kRxPayloadSize = 18;
 constexpr int kMaxReplyPayload = 17;
+
+// The payload of the most recent reply, as the receiver leaves it.
+using ReplyPayload = std::array<qint16, kRxPayloadSize>;
 
 struct LinkState {
     // --- transmit half ------------------------------------------------------
@@ -32,7 +35,7 @@ struct LinkState {
     qint16 rx_count = 0;     // payload bytes received; the payload length after a frame
     int rx_sum = 0;          // running sum of the frame's bytes
     // Payload of the latest frame; entries past its length keep older values.
-    std::array<qint16, kRxPayloadSize> rx_payload{};
+    ReplyPayload rx_payload{};
 
     // --- flags --------------------------------------------------------------
     int reply_flag = 0;      // 1: a frame with a good checksum has arrived

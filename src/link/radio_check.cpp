@@ -4,7 +4,7 @@ namespace tarvex {
 
 RadioReading read_radio_plan(Link& link, const ChannelPlan& base)
 {
-    RadioReading reading{OperationResult::Ok, base};
+    RadioReading reading{OutcomeKind::Ok, base};
     reading.result = link.read_radio_into(reading.plan);
     return reading;
 }
@@ -13,7 +13,7 @@ RadioCheck check_radio(Link& link, const ChannelPlan& expected)
 {
     const RadioReading reading = read_radio_plan(link, expected);
     RadioCheck check{reading.result, {}};
-    if (reading.result == OperationResult::Ok)
+    if (reading.result == OutcomeKind::Ok)
         check.differences = plan_differences(expected, reading.plan);
     return check;
 }

@@ -13,7 +13,7 @@
 namespace tarvex {
 
 struct RadioReading {
-    OperationResult result = OperationResult::Ok;
+    Outcome result = OutcomeKind::Ok;
     ChannelPlan plan;   // what the radio holds, when result is Ok
 };
 
@@ -22,10 +22,10 @@ struct RadioReading {
 RadioReading read_radio_plan(Link& link, const ChannelPlan& base);
 
 struct RadioCheck {
-    OperationResult result = OperationResult::Ok;   // of the read
+    Outcome result = OutcomeKind::Ok;   // of the read
     QList<PlanDifference> differences;   // expected -> radio, when the read went through
 
-    bool same() const { return result == OperationResult::Ok && differences.isEmpty(); }
+    bool same() const { return result == OutcomeKind::Ok && differences.isEmpty(); }
 };
 
 // Reads the radio and compares it with `expected` as given. A plan from a

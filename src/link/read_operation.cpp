@@ -14,25 +14,25 @@ namespace {
 constexpr int kReadProgressStep = 3;
 }  // namespace
 
-OperationResult Link::read_radio()
+Outcome Link::read_radio()
 {
     return read_radio_into(plan_);
 }
 
-OperationResult Link::read_radio_into(ChannelPlan& target)
+Outcome Link::read_radio_into(ChannelPlan& target)
 {
     Lease lease = claim(OperationKind::Read);
     if (!lease)
-        return OperationResult::Refused;
+        return OutcomeKind::Refused;
     return run_read(target);
 }
 
-OperationResult Link::run_read(ChannelPlan& target)
+Outcome Link::run_read(ChannelPlan& target)
 {
     if (!port_->is_open()) {
         host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
                       MessageButtons::Ok);
-        return OperationResult::PortClosed;
+        return OutcomeKind::PortClosed;
     }
     try {
         state_.link_idle = 0;
@@ -59,7 +59,7 @@ OperationResult Link::run_read(ChannelPlan& target)
                 // repeats the give-up steps without a message and stops it.
                 timer3_.set_interval(kLongReplyInterval);
                 timer3_.set_enabled(true);
-                return OperationResult::TimedOut;
+                return {OutcomeKind::TimedOut, no_answer_detail()};
             }
         }
         state_.op_stage = 2;
@@ -68,7 +68,10 @@ OperationResult Link::run_read(ChannelPlan& target)
         state_.timeout_flag = 0;
         // A reply too short to be the settings would read stale bytes as settings.
         if (last_reply_length_ < kSettingsRecordLength)
-            return read_error(OperationResult::BadReply);
+            return read_error({OutcomeKind::BadReply,
+                               QStringLiteral("The radio's reply to the settings request holds %1 bytes, "
+                                              "too few for the settings.")
+                                   .arg(last_reply_length_)});
         decode_settings(state_, target);
         host_.plan_changed();
 
@@ -80,13 +83,18 @@ OperationResult Link::run_read(ChannelPlan& target)
             send_if_running();
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
-                return read_error(OperationResult::TimedOut);
+                return read_error({OutcomeKind::TimedOut, no_answer_detail()});
             timer3_.set_enabled(false);
             timer3_.set_interval(kLongReplyInterval);
             state_.timeout_flag = 0;
             // Anything but a 7-byte record is no channel: the row keeps what it had.
             if (last_reply_length_ != kChannelRecordLength)
-                return read_error(OperationResult::BadReply);
+                return read_error({OutcomeKind::BadReply,
+                                   QStringLiteral("The radio's reply for channel %1 holds %2 bytes, not a "
+                                                  "channel record of %3.")
+                                       .arg(channel + 1)
+                                       .arg(last_reply_length_)
+                                       .arg(kChannelRecordLength)});
             decode_channel(state_, target);
             host_.plan_changed();
             state_.progress_value += kReadProgressStep;
@@ -106,23 +114,23 @@ OperationResult Link::run_read(ChannelPlan& target)
         state_.link_idle = 1;
         timer3_.set_enabled(false);
         arm_port_status_refresh();
-        return OperationResult::Ok;
+        return {};
     } catch (const Cancelled&) {
         return end_cancelled();
     } catch (...) {
-        read_failed();
-        return OperationResult::TransmissionError;
+        return read_failed(caught_failure());
     }
 }
 
 // A channel did not come, or what came was no channel: the rows read so far
 // keep their new contents, the others their old ones.
-OperationResult Link::read_error(OperationResult result)
+Outcome Link::read_error(Outcome result)
 {
     end_operation();
     host_.show_status(link_text::kReadError);
-    host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None,
-                  MessageButtons::Ok);
+    // A time-out has said what went unanswered in its own message already.
+    host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None, MessageButtons::Ok,
+                  result == OutcomeKind::TimedOut ? QString() : result.detail());
     state_.link_idle = 1;
     timer3_.set_enabled(false);
     arm_port_status_refresh();
@@ -131,13 +139,14 @@ OperationResult Link::read_error(OperationResult result)
 
 // An error inside the read (the port failing under it): the window is put
 // back and the failure said plainly, as for a write.
-void Link::read_failed()
+Outcome Link::read_failed(Outcome failure)
 {
     end_operation();
     timer3_.set_enabled(false);
     host_.show_status(link_text::kTransmissionError);
     host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
-                  MessageButtons::Ok);
+                  MessageButtons::Ok, failure.detail());
+    return failure;
 }
 
 }  // namespace tarvex

@@ -119,60 +119,28 @@ namespace {
 using namespace service_text;
 
 void show_box(Host& host, const QString& text, const QString& caption = {},
-              MessageIcon icon = MessageIcon::None)
+              MessageIcon icon = MessageIcon::None, const QString& detail = {})
 {
-    host.message(text, caption, icon, MessageButtons::Ok);
+    host.message(text, caption, icon, MessageButtons::Ok, detail);
 }
 
 // Another window's operation holds the link: say so rather than mix frames.
-ServiceResult refuse_busy(Host& host)
+Outcome refuse_busy(Host& host)
 {
     show_box(host, kLinkBusy, link_text::kNote, MessageIcon::Warning);
-    return ServiceResult::Refused;
-}
-
-// The port status refresh: a second after the operation the first status
-// panel shows again whether the port is open.
-void arm_port_status_refresh(Host& host)
-{
-    host.set_timer_interval(HostTimer::Timer1, kPortStatusDelay);
-    host.set_timer_enabled(HostTimer::Timer1, true);
-}
-
-// The steps every read takes once its reply is in: the exchange is over,
-// Timer3 goes back to the long interval of the main window's operations.
-void take_reply(Link& link)
-{
-    link.state().op_stage = 2;
-    link.timer3().set_enabled(false);
-    link.timer3().set_interval(kLongReplyInterval);
-    link.state().timeout_flag = 0;
-}
-
-// The steps every successful service operation ends with.
-void finish_success(Link& link)
-{
-    link.state().link_idle = 1;
-    link.timer3().set_enabled(false);
-    arm_port_status_refresh(link.host());
+    return {OutcomeKind::Refused, kLinkBusy};
 }
 
 // The link claimed for a service exchange and its exchange state reset,
-// with the splash timer held. An empty lease, with `refusal` saying why, when
-// another operation owns the link.
-Link::Lease claim_for_service(Link& link, ServiceResult& refusal)
+// with the port status refresh held. An empty lease, with `refusal` saying
+// why, when another operation owns the link.
+Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
 {
-    Link::Lease lease = link.claim(OperationKind::Service);
+    Link::Lease lease = link.claim_service(clear_reply);
     if (!lease) {
         refusal = refuse_busy(link.host());
         return {};
     }
-    LinkState& state = link.state();
-    state.link_idle = 0;
-    state.monitor_mode = 0;
-    state.frame_index = 0;
-    state.frame_sub = 0;
-    state.op_stage = 0;
     link.host().set_timer_enabled(HostTimer::Timer1, false);
     return lease;
 }
@@ -180,24 +148,21 @@ Link::Lease claim_for_service(Link& link, ServiceResult& refusal)
 // The start of a read: the port tested, the link claimed and a clean
 // payload, so that a short reply cannot show bytes of an older one. An empty
 // lease, with `refusal` saying why, when the read cannot start.
-Link::Lease begin_read(Link& link, const QString& port_closed_text, ServiceResult& refusal)
+Link::Lease begin_read(Link& link, const QString& port_closed_text, Outcome& refusal)
 {
     if (!link.port_open()) {
         show_box(link.host(), port_closed_text);
-        refusal = ServiceResult::PortClosed;
+        refusal = OutcomeKind::PortClosed;
         return {};
     }
-    Link::Lease lease = claim_for_service(link, refusal);
-    if (lease)
-        link.state().rx_payload.fill(0);
-    return lease;
+    return claim_for_service(link, true, refusal);
 }
 
-// The start of a write: the link claimed and the port status refresh held
-// too. The port is not tested: send_uart says it is closed at every attempt.
-Link::Lease begin_write(Link& link, ServiceResult& refusal)
+// The start of a write: the link claimed and the splash timer held too. The
+// port is not tested: send_uart says it is closed at every attempt.
+Link::Lease begin_write(Link& link, Outcome& refusal)
 {
-    Link::Lease lease = claim_for_service(link, refusal);
+    Link::Lease lease = claim_for_service(link, false, refusal);
     if (lease)
         link.host().set_timer_enabled(HostTimer::Timer2, false);
     return lease;
@@ -205,53 +170,55 @@ Link::Lease begin_write(Link& link, ServiceResult& refusal)
 
 // A typed threshold that one byte cannot carry is refused before anything
 // is sent; sending some other byte instead would set the radio wrong.
-bool threshold_fits_byte(Host& host, const QString& name, const QString& text)
+Outcome threshold_fits_byte(Host& host, const QString& name, const QString& text)
 {
     if (parse_threshold_text(text).status != ThresholdText::Status::OutOfByte)
-        return true;
-    show_box(host, QStringLiteral("%1 %2 is out of range: enter 0 to 255").arg(name, text.trimmed()),
-             link_text::kNote, MessageIcon::Warning);
-    return false;
+        return {};
+    const QString refusal = QStringLiteral("%1 %2 is out of range: enter 0 to 255").arg(name, text.trimmed());
+    show_box(host, refusal, link_text::kNote, MessageIcon::Warning);
+    return {OutcomeKind::BadInput, refusal};
 }
 
 // The thresholds as typed at the moment of an attempt; anything that is not
 // a number of 0..255 breaks the write off.
-int threshold_for_frame(const QString& text)
+int threshold_for_frame(const QString& name, const QString& text)
 {
     const ThresholdText parsed = parse_threshold_text(text);
     if (parsed.status != ThresholdText::Status::Ok)
-        throw CodecError("threshold is not a number of 0..255");
+        throw CodecError(name.toStdString() + " \"" + text.toStdString() + "\" is not a number of 0..255");
     return parsed.value;
 }
 
+const QString kNarrowName = QStringLiteral("RSSI Narrow");
+const QString kWideName = QStringLiteral("RSSI Wide");
+
 }  // namespace
 
-ServiceResult read_thresholds(Link& link, ThresholdView& view)
+Outcome read_thresholds(Link& link, ThresholdView& view)
 {
-    ServiceResult refusal{};
+    Outcome refusal;
     Link::Lease lease = begin_read(link, kCheckCom, refusal);
     if (!lease)
         return refusal;
     Host& host = link.host();
-    LinkState& state = link.state();
 
-    const OperationResult exchanged = link.service_exchange(lease, &build_threshold_read_frame);
-    if (exchanged == OperationResult::Cancelled)
-        return ServiceResult::Cancelled;
-    if (exchanged != OperationResult::Ok) {
-        show_box(host, kReadTimeout);
-        return ServiceResult::Failed;
+    const Outcome exchanged = link.service_exchange(lease, &build_threshold_read_frame);
+    if (exchanged == OutcomeKind::Cancelled)
+        return exchanged;
+    if (!exchanged) {
+        show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
+        return exchanged;
     }
-    take_reply(link);
+    const ReplyPayload& reply = link.take_reply();
     // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
-    const int narrow = state.rx_payload[2] & 0xFF;
-    const int wide = state.rx_payload[3] & 0xFF;
+    const int narrow = reply[2] & 0xFF;
+    const int wide = reply[3] & 0xFF;
     view.show_thresholds(narrow, wide);
     if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
         host.show_status(threshold_range_note(narrow, wide));
     show_box(host, link_text::kReadOk);
-    finish_success(link);
-    return ServiceResult::Ok;
+    link.finish_service(true);
+    return {};
 }
 
 QString threshold_range_note(int narrow, int wide)
@@ -263,100 +230,84 @@ QString threshold_range_note(int narrow, int wide)
         .arg(kThresholdMax);
 }
 
-ServiceResult write_thresholds(Link& link, ThresholdView& view)
+Outcome write_thresholds(Link& link, ThresholdView& view)
 {
     Host& host = link.host();
-    if (!threshold_fits_byte(host, QStringLiteral("RSSI Narrow"), view.narrow_text())
-        || !threshold_fits_byte(host, QStringLiteral("RSSI Wide"), view.wide_text()))
-        return ServiceResult::BadInput;
-    ServiceResult refusal{};
+    if (Outcome fits = threshold_fits_byte(host, kNarrowName, view.narrow_text()); !fits)
+        return fits;
+    if (Outcome fits = threshold_fits_byte(host, kWideName, view.wide_text()); !fits)
+        return fits;
+    Outcome refusal;
     Link::Lease lease = begin_write(link, refusal);
     if (!lease)
         return refusal;
-    LinkState& state = link.state();
 
     // The texts are taken at every attempt, as they stand then.
     const auto build = [&view](LinkState& frame_state) {
-        build_threshold_write_frame(frame_state, threshold_for_frame(view.narrow_text()),
-                                    threshold_for_frame(view.wide_text()));
+        build_threshold_write_frame(frame_state, threshold_for_frame(kNarrowName, view.narrow_text()),
+                                    threshold_for_frame(kWideName, view.wide_text()));
     };
-    const OperationResult exchanged = link.service_exchange(lease, build);
-    if (exchanged == OperationResult::Cancelled)
-        return ServiceResult::Cancelled;
-    if (exchanged != OperationResult::Ok) {
+    const Outcome exchanged = link.service_exchange(lease, build);
+    if (exchanged == OutcomeKind::Cancelled)
+        return exchanged;
+    if (!exchanged) {
         host.show_status(kThresholdWriteError);
-        show_box(host, kThresholdWriteError);
-        return ServiceResult::Failed;
+        show_box(host, kThresholdWriteError, {}, MessageIcon::None, exchanged.detail());
+        return exchanged;
     }
     show_box(host, kAdjustOk, kAdjustCaption);
-    state.link_idle = 1;
-    arm_port_status_refresh(host);
-    return ServiceResult::Ok;
+    link.finish_service(false);
+    return {};
 }
 
-ServiceResult start_monitor(Link& link, MonitorMode mode)
+Outcome start_monitor(Link& link, MonitorMode mode)
 {
     if (link.busy())
         return refuse_busy(link.host());
-    LinkState& state = link.state();
-    state.reply_flag = 0;
-    state.monitor_mode = 1;
+    link.hand_over_reports(true);
     return send_monitor_frame(link, mode);
 }
 
-ServiceResult stop_monitor(Link& link, bool clear_payload)
+Outcome stop_monitor(Link& link, bool clear_payload)
 {
     if (link.busy())
         return refuse_busy(link.host());
-    LinkState& state = link.state();
-    if (clear_payload) {
-        state.link_idle = 0;
-        state.rx_payload.fill(0);
-    }
-    state.monitor_mode = 0;
+    if (clear_payload)
+        link.forget_reply();
+    link.hand_over_reports(false);
     return send_monitor_frame(link, MonitorMode::Stop);
 }
 
-ServiceResult send_monitor_frame(Link& link, MonitorMode mode)
+Outcome send_monitor_frame(Link& link, MonitorMode mode)
 {
-    if (!link.port_open()) {
-        link.send_uart();   // says "Please check COM Port"
-        return ServiceResult::PortClosed;
-    }
-    try {
-        build_monitor_frame(link.state(), static_cast<qint16>(mode));
-        link.send_uart();
-    } catch (...) {
-        // The port broke down under the frame: nothing more to do here, the
-        // port menu shows the port's state.
-        return ServiceResult::Failed;
-    }
-    return ServiceResult::Ok;
+    // A port that broke down under the frame needs nothing more here: the
+    // port menu shows the port's state.
+    return link.send_frame([mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); });
 }
 
-void display_Monit(const LinkState& state, MonitorView& view)
+void display_Monit(const ReplyPayload& payload, MonitorView& view)
 {
-    const MonitorReport report = decode_report(state.rx_payload);
+    const MonitorReport report = decode_report(payload);
     if (const auto* registers = std::get_if<RegisterReport>(&report))
         view.show_registers(*registers);
     else if (const auto* battery = std::get_if<BatteryReport>(&report))
         view.show_battery(*battery);
 }
 
-ServiceResult write_id(Link& link, IdView& view)
+Outcome write_id(Link& link, IdView& view)
 {
     Host& host = link.host();
     view.set_id_colour(IdBoxColour::Starting);
     if (!parse_id_text(view.id_text())) {
         show_box(host, kIdError, kIdErrorCaption, MessageIcon::Warning);
         view.set_id_colour(IdBoxColour::Failure);
-        return ServiceResult::BadInput;
+        return {OutcomeKind::BadInput,
+                QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.").arg(view.id_text()).arg(kIdMax)};
     }
-    ServiceResult refusal{};
+    Outcome refusal;
     Link::Lease lease = begin_write(link, refusal);
     if (!lease)
         return refusal;
-    LinkState& state = link.state();
     view.set_write_enabled(false);
 
     // The ID is taken from the box at every attempt; a box that no longer
@@ -369,55 +320,46 @@ ServiceResult write_id(Link& link, IdView& view)
         written = *id;
         build_id_write_frame(frame_state, written);
     };
-    ServiceResult result = ServiceResult::Ok;
-    const OperationResult exchanged = link.service_exchange(lease, build);
-    if (exchanged == OperationResult::Ok) {
+    const Outcome exchanged = link.service_exchange(lease, build);
+    if (exchanged) {
         view.set_id_colour(IdBoxColour::Success);
         view.set_success_count(view.success_count() + 1);
         view.set_id_text(QString::number(next_id(written)));
-        state.link_idle = 1;
-        arm_port_status_refresh(host);
-    } else if (exchanged == OperationResult::Cancelled) {
+        link.finish_service(false);
+    } else if (exchanged == OutcomeKind::Cancelled) {
         // Sent but not acknowledged: the radio may or may not have taken the ID.
         view.set_id_colour(IdBoxColour::Failure);
-        result = ServiceResult::Cancelled;
     } else {
         view.set_id_colour(IdBoxColour::Failure);
         host.show_status(link_text::kTransmissionError);
-        show_box(host, kWriteIdError);
-        result = ServiceResult::Failed;
+        show_box(host, kWriteIdError, {}, MessageIcon::None, exchanged.detail());
     }
     view.set_write_enabled(true);
-    return result;
+    return exchanged;
 }
 
-ServiceResult read_id(Link& link, IdView& view)
+Outcome read_id(Link& link, IdView& view)
 {
-    ServiceResult refusal{};
+    Outcome refusal;
     Link::Lease lease = begin_read(link, kOpenCom, refusal);
     if (!lease)
         return refusal;
     Host& host = link.host();
-    LinkState& state = link.state();
     view.set_read_enabled(false);
 
-    ServiceResult result = ServiceResult::Ok;
-    const OperationResult exchanged = link.service_exchange(lease, &build_id_read_frame);
-    if (exchanged == OperationResult::Ok) {
-        take_reply(link);
+    const Outcome exchanged = link.service_exchange(lease, &build_id_read_frame);
+    if (exchanged) {
+        const ReplyPayload& reply = link.take_reply();
         // show_read_id
-        view.set_id_text(QString::number(id_from_payload(state.rx_payload)));
+        view.set_id_text(QString::number(id_from_payload(reply)));
         show_box(host, link_text::kReadOk);
         view.set_id_colour(IdBoxColour::Success);
-        finish_success(link);
-    } else if (exchanged == OperationResult::Cancelled) {
-        result = ServiceResult::Cancelled;
-    } else {
-        show_box(host, kReadTimeout);
-        result = ServiceResult::Failed;
+        link.finish_service(true);
+    } else if (exchanged != OutcomeKind::Cancelled) {
+        show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
     }
     view.set_read_enabled(true);
-    return result;
+    return exchanged;
 }
 
 }  // namespace tarvex

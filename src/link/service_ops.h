@@ -12,13 +12,11 @@
 #include <variant>
 
 #include "link/link_state.h"
+#include "plan/outcome.h"
 
 namespace tarvex {
 
 class Link;
-
-// The payload of the most recent reply, as the receiver leaves it.
-using ReplyPayload = decltype(LinkState::rx_payload);
 
 // ---------------------------------------------------------------------------
 // Values and their text forms (no link needed)
@@ -81,16 +79,6 @@ enum class MonitorMode : quint8 { Stop = 0, Registers = 1, Battery = 2 };
 // ---------------------------------------------------------------------------
 // Views
 
-// What a service operation ended with.
-enum class ServiceResult {
-    Ok,
-    BadInput,    // the entry was refused; nothing sent
-    PortClosed,  // the port was not open; nothing sent
-    Refused,     // another operation owns the link; nothing sent
-    Failed,      // no reply after the attempts, or the transmission broke down
-    Cancelled,   // Link::cancel() ended it; nothing was shown
-};
-
 // Form3: the two thresholds.
 class ThresholdView {
 public:
@@ -126,27 +114,33 @@ public:
 
 // ---------------------------------------------------------------------------
 // Operations
+//
+// Each ends with an Outcome: Ok; BadInput when the entry was refused (nothing
+// sent); PortClosed; Refused while another operation owns the link;
+// TimedOut, TransmissionError or BadInput (an entry changed while the
+// attempts ran) as the exchange ended; Cancelled after Link::cancel(),
+// with nothing shown.
 
 // Engineering window: "Read" and "Write".
-ServiceResult read_thresholds(Link& link, ThresholdView& view);
-ServiceResult write_thresholds(Link& link, ThresholdView& view);
+Outcome read_thresholds(Link& link, ThresholdView& view);
+Outcome write_thresholds(Link& link, ThresholdView& view);
 // The status note after a read whose thresholds lie outside the scroll bars.
 QString threshold_range_note(int narrow, int wide);
 
 // Test window: the two Start and the two Stop buttons. The radio reports
 // until told to stop; every accepted reply meanwhile goes to
 // display_Monit, which the window (or the console) installs on the link.
-ServiceResult start_monitor(Link& link, MonitorMode mode);
+Outcome start_monitor(Link& link, MonitorMode mode);
 // `clear_payload`: the register monitor's Stop also forgets the last reply.
-ServiceResult stop_monitor(Link& link, bool clear_payload);
+Outcome stop_monitor(Link& link, bool clear_payload);
 // build_monitor_frame and send_uart, nothing else.
-ServiceResult send_monitor_frame(Link& link, MonitorMode mode);
-// display_Monit: decodes the reply in rx_payload into the view.
-void display_Monit(const LinkState& state, MonitorView& view);
+Outcome send_monitor_frame(Link& link, MonitorMode mode);
+// display_Monit: decodes a reply's payload into the view.
+void display_Monit(const ReplyPayload& payload, MonitorView& view);
 
 // Write ID window: "Write ID" and "Read ID".
-ServiceResult write_id(Link& link, IdView& view);
-ServiceResult read_id(Link& link, IdView& view);
+Outcome write_id(Link& link, IdView& view);
+Outcome read_id(Link& link, IdView& view);
 
 // Texts the operations show (the radio's own words, kept in one place).
 namespace service_text {

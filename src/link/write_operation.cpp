@@ -16,23 +16,25 @@ namespace {
 constexpr int kWriteProgressStep = 6;
 }  // namespace
 
-OperationResult Link::write_radio()
+Outcome Link::write_radio()
 {
     Lease lease = claim(OperationKind::Write);
     if (!lease)
-        return OperationResult::Refused;
+        return OutcomeKind::Refused;
     return run_write();
 }
 
-OperationResult Link::run_write()
+Outcome Link::run_write()
 {
     try {
         // Fresh raster flags before anything is encoded. A frequency text that
         // is not a number stops the refresh there, and the write with it.
-        const bool refreshed = plan_.set_step_flags() && plan_.RESET_TEXT();
+        Outcome refreshed = plan_.set_step_flags();
+        if (refreshed)
+            refreshed = plan_.RESET_TEXT();
         host_.plan_changed();
         if (!refreshed)
-            throw CodecError("a frequency text is not a number");
+            return write_failed(refreshed);
 
         state_.monitor_mode = 0;
         state_.link_idle = 0;
@@ -42,11 +44,10 @@ OperationResult Link::run_write()
         if (const auto violation = plan_.check_plan()) {
             host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
                           MessageButtons::Ok);
-            return OperationResult::PlanRejected;
+            return {OutcomeKind::BadInput, violation->message};
         }
-        OperationResult refusal = OperationResult::Ok;
-        if (!write_plan_fits(refusal))
-            return refusal;
+        if (Outcome fits = write_plan_fits(); !fits)
+            return fits;
 
         host_.set_main_buttons_enabled(false);
         show_progress();
@@ -64,7 +65,7 @@ OperationResult Link::run_write()
             if (await_reply() == WaitOutcome::Reply)
                 break;
             if (state_.op_abort == 1)
-                return OperationResult::TimedOut;
+                return {OutcomeKind::TimedOut, no_answer_detail()};
         }
         state_.op_stage = 2;
         timer3_.set_interval(kLongReplyInterval);
@@ -81,7 +82,7 @@ OperationResult Link::run_write()
             send_if_running();
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
-                return OperationResult::TimedOut;
+                return {OutcomeKind::TimedOut, no_answer_detail()};
             timer3_.set_interval(kLongReplyInterval);
             timer3_.set_enabled(false);
             state_.progress_value += kWriteProgressStep;
@@ -94,12 +95,11 @@ OperationResult Link::run_write()
         host_.show_status(link_text::kWriteOk);
         host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None,
                       MessageButtons::Ok);
-        return OperationResult::Ok;
+        return {};
     } catch (const Cancelled&) {
         return end_cancelled();
     } catch (...) {
-        write_failed();
-        return OperationResult::TransmissionError;
+        return write_failed(caught_failure());
     }
 }
 
@@ -108,7 +108,7 @@ OperationResult Link::run_write()
 // written. A frequency whose step count the frame cannot carry gets the
 // write-time rules' kind of message; a text that is not a number raises the
 // builder's error (the write then ends with "Transmission ERROR").
-bool Link::write_plan_fits(OperationResult& refusal)
+Outcome Link::write_plan_fits()
 {
     LinkState probe = state_;
     probe.frame_index = 0;
@@ -122,18 +122,21 @@ bool Link::write_plan_fits(OperationResult& refusal)
         if (fault != FrequencyFault::None) {
             const QString which = fault == FrequencyFault::Rx ? QStringLiteral("Rx")
                                                               : QStringLiteral("Tx");
-            host_.message(link_text::frequency_out_of_range(row + 1, which), link_text::kNote,
-                          MessageIcon::Warning, MessageButtons::Ok);
-            refusal = OperationResult::PlanRejected;
-            return false;
+            const QString message = link_text::frequency_out_of_range(row + 1, which);
+            host_.message(message, link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
+            return {OutcomeKind::BadInput, message};
         }
         probe.chan_loop = row;
         probe.frame_index = row;
-        build_channel_frame(probe, plan_);
+        try {
+            build_channel_frame(probe, plan_);
+        } catch (const CodecError& error) {
+            throw CodecError("channel " + std::to_string(row + 1) + ": " + error.what());
+        }
         if (!frame_fits_wire(probe))
-            throw CodecError("a channel does not fit its frame");
+            throw CodecError("channel " + std::to_string(row + 1) + " does not fit its frame");
     }
-    return true;
+    return {};
 }
 
 void Link::send_end_frame()
@@ -145,12 +148,13 @@ void Link::send_end_frame()
     end_operation();
 }
 
-void Link::write_failed()
+Outcome Link::write_failed(Outcome failure)
 {
     end_operation();
     host_.show_status(link_text::kTransmissionError);
     host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
-                  MessageButtons::Ok);
+                  MessageButtons::Ok, failure.detail());
+    return failure;
 }
 
 void Link::show_progress()

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "plan/code_tables.h"
+#include "plan/outcome.h"
 
 namespace tarvex {
 
@@ -87,16 +88,16 @@ public:
     QString window_caption;         // set by a region preset ("USA", ...); empty until then
 
     // --- refresh operations -------------------------------------------------
-    // Each returns false when it met a frequency text that is not a number (or
-    // one whose offset does not fit the radio's single-precision arithmetic); it
-    // then stopped at that text, left the rows it had not reached as they were,
+    // Each fails (BadInput, naming the channel, the side and the text) when it
+    // met a frequency text that is not a number (or one whose offset does not
+    // fit the radio's single-precision arithmetic); it then stopped at that text, left the rows it had not reached as they were,
     // and RESET_FER formatted nothing. RESET_TEXT still commits open choosers.
     // RESET_Ch_Sel reads channel_count through channels_in_use().
     void chk_range();
-    bool set_step_flags();
-    bool RESET_FER();
+    Outcome set_step_flags();
+    Outcome RESET_FER();
     void RESET_Ch_Sel();
-    bool RESET_TEXT();
+    Outcome RESET_TEXT();
     // The first violation of the write-time rules, or nothing when the plan passes:
     // the frequency rules over the rows, then a region and a number of channels
     // that the radio can hold.

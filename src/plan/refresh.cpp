@@ -47,24 +47,34 @@ QString& frequency_of(ChannelRow& row, CodeColumn column)
     return column == CodeColumn::Rx ? row.rx_freq : row.tx_freq;
 }
 
+// Steps one side of every row onto its raster; stops at the first text that
+// is no number and says which one it was.
+Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, CodeColumn side, qint16 base)
+{
+    for (int r = 0; r < kRowCount; ++r) {
+        ChannelRow& row = rows[r];
+        QString& text = frequency_of(row, side);
+        const QString before = text;
+        const auto flag = raster_flag(text, base);
+        if (!flag)
+            return {OutcomeKind::BadInput, QStringLiteral("Channel %1 %2 frequency \"%3\" is not a number.")
+                                               .arg(r + 1)
+                                               .arg(side == CodeColumn::Rx ? QStringLiteral("Rx")
+                                                                           : QStringLiteral("Tx"))
+                                               .arg(before)};
+        (side == CodeColumn::Rx ? row.rx_step_flag : row.tx_step_flag) = *flag;
+    }
+    return {};
+}
+
 }  // namespace
 
-bool ChannelPlan::set_step_flags()
+Outcome ChannelPlan::set_step_flags()
 {
     chk_range();
-    for (ChannelRow& row : rows) {
-        const auto flag = raster_flag(row.rx_freq, band_base);
-        if (!flag)
-            return false;
-        row.rx_step_flag = *flag;
-    }
-    for (ChannelRow& row : rows) {
-        const auto flag = raster_flag(row.tx_freq, tx_base);
-        if (!flag)
-            return false;
-        row.tx_step_flag = *flag;
-    }
-    return true;
+    if (Outcome rx = set_side_step_flags(rows, CodeColumn::Rx, band_base); !rx)
+        return rx;
+    return set_side_step_flags(rows, CodeColumn::Tx, tx_base);
 }
 
 void ChannelPlan::format_frequencies(CodeColumn column)
@@ -75,13 +85,14 @@ void ChannelPlan::format_frequencies(CodeColumn column)
     }
 }
 
-bool ChannelPlan::RESET_FER()
+Outcome ChannelPlan::RESET_FER()
 {
-    if (!set_step_flags())
-        return false;
+    Outcome stepped = set_step_flags();
+    if (!stepped)
+        return stepped;
     format_frequencies(CodeColumn::Rx);
     format_frequencies(CodeColumn::Tx);
-    return true;
+    return {};
 }
 
 void ChannelPlan::commit_choosers(CodeColumn column)
@@ -95,12 +106,12 @@ void ChannelPlan::commit_choosers(CodeColumn column)
     }
 }
 
-bool ChannelPlan::RESET_TEXT()
+Outcome ChannelPlan::RESET_TEXT()
 {
     // A frequency that is no number stops the refresh, but the codes the user
     // picked are still committed: committing touches no frequency and is what
     // the window shows once the chooser closes.
-    const bool refreshed = RESET_FER();
+    Outcome refreshed = RESET_FER();
     commit_choosers(CodeColumn::Tx);
     commit_choosers(CodeColumn::Rx);
     return refreshed;

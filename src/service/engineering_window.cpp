@@ -92,7 +92,7 @@ void Form3::show_thresholds(int narrow, int wide)
 void Form3::Command1_Click() { run_operation(&read_thresholds); }
 void Form3::Command2_Click() { run_operation(&write_thresholds); }
 
-void Form3::run_operation(ServiceResult (*operation)(Link&, ThresholdView&))
+void Form3::run_operation(Outcome (*operation)(Link&, ThresholdView&))
 {
     if (m_running)
         return;

@@ -36,7 +36,7 @@ private:
     void Command2_Click();   // "Write"
     // Runs one operation with both buttons held, so that a second click
     // cannot queue a second exchange behind the first.
-    void run_operation(ServiceResult (*operation)(Link&, ThresholdView&));
+    void run_operation(Outcome (*operation)(Link&, ThresholdView&));
 
     Link& m_link;
     bool m_running = false;

@@ -9,7 +9,7 @@ ServiceWindows::ServiceWindows(Link& link)
     : m_link(link), m_form4(std::make_unique<Form4>(link))
 {
     Form4* form4 = m_form4.get();
-    m_link.set_display_Monit([form4] { form4->display_Monit(); });
+    m_link.set_display_Monit([form4](const ReplyPayload& payload) { form4->display_Monit(payload); });
 }
 
 ServiceWindows::~ServiceWindows()

@@ -86,12 +86,12 @@ void Form4::load()
 
 bool Form4::may_reload() const
 {
-    return m_link.state().monitor_mode == 0;
+    return !m_link.handing_over_reports();
 }
 
-void Form4::display_Monit()
+void Form4::display_Monit(const ReplyPayload& payload)
 {
-    tarvex::display_Monit(m_link.state(), *this);
+    tarvex::display_Monit(payload, *this);
 }
 
 void Form4::show_registers(const RegisterReport& report)

@@ -23,7 +23,7 @@ public:
     // The window's load step: every value "0", the indicator green.
     void load() override;
     // Called by the link for every reply while the monitor runs.
-    void display_Monit();
+    void display_Monit(const ReplyPayload& payload);
 
     void show_registers(const RegisterReport& report) override;
     void show_battery(const BatteryReport& report) override;

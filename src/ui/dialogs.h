@@ -17,9 +17,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A modal message box; an empty caption shows the program's title.
+    // A modal message box; an empty caption shows the program's title. A
+    // detail stands beneath the text as the box's informative text.
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
-                                  MessageIcon icon, MessageButtons buttons) = 0;
+                                  MessageIcon icon, MessageButtons buttons,
+                                  const QString& detail = {}) = 0;
 
     // The file dialogs; nothing when the user cancels. The open dialog accepts
     // only a file that exists; the save dialog replaces a file without asking
@@ -34,7 +36,7 @@ public:
 class QtDialogs : public Dialogs {
 public:
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
-                          MessageIcon icon, MessageButtons buttons) override;
+                          MessageIcon icon, MessageButtons buttons, const QString& detail) override;
     std::optional<QString> open_file_name(QWidget* parent, const QString& filter,
                                           const QString& initial_name) override;
     std::optional<QString> save_file_name(QWidget* parent, const QString& filter,

@@ -188,10 +188,10 @@ void MainWindow::write_radio()
     // A menu entry chosen while an operation waits is refused by the link.
     if (link_->busy())
         return;
-    const OperationResult result = link_->write_radio();
+    const Outcome result = link_->write_radio();
     render();
     // The write has refreshed the plan: it is what went out.
-    if (result == OperationResult::Ok && controls_.verify_after_write->isChecked())
+    if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked())
         check_radio_against(plan_, CheckKind::Verify);
 }
 
@@ -254,10 +254,7 @@ void MainWindow::shut_down()
     // it first, so that nothing more is sent and no message of its end
     // appears over a closed program.
     link_->cancel();
-    if (link_->port_open()) {
-        link_->port().clear_output();
-        link_->port().close();
-    }
+    link_->close_port();
     // The other windows go too, the most recently made first.
     for (auto it = service_windows_.rbegin(); it != service_windows_.rend(); ++it) {
         if (it->window)

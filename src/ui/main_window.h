@@ -126,8 +126,8 @@ public:
 
     // Host
     void set_status_text(const QString& text) override;
-    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
-                          MessageButtons buttons) override;
+    MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
+                               MessageButtons buttons, const QString& detail) override;
     void set_main_buttons_enabled(bool enabled) override;
     bool main_buttons_enabled() const override;
     void set_timer_enabled(HostTimer timer, bool enabled) override;

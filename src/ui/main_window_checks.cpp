@@ -76,7 +76,7 @@ void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind
     const RadioCheck check = check_radio(*link_, expected);
     checking_radio_ = false;
     // A read that failed has said so already.
-    if (check.result != OperationResult::Ok)
+    if (check.result != OutcomeKind::Ok)
         return;
     mark_differences(check.differences);
     if (check.differences.isEmpty()) {

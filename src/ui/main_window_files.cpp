@@ -26,10 +26,10 @@ void MainWindow::save_file()
     const std::optional<QString> chosen = dialogs_->save_file_name(this, kFileFilter, QString());
     if (chosen && !chosen->isEmpty()) {
         dialog_file_name_ = *chosen;
-        const FileResult result = save_channel_file(*chosen, plan_);
+        const Outcome result = save_channel_file(*chosen, plan_);
         render();
-        if (!result.ok)
-            message(result.error, QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        if (!result)
+            message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
     }
     grid_->set_tab_stops(CodeColumn::Rx, false);
     grid_->set_tab_stops(CodeColumn::Tx, false);
@@ -50,9 +50,9 @@ void MainWindow::open_file()
     const ChannelFileLoad result = load_channel_file(*chosen, plan_);
     render();
     set_ui_timers_enabled(true);
-    if (!result.ok) {
+    if (!result.outcome) {
         // Nothing was loaded: the plan and the grid are as they were.
-        message(result.error, QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        message(result.outcome.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     grid_->set_tab_stops(CodeColumn::Rx, false);

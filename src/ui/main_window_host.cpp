@@ -64,8 +64,8 @@ void MainWindow::set_status_text(const QString& text)
     emit status_text_set(text);
 }
 
-MessageAnswer MainWindow::message(const QString& text, const QString& caption, MessageIcon icon,
-                                  MessageButtons buttons)
+MessageAnswer MainWindow::show_message(const QString& text, const QString& caption, MessageIcon icon,
+                                       MessageButtons buttons, const QString& detail)
 {
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
@@ -73,7 +73,7 @@ MessageAnswer MainWindow::message(const QString& text, const QString& caption, M
     // A check reads the radio on the way to its own report, which says more.
     if (checking_radio_ && text == link_text::kReadOk)
         return MessageAnswer::Ok;
-    return dialogs_->message(this, text, caption, icon, buttons);
+    return dialogs_->message(this, text, caption, icon, buttons, detail);
 }
 
 void MainWindow::set_main_buttons_enabled(bool enabled)

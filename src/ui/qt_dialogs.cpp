@@ -39,10 +39,11 @@ QString program_title()
 }
 
 MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& caption,
-                                 MessageIcon icon, MessageButtons buttons)
+                                 MessageIcon icon, MessageButtons buttons, const QString& detail)
 {
     QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
                     QMessageBox::NoButton, parent);
+    box.setInformativeText(detail);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

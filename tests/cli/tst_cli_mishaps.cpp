@@ -1,8 +1,10 @@
 // tarvex-cli against the simulated radio when the files around it go wrong: a
 // full disk under the output, a pipe or a device where a channel file should
 // be, a file that is no complete channel file, settings the radio cannot
-// hold. One table: each case names its exit status and message, and shows
-// that the radio heard only what it should and that no file changed.
+// hold, a frequency that is no number. One table: each case names its exit
+// status and message (and the detail on the line after it, where there is
+// one), and shows that the radio heard only what it should and that no file
+// changed.
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -126,6 +128,7 @@ private slots:
         QTest::addColumn<int>("exit_code");
         QTest::addColumn<QString>("message");         // a line of stderr; %1: the prepared path
         QTest::addColumn<int>("frames");              // requests the radio hears
+        QTest::addColumn<QString>("detail");          // the line after the message, when not empty
 
         const QStringList read_to_file{"read", "-o", "FILE"};
         const QStringList write_plan{"write", "FILE"};
@@ -141,53 +144,61 @@ private slots:
             << "full disk" << read_to_file << 2
             << "tarvex-cli: The channel file \"%1\" could not be saved: No space left on device. "
                "Any earlier file of that name is unchanged."
-            << kReadFrames;
-        QTest::newRow("read into a pipe") << "pipe" << read_to_file << 2 << cannot_write + pipe_or_device + "." << 0;
+            << kReadFrames << QString();
+        QTest::newRow("read into a pipe") << "pipe" << read_to_file << 2 << cannot_write + pipe_or_device + "." << 0 << QString();
         QTest::newRow("read into a device") << "device" << read_to_file << 2 << cannot_write + pipe_or_device + "."
-                                            << 0;
+                                            << 0 << QString();
         QTest::newRow("read into a missing folder")
-            << "missing folder" << read_to_file << 2 << cannot_write + "its folder does not exist." << 0;
+            << "missing folder" << read_to_file << 2 << cannot_write + "its folder does not exist." << 0 << QString();
         QTest::newRow("read onto a folder")
-            << "folder" << read_to_file << 2 << cannot_write + "a folder of that name exists." << 0;
+            << "folder" << read_to_file << 2 << cannot_write + "a folder of that name exists." << 0 << QString();
         QTest::newRow("read into a folder that cannot be written")
-            << "read-only folder" << read_to_file << 2 << cannot_write + "its folder is not writable." << 0;
+            << "read-only folder" << read_to_file << 2 << cannot_write + "its folder is not writable." << 0 << QString();
 
         // Inputs that are no regular file are refused at once, not waited on.
         const QString not_opened = "tarvex-cli: The channel file \"%1\" could not be opened: " + pipe_or_device
                                    + ". The plan is unchanged.";
-        QTest::newRow("write a pipe that has no writer") << "pipe" << write_plan << 2 << not_opened << 0;
-        QTest::newRow("show a pipe that has no writer") << "pipe" << show_file << 2 << not_opened << 0;
-        QTest::newRow("write a device") << "device" << write_plan << 2 << not_opened << 0;
+        QTest::newRow("write a pipe that has no writer") << "pipe" << write_plan << 2 << not_opened << 0 << QString();
+        QTest::newRow("show a pipe that has no writer") << "pipe" << show_file << 2 << not_opened << 0 << QString();
+        QTest::newRow("write a device") << "device" << write_plan << 2 << not_opened << 0 << QString();
 
         // Files that would load as the default plan with a few lines changed.
         QTest::newRow("write an empty file") << "empty" << write_plan << 2
-                                             << incomplete + "it holds 0 lines" + lacking + refused << 0;
+                                             << incomplete + "it holds 0 lines" + lacking + refused << 0 << QString();
         QTest::newRow("write LF line ends") << "LF line ends" << write_plan << 2
-                                            << incomplete + "it holds 1 line" + lacking + refused << 0;
+                                            << incomplete + "it holds 1 line" + lacking + refused << 0 << QString();
         QTest::newRow("write a file cut short") << "cut short" << write_plan << 2
-                                                << incomplete + "it holds 100 lines" + lacking + refused << 0;
+                                                << incomplete + "it holds 100 lines" + lacking + refused << 0 << QString();
         QTest::newRow("write NUL bytes")
             << "NUL bytes" << write_plan << 2
             << incomplete + "it holds 1 line" + " where a channel file has 132, each ending in CR LF, and it contains "
                    "NUL bytes. The lines it lacks were not loaded." + refused
-            << 0;
+            << 0 << QString();
         QTest::newRow("write an empty file with --force")
-            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kWriteFrames;
+            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kWriteFrames << QString();
         QTest::newRow("show an empty file warns and shows")
-            << "empty" << show_file << 0 << incomplete + "it holds 0 lines" + lacking << 0;
-        QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kWriteFrames;
-        QTest::newRow("write CR line ends") << "CR line ends" << write_plan << 0 << "Write OK" << kWriteFrames;
+            << "empty" << show_file << 0 << incomplete + "it holds 0 lines" + lacking << 0 << QString();
+        QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kWriteFrames << QString();
+        QTest::newRow("write CR line ends") << "CR line ends" << write_plan << 0 << "Write OK" << kWriteFrames << QString();
 
         // Settings the radio cannot hold.
         QTest::newRow("write 99 channels")
             << "99 channels" << write_plan << 2
             << "The total number of channels \"99\" cannot be sent to the radio: it must be a whole number from 1 to 25."
-            << 0;
+            << 0 << QString();
         QTest::newRow("write a region in no list")
             << "unknown region" << write_plan << 2
             << "The region \"5:Mars\" cannot be sent to the radio: it must be one of 1:USA, 2:CHINA, 3:Taiwan, "
                "4:custom."
-            << 0;
+            << 0 << QString();
+
+        // Frequencies that are no number: the plan cannot be put into frames.
+        QTest::newRow("write an Rx frequency that is no number")
+            << "Rx of channel 1 abc" << write_plan << 2 << "Transmission ERROR" << 0
+            << "Channel 1 Rx frequency \"abc\" is not a number.";
+        QTest::newRow("write a Tx frequency that is no number")
+            << "Tx of channel 25 4S0" << write_plan << 2 << "Transmission ERROR" << 0
+            << "Channel 25 Tx frequency \"4S0\" is not a number.";
     }
 
     void mishaps()
@@ -197,6 +208,7 @@ private slots:
         QFETCH(int, exit_code);
         QFETCH(QString, message);
         QFETCH(int, frames);
+        QFETCH(QString, detail);
 
         Scratch scratch;
         QString path = scratch.path(QStringLiteral("plan.txt"));
@@ -247,6 +259,10 @@ private slots:
             bytes = plan_with_line(127, QStringLiteral("99"));
         } else if (setup == "unknown region") {
             bytes = plan_with_line(126, QStringLiteral("5:Mars"));
+        } else if (setup == "Rx of channel 1 abc") {
+            bytes = plan_with_line(1, QStringLiteral("abc"));
+        } else if (setup == "Tx of channel 25 4S0") {
+            bytes = plan_with_line(50, QStringLiteral("4S0"));
         }
         if (!bytes.isNull())
             QVERIFY(write_file(path, bytes));
@@ -267,7 +283,10 @@ private slots:
         QVERIFY2(run.finished, "the tool did not end by itself");
         QCOMPARE(run.exit_code, exit_code);
         message.replace(QStringLiteral("%1"), QDir::toNativeSeparators(path));
-        QVERIFY2(run.err.split(QLatin1Char('\n')).contains(message), qPrintable(run.err));
+        const QStringList err_lines = run.err.split(QLatin1Char('\n'));
+        QVERIFY2(err_lines.contains(message), qPrintable(run.err));
+        if (!detail.isEmpty())
+            QCOMPARE(err_lines.value(err_lines.indexOf(message) + 1), detail);
         QCOMPARE(requests.size(), frames);
         // Neither the file named nor anything beside it changed: no temporary
         // file is left, a pipe or a device is still what it was.

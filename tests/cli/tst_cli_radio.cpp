@@ -114,16 +114,22 @@ private slots:
         QCOMPARE(count_with_head(requests, QStringLiteral("45 ")), 1);   // "E"
     }
 
+    // The give-up message ends the output, with the request that went
+    // unanswered on the line after it.
     void silent_radio_is_a_radio_failure_data()
     {
         QTest::addColumn<QStringList>("command");
-        QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("PLAN")};
-        QTest::newRow("read") << QStringList{QStringLiteral("read")};
+        QTest::addColumn<QString>("unanswered");
+        QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("PLAN")}
+                               << QStringLiteral("The radio did not answer the settings (\"X\").");
+        QTest::newRow("read") << QStringList{QStringLiteral("read")}
+                              << QStringLiteral("The radio did not answer the request for its settings (\"S\").");
     }
 
     void silent_radio_is_a_radio_failure()
     {
         QFETCH(QStringList, command);
+        QFETCH(QString, unanswered);
         const QString plan_path = folder_->filePath(QStringLiteral("plan.txt"));
         QVERIFY(write_file(plan_path, channel_file_bytes(ChannelPlan())));
         command.replaceInStrings(QStringLiteral("PLAN"), plan_path);
@@ -133,7 +139,8 @@ private slots:
         const CliRun run = run_cli(QStringList{QStringLiteral("--port"), radio.device()} + command);
         QVERIFY(run.finished);
         QCOMPARE(run.exit_code, 1);
-        QVERIFY2(run.err.endsWith(QStringLiteral("\nTransmission Error，Check Radio\n")), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QStringLiteral("\nTransmission Error，Check Radio\n") + unanswered + u'\n'),
+                 qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         // The first request went out three times, and nothing after it.
         const QStringList requests = radio.stop();
@@ -179,20 +186,24 @@ private slots:
     void failed_read_leaves_the_output_file_alone_data()
     {
         QTest::addColumn<QStringList>("radio_options");
-        QTest::addColumn<QString>("last_line");
+        QTest::addColumn<QString>("last_lines");
         // The window's port panel shows a bare "COM" after a give-up; the console shows nothing of it.
-        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")}
-                                      << QStringLiteral("Transmission Error，Check Radio");
+        const QString settings_unanswered = QStringLiteral(
+            "Transmission Error，Check Radio\nThe radio did not answer the request for its settings (\"S\").");
+        QTest::newRow("silent radio") << QStringList{QStringLiteral("--silent")} << settings_unanswered;
         QTest::newRow("radio stops at channel 12")
-            << QStringList{QStringLiteral("--stop-at-channel"), QStringLiteral("11")} << QStringLiteral("Read Error");
+            << QStringList{QStringLiteral("--stop-at-channel"), QStringLiteral("11")}
+            << QStringLiteral("Transmission Error，Check Radio\n"
+                              "The radio did not answer the request for channel 12 (\"R\").\n"
+                              "Read Error");
         QTest::newRow("every reply with a bad checksum")
-            << QStringList{QStringLiteral("--bad-checksum")} << QStringLiteral("Transmission Error，Check Radio");
+            << QStringList{QStringLiteral("--bad-checksum")} << settings_unanswered;
     }
 
     void failed_read_leaves_the_output_file_alone()
     {
         QFETCH(QStringList, radio_options);
-        QFETCH(QString, last_line);
+        QFETCH(QString, last_lines);
         const QString out_path = folder_->filePath(QStringLiteral("kept.txt"));
         const QByteArray earlier = "an earlier plan\r\n";
         QVERIFY(write_file(out_path, earlier));
@@ -203,8 +214,7 @@ private slots:
                                     QStringLiteral("-o"), out_path});
         QVERIFY(run.finished);
         QCOMPARE(run.exit_code, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Transmission Error，Check Radio\n")), qPrintable(run.err));
-        QVERIFY2(run.err.endsWith(last_line + QLatin1Char('\n')), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(last_lines + QLatin1Char('\n')), qPrintable(run.err));
         QCOMPARE(read_file(out_path), earlier);
         // No temporary file left behind either.
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});

@@ -78,7 +78,7 @@ inline void add_ridden_out_fault_rows(const std::function<QByteArray(int)>& comp
         {"line paced at 9600 baud", [](auto& o) { o.pace = true; }, 1},
     };
     for (const Ridden& row : rows) {
-        QTest::newRow(row.name) << options(row.fault) << int(OperationResult::Ok)
+        QTest::newRow(row.name) << options(row.fault) << int(OutcomeKind::Ok)
                                 << complete(row.settings_attempts) << kRowCount << ok_statuses
                                 << QStringList{ok_message};
     }
@@ -88,11 +88,11 @@ inline void add_ridden_out_fault_rows(const std::function<QByteArray(int)>& comp
 // time with the case's result, requests and texts, and gives the window back.
 // The caller checks QTest::currentTestFailed() before looking further.
 inline void check_fault_run(SimLinkFixture& f, const RadioFaultCase& expected,
-                            const std::function<OperationResult()>& operation)
+                            const std::function<Outcome()>& operation)
 {
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(int(operation()), expected.result);
+    QCOMPARE(int(operation().kind()), expected.result);
     QVERIFY(clock.elapsed() < 15000);
 
     QCOMPARE(f.commands(), expected.commands);

@@ -42,7 +42,7 @@ private slots:
     void radio_faults_data()
     {
         add_radio_fault_columns();
-        const auto timed_out = int(OperationResult::TimedOut);
+        const auto timed_out = int(OutcomeKind::TimedOut);
         QTest::newRow("silent radio") << options([](auto& o) { o.silent = true; }) << timed_out
                                       << QByteArray("SSS") << 0 << kTimeoutStatuses << QStringList{kTimeout};
         QTest::newRow("silent from channel 12") << options([](auto& o) { o.stop_at_channel = 12; }) << timed_out
@@ -72,8 +72,8 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        f.link().port().close();
-        QCOMPARE(f.link().read_radio(), OperationResult::PortClosed);
+        f.link().close_port();
+        QCOMPARE(f.link().read_radio().kind(), OutcomeKind::PortClosed);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), QStringList{"please check COM Port"});
         QCOMPARE(f.host.messages[0].caption, QString());
@@ -93,9 +93,9 @@ private slots:
             f.hang_up();
             since_hang_up.start();
         });
-        QCOMPARE(f.link().read_radio(), OperationResult::TimedOut);
+        QCOMPARE(f.link().read_radio().kind(), OutcomeKind::TimedOut);
         QVERIFY(since_hang_up.isValid());
-        QVERIFY(since_hang_up.elapsed() < f.link().timer3().scaled(kLongReplyInterval));
+        QVERIFY(since_hang_up.elapsed() < f.link().scaled_interval(kLongReplyInterval));
         QCOMPARE(f.host.statuses(), kReadErrorStatuses);
         QCOMPARE(f.host.message_texts(), kReadErrorMessages);
         verify_rows(f, 5);
@@ -105,12 +105,12 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QList<OperationResult> refused;
+        QList<OutcomeKind> refused;
         at_progress(f, 30, [&] {
-            QTimer::singleShot(10, [&] { refused << f.link().read_radio() << f.link().write_radio(); });
+            QTimer::singleShot(10, [&] { refused << f.link().read_radio().kind() << f.link().write_radio().kind(); });
         });
-        QCOMPARE(f.link().read_radio(), OperationResult::Ok);
-        QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused}));
+        QVERIFY(f.link().read_radio().ok());
+        QCOMPARE(refused, QList<OutcomeKind>(2, OutcomeKind::Refused));
         QCOMPARE(f.commands(), complete_read());
     }
 
@@ -128,7 +128,7 @@ private slots:
                 f.link().progress_window_closed();
             });
         });
-        QCOMPARE(f.link().read_radio(), OperationResult::TimedOut);
+        QCOMPARE(f.link().read_radio().kind(), OutcomeKind::TimedOut);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);
         QCOMPARE(f.host.statuses(), kReadErrorStatuses);

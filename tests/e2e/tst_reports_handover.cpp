@@ -44,7 +44,7 @@ private slots:
         QFETCH(int, mode);
         SimLinkFixture f(reporting_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QCOMPARE(start_monitor(f.link(), MonitorMode(mode)), ServiceResult::Ok);
+        QVERIFY(start_monitor(f.link(), MonitorMode(mode)).ok());
         QTRY_VERIFY(f.radio().state().report_mode != SimReportMode::Off);
 
         // The radio now holds other thresholds than any report could show.
@@ -54,7 +54,7 @@ private slots:
         f.radio().set_state(radio);
 
         Thresholds view;
-        QCOMPARE(read_thresholds(f.link(), view), ServiceResult::Ok);
+        QVERIFY(read_thresholds(f.link(), view).ok());
         QCOMPARE(view.narrow, 61);
         QCOMPARE(view.wide, 57);
         QCOMPARE(f.commands(), QByteArray("UUT"));
@@ -65,19 +65,19 @@ private slots:
     void write_is_not_acknowledged_by_reports() {
         SimLinkFixture f(reporting_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QCOMPARE(start_monitor(f.link(), MonitorMode::Registers), ServiceResult::Ok);
+        QVERIFY(start_monitor(f.link(), MonitorMode::Registers).ok());
         QTRY_VERIFY(f.radio().state().report_mode != SimReportMode::Off);
-        QCOMPARE(f.link().write_radio(), OperationResult::Ok);
+        QVERIFY(f.link().write_radio().ok());
         QCOMPARE(f.commands(), QByteArray("UUX" + QByteArray(25, 'W') + "E"));
     }
 
     void stopped_reports_are_not_stopped_again() {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QCOMPARE(start_monitor(f.link(), MonitorMode::Battery), ServiceResult::Ok);
-        QCOMPARE(stop_monitor(f.link(), false), ServiceResult::Ok);
+        QVERIFY(start_monitor(f.link(), MonitorMode::Battery).ok());
+        QVERIFY(stop_monitor(f.link(), false).ok());
         Thresholds view;
-        QCOMPARE(read_thresholds(f.link(), view), ServiceResult::Ok);
+        QVERIFY(read_thresholds(f.link(), view).ok());
         QCOMPARE(f.commands(), QByteArray("UUT"));
     }
 };

@@ -42,7 +42,7 @@ private slots:
     void radio_faults_data()
     {
         add_radio_fault_columns();
-        const auto timed_out = int(OperationResult::TimedOut);
+        const auto timed_out = int(OutcomeKind::TimedOut);
         QTest::newRow("silent radio") << options([](auto& o) { o.silent = true; }) << timed_out
                                       << QByteArray("XXX") << 0 << kTimeoutStatuses << QStringList{kTimeout};
         QTest::newRow("silent from channel 10") << options([](auto& o) { o.stop_at_channel = 10; }) << timed_out
@@ -66,17 +66,15 @@ private slots:
         check_fault_run(f, expected, [&] { return f.link().write_radio(); });
         if (QTest::currentTestFailed())
             return;
-        if (expected.result != int(OperationResult::Ok)) {
+        if (expected.result != int(OutcomeKind::Ok)) {
             QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
             QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
-            QCOMPARE(f.link().state().link_idle, 0);
         }
         if (!expected.radio.cut_short && !expected.radio.bad_checksum)
             verify_radio_channels(f, expected.channels);
         // The window is back in every case.
         QVERIFY(f.host.timers[HostTimer::Timer1].enabled);
         QVERIFY(f.host.timers[HostTimer::Timer2].enabled);
-        QVERIFY(!f.link().timer3().enabled() || f.link().state().op_stage > 2);
     }
 
     // A closed port: the transmit path says so at each settings attempt, then
@@ -85,8 +83,8 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        f.link().port().close();
-        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        f.link().close_port();
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::TimedOut);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), (QStringList{"Please check COM Port", "Please check COM Port",
                                                       "Please check COM Port", kTimeout}));
@@ -103,9 +101,9 @@ private slots:
             f.hang_up();
             since_hang_up.start();
         });
-        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::TimedOut);
         QVERIFY(since_hang_up.isValid());
-        QVERIFY(since_hang_up.elapsed() < f.link().timer3().scaled(kLongReplyInterval));
+        QVERIFY(since_hang_up.elapsed() < f.link().scaled_interval(kLongReplyInterval));
         QVERIFY(!f.link().port_open());
         QCOMPARE(f.host.statuses(), kTimeoutStatuses);
         QCOMPARE(f.host.message_texts(), QStringList{kTimeout});
@@ -133,7 +131,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.plan.rows[row].tx_freq = tx;
-        QCOMPARE(f.link().write_radio(), OperationResult::PlanRejected);
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::BadInput);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
@@ -147,12 +145,12 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QList<OperationResult> refused;
+        QList<OutcomeKind> refused;
         at_progress(f, 30, [&] {
-            QTimer::singleShot(10, [&] { refused << f.link().write_radio() << f.link().read_radio(); });
+            QTimer::singleShot(10, [&] { refused << f.link().write_radio().kind() << f.link().read_radio().kind(); });
         });
-        QCOMPARE(f.link().write_radio(), OperationResult::Ok);
-        QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused}));
+        QVERIFY(f.link().write_radio().ok());
+        QCOMPARE(refused, QList<OutcomeKind>(2, OutcomeKind::Refused));
         QCOMPARE(f.commands(), complete_write());
         QCOMPARE(f.host.message_texts(), QStringList{"Write OK"});
     }
@@ -170,7 +168,7 @@ private slots:
                 f.link().progress_window_closed();
             });
         });
-        QCOMPARE(f.link().write_radio(), OperationResult::TimedOut);
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::TimedOut);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);
         QCOMPARE(f.host.statuses(), kTimeoutStatuses);

@@ -30,7 +30,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QCOMPARE(f.link().write_radio(), OperationResult::Ok);
+        QVERIFY(f.link().write_radio().ok());
 
         QCOMPARE(f.commands(), QByteArray("X") + QByteArray(25, 'W') + QByteArray("E"));
         QCOMPARE(f.channel_bytes('W'), zero_to(24));
@@ -48,8 +48,6 @@ private slots:
         QCOMPARE(f.host.button_changes, (QList<bool>{false, true}));
         QCOMPARE(f.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
         QVERIFY(f.host.timers[HostTimer::Timer2].enabled);
-        QCOMPARE(f.link().state().link_idle, 1);
-        QCOMPARE(f.link().state().progress_value, 0);
         QVERIFY(!f.link().busy());
     }
 
@@ -58,7 +56,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
-        QCOMPARE(f.link().read_radio(), OperationResult::Ok);
+        QVERIFY(f.link().read_radio().ok());
 
         QCOMPARE(f.commands(), QByteArray("S") + QByteArray(25, 'R'));
         QCOMPARE(f.channel_bytes('R'), zero_to(24));
@@ -76,8 +74,6 @@ private slots:
         QCOMPARE(f.host.progress_values(), steps_of(3, 25));
         QVERIFY(f.host.buttons_enabled);
         QCOMPARE(f.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
-        QCOMPARE(f.link().state().link_idle, 1);
-        QVERIFY(!f.link().timer3().enabled());
     }
 
     // What a write puts into the radio, a read brings back unchanged.
@@ -114,12 +110,12 @@ private slots:
             f.plan.settings.region_index = qint16(region);
             f.plan.apply_region_preset();
         }
-        QCOMPARE(f.link().write_radio(), OperationResult::Ok);
+        QVERIFY(f.link().write_radio().ok());
         const ChannelPlan written = f.plan;
 
         f.plan = ChannelPlan();
         f.host.clear();
-        QCOMPARE(f.link().read_radio(), OperationResult::Ok);
+        QVERIFY(f.link().read_radio().ok());
         for (int i = 0; i < kRowCount; ++i)
             QCOMPARE(fields(f.plan.rows[i]), fields(written.rows[i]));
         QCOMPARE(f.plan.settings, written.settings);

@@ -319,8 +319,8 @@ private slots:
 
         ChannelPlan plan;
         plan.rows[2].tx_chooser = {true, QStringLiteral("67.0")};
-        const FileResult saved = save_channel_file(path, plan);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        const Outcome saved = save_channel_file(path, plan);
+        QVERIFY2(saved.ok(), qPrintable(saved.detail()));
         QCOMPARE(plan.rows[2].tx_code, QStringLiteral("67.0"));   // committed before writing
         QStringList expected = default_lines();
         expected[76 + 2] = QStringLiteral("67.0");   // line 79: Tx code of row 2
@@ -328,8 +328,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.txt"});
 
         ChannelPlan target = edited_plan();
-        const FileResult opened = load_channel_file(path, target);
-        QVERIFY2(opened.ok, qPrintable(opened.error));
+        const Outcome opened = load_channel_file(path, target).outcome;
+        QVERIFY2(opened.ok(), qPrintable(opened.detail()));
         QCOMPARE(target, plan);
     }
 
@@ -366,11 +366,11 @@ private slots:
         }
 
         ChannelPlan plan;
-        const FileResult result = save_channel_file(path, plan);
+        const Outcome result = save_channel_file(path, plan);
         if (kind == QLatin1String("read-only"))
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(!result.ok);
-        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(result.kind(), OutcomeKind::FileFailed);
+        QVERIFY(!result.detail().isEmpty());
         if (kind == QLatin1String("read-only"))
             QCOMPARE(read_all(path), old_bytes);
         if (kind == QLatin1String("under-file"))
@@ -408,9 +408,9 @@ private slots:
             const FileSizeLimit limit(old_bytes.size() / 2);
             QVERIFY(limit.set());
             ChannelPlan plan = edited_plan();
-            const FileResult result = save_channel_file(path, plan);
-            QVERIFY(!result.ok);
-            failure = result.error;
+            const Outcome result = save_channel_file(path, plan);
+            QCOMPARE(result.kind(), OutcomeKind::FileFailed);
+            failure = result.detail();
         } else {
             FillingSaveFile file(path, how == QLatin1String("full") ? 0 : new_bytes.size() / 3);
             failure = save_file(file, new_bytes);
@@ -429,9 +429,9 @@ private slots:
         const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         ChannelPlan plan;
-        const FileResult result = save_channel_file(pipe, plan);
-        QVERIFY(!result.ok);
-        QVERIFY2(result.error.contains(QStringLiteral("a device or a pipe")), qPrintable(result.error));
+        const Outcome result = save_channel_file(pipe, plan);
+        QCOMPARE(result.kind(), OutcomeKind::FileFailed);
+        QVERIFY2(result.detail().contains(QStringLiteral("a device or a pipe")), qPrintable(result.detail()));
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(write_all(path, bytes));
         ChannelPlan plan;
         const ChannelFileLoad load = load_channel_file(path, plan);
-        QVERIFY(load.ok);
+        QVERIFY(load.outcome.ok());
         QCOMPARE(load.lines, lines);
         QCOMPARE(load.nul_bytes, nul_bytes);
         QCOMPARE(load.incomplete(), incomplete);
@@ -534,9 +534,9 @@ private slots:
         plan.rows[4].rx_chooser = {true, QStringLiteral("D999")};
         plan.rows[4].rx_freq = QStringLiteral("450.1");
         const ChannelPlan before = plan;
-        const FileResult result = load_channel_file(path, plan);
-        QVERIFY(!result.ok);
-        QVERIFY(!result.error.isEmpty());
+        const Outcome result = load_channel_file(path, plan).outcome;
+        QCOMPARE(result.kind(), OutcomeKind::FileFailed);
+        QVERIFY(!result.detail().isEmpty());
         QCOMPARE(plan, before);
     }
 };

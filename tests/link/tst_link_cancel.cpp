@@ -42,24 +42,22 @@ public:
 
 enum class Operation { Write, Read, ThresholdExchange, WriteId };
 
-// Runs the operation and says how it ended, as the link's own result.
-OperationResult run(Operation operation, Link& link)
+// Runs the operation and says how it ended.
+OutcomeKind run(Operation operation, Link& link)
 {
     switch (operation) {
     case Operation::Write:
-        return link.write_radio();
+        return link.write_radio().kind();
     case Operation::Read:
-        return link.read_radio();
+        return link.read_radio().kind();
     case Operation::ThresholdExchange:
-        link.state().op_stage = 0;
-        return link.service_exchange(build_threshold_read_frame);
+        return link.service_exchange(build_threshold_read_frame).kind();
     case Operation::WriteId: {
         NoIdView view;
-        return write_id(link, view) == ServiceResult::Cancelled ? OperationResult::Cancelled
-                                                                : OperationResult::TransmissionError;
+        return write_id(link, view).kind();
     }
     }
-    return OperationResult::TransmissionError;
+    return OutcomeKind::TransmissionError;
 }
 
 }  // namespace
@@ -109,12 +107,10 @@ private slots:
         });
         watch.start(1);
 
-        QCOMPARE(run(operation, *b.link), OperationResult::Cancelled);
+        QCOMPARE(run(operation, *b.link), OutcomeKind::Cancelled);
         QVERIFY(since_cancel.isValid());
         QVERIFY2(since_cancel.elapsed() < 500, qPrintable(QString::number(since_cancel.elapsed())));
         watch.stop();
-        // (A reply that comes in later re-arms Timer3, as after any operation.)
-        QVERIFY(!b.link->timer3().enabled());
 
         // Nothing more goes out, now or later.
         QTest::qWait(50);
@@ -124,7 +120,6 @@ private slots:
         QVERIFY(!b.link->busy());
         QVERIFY(b.host.buttons_enabled);
         QVERIFY(!b.host.progress_shown);
-        QCOMPARE(b.link->state().link_idle, qint16(1));
         QCOMPARE(b.host.timers[HostTimer::Timer1], (test::RecordingHost::TimerState{true, kPortStatusDelay}));
     }
 
@@ -136,7 +131,7 @@ private slots:
         b.link->cancel();
         for (int i = 0; i < 27; ++i)
             b.port->answers.push_back(kAck);
-        QCOMPARE(b.link->write_radio(), OperationResult::Ok);
+        QVERIFY(b.link->write_radio().ok());
         QCOMPARE(frame_heads(b.port->written), QByteArray("X" + QByteArray(25, 'W') + "E"));
     }
 };

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 #include "link/frames.h"
 #include "link/link.h"
 #include "link/receiver.h"
@@ -25,6 +28,13 @@ using Bench = tarvex::test::RecordingLink;
 void later(int ms, std::function<void()> action)
 {
     QTimer::singleShot(ms, std::move(action));
+}
+
+// Hands every reply the link accepts over to `payloads`, as test mode does.
+void collect_replies(Link& link, QList<ReplyPayload>& payloads)
+{
+    link.set_display_Monit([&payloads](const ReplyPayload& payload) { payloads.append(payload); });
+    link.hand_over_reports(true);
 }
 
 }  // namespace
@@ -63,10 +73,9 @@ private slots:
     {
         Bench b;
         b.open();
-        build_end_frame(b.link->state());
         QElapsedTimer clock;
         clock.start();
-        b.link->send_uart();
+        QVERIFY(b.link->send_frame(build_end_frame).ok());
         QVERIFY(clock.elapsed() >= kSettleMs);
         QCOMPARE(b.port->calls, (QStringList{"RThreshold 0", "clear output", "clear input", "write 45",
                                              "write 00", "write 45", "drop input", "RThreshold 1"}));
@@ -81,11 +90,12 @@ private slots:
     {
         Bench b;
         b.open();
-        build_end_frame(b.link->state());
+        QList<ReplyPayload> replies;
+        collect_replies(*b.link, replies);
         later(5, [&b] { b.port->arrive(QByteArray::fromHex("450045")); });
-        b.link->send_uart();
+        b.link->send_frame(build_end_frame);
         QCOMPARE(b.port->input, QByteArray());
-        QCOMPARE(b.link->state().reply_flag, 0);
+        QCOMPARE(replies.size(), 0);
     }
 
     // A busy machine looks at the port late: bytes that came in after the
@@ -96,7 +106,6 @@ private slots:
         Bench b;
         b.open();
         b.port->arrive(QByteArray::fromHex("4100"));   // left over from an earlier exchange
-        build_end_frame(b.link->state());
         const auto sent = SerialPort::Clock::now();
         // Once the frame has drained (the port counts one byte down per look):
         later(10, [&b, sent] {
@@ -105,15 +114,14 @@ private slots:
             b.port->arrive(QByteArray::fromHex("4100"), sent + std::chrono::milliseconds(kSettleMs + 15));
             QThread::msleep(40);
         });
-        b.link->send_uart();
+        b.link->send_frame(build_end_frame);
         QCOMPARE(b.port->input, QByteArray::fromHex("4100"));
     }
 
     void send_uart_with_the_port_closed()
     {
         Bench b;
-        build_end_frame(b.link->state());
-        b.link->send_uart();
+        QCOMPARE(b.link->send_frame(build_end_frame).kind(), OutcomeKind::PortClosed);
         QCOMPARE(b.port->calls, QStringList());
         QCOMPARE(b.host.messages.size(), 1);
         QCOMPARE(b.host.messages[0].text, QStringLiteral("Please check COM Port"));
@@ -121,52 +129,52 @@ private slots:
         QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
     }
 
-    void send_if_running_needs_a_running_write_or_read()
+    // The frames of a write go out only while its window keeps the two main
+    // buttons disabled: a window that gives them back has ended it.
+    void write_sends_only_while_its_buttons_are_disabled()
     {
         Bench b;
         b.open();
-        build_end_frame(b.link->state());
-        b.link->state().link_idle = 0;
-        b.host.buttons_enabled = true;
-        b.link->send_if_running();
-        b.link->state().link_idle = 1;
-        b.host.buttons_enabled = false;
-        b.link->send_if_running();
+        b.host.on_progress = [&b](int, bool) { b.host.buttons_enabled = true; };
+        QCOMPARE(b.link->write_radio().kind(), OutcomeKind::TimedOut);
         QCOMPARE(b.port->written, QByteArray());
-        b.link->state().link_idle = 0;
-        b.link->send_if_running();
-        QCOMPARE(b.port->written, QByteArray::fromHex("450045"));
     }
 
     void receive_event_parses_every_waiting_byte()
     {
         Bench b;
         b.open();
+        QList<ReplyPayload> replies;
+        collect_replies(*b.link, replies);
         b.port->set_rthreshold(1);
         b.port->arrive(QByteArray::fromHex("410041" "4102102073"));
-        QCOMPARE(b.link->state().reply_flag, 1);
-        QCOMPARE(b.link->state().rx_count, qint16(2));
+        QCOMPARE(replies.size(), 2);
+        QCOMPARE(replies[1][0], qint16(0x10));
+        QCOMPARE(replies[1][1], qint16(0x20));
         QCOMPARE(b.port->input, QByteArray());
-        // A frame ended, so the reply timer runs again.
-        QVERIFY(b.link->timer3().enabled());
     }
 
     // The receive event stops Timer3; only the end of a frame (or a dropped
-    // byte) starts it again, so it stays stopped while a frame is incomplete.
+    // byte) starts it again. A reply that takes longer than the interval to
+    // come in whole is still the reply: no attempt is made meanwhile.
     void reply_timer_suspended_mid_frame()
     {
         Bench b;
         b.open();
-        b.port->set_rthreshold(1);
-        b.link->timer3().set_interval(kLongReplyInterval);
-        b.link->timer3().set_enabled(true);
-        b.port->arrive(QByteArray::fromHex("4402"));
-        QVERIFY(!b.link->timer3().enabled());
-        b.port->arrive(QByteArray::fromHex("0102"));
-        QVERIFY(!b.link->timer3().enabled());
-        b.port->arrive(QByteArray::fromHex("49"));
-        QVERIFY(b.link->timer3().enabled());
-        QCOMPARE(b.link->state().reply_flag, 1);
+        const int interval = b.link->scaled_interval(kShortReplyInterval);
+        b.port->answers.push_back(QByteArray::fromHex("4402"));
+        // The rest of the reply, counted from the moment the request is out.
+        QTimer sent;
+        QObject::connect(&sent, &QTimer::timeout, [&] {
+            if (b.port->rthreshold() != 1)
+                return;
+            sent.stop();
+            later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("0102")); });
+            later(interval * 5 / 4, [&b] { b.port->arrive(QByteArray::fromHex("49")); });
+        });
+        sent.start(1);
+        QVERIFY(b.link->service_exchange(build_threshold_read_frame).ok());
+        QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E"));
     }
 
     void monitor_mode_hands_every_reply_over()
@@ -174,61 +182,60 @@ private slots:
         Bench b;
         b.open();
         b.port->set_rthreshold(1);
-        QList<int> seen;
-        b.link->set_display_Monit([&b, &seen] { seen.append(b.link->state().rx_payload[0]); });
-        b.link->state().monitor_mode = 1;
+        QList<ReplyPayload> replies;
+        collect_replies(*b.link, replies);
+        QVERIFY(b.link->handing_over_reports());
         b.port->arrive(QByteArray::fromHex("46020103" "4C" "46020200" "4A"));
-        QCOMPARE(seen, (QList<int>{1, 2}));
-        QCOMPARE(b.link->state().reply_flag, 0);
+        QCOMPARE(replies.size(), 2);
+        QCOMPARE(replies[0][0], qint16(1));
+        QCOMPARE(replies[1][0], qint16(2));
 
-        b.link->state().monitor_mode = 0;
+        b.link->hand_over_reports(false);
+        QVERIFY(!b.link->handing_over_reports());
         b.port->arrive(QByteArray::fromHex("46020103" "4C"));
-        QCOMPARE(seen.size(), 2);
-        QCOMPARE(b.link->state().reply_flag, 1);
+        QCOMPARE(replies.size(), 2);
     }
 
-    // The give-up tick while the main window's write or read runs: window back,
-    // the message, buttons back, status "COM", Timer3 off.
+    // The give-up while the main window's write runs: three settings frames,
+    // then the window back, the message with what went unanswered, buttons
+    // back, status "COM".
     void give_up_during_a_main_operation()
     {
         Bench b;
-        b.host.buttons_enabled = false;
-        b.host.timers[HostTimer::Timer1].enabled = false;
-        b.host.timers[HostTimer::Timer2].enabled = false;
-        b.host.progress_shown = true;
-        b.link->state().op_stage = 2;
-        b.link->state().progress_value = 42;
-        b.link->timer3().set_interval(kLongReplyInterval);
-        b.link->timer3().set_enabled(true);
+        b.open();
         bool buttons_during_message = true;
         b.host.on_message = [&](const RecordingHost::Message&) { buttons_during_message = b.host.buttons_enabled; };
 
-        emit b.link->timer3().tick();
+        const Outcome outcome = b.link->write_radio();
 
-        QCOMPARE(b.link->state().op_abort, qint16(1));
-        QCOMPARE(b.link->state().progress_value, 0);
+        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
+        const QString unanswered = QStringLiteral("The radio did not answer the settings (\"X\").");
+        QCOMPARE(outcome.detail(), unanswered);
+        // Three settings frames of 9 bytes, all alike.
+        QCOMPARE(b.port->written.size(), 3 * 9);
+        QCOMPARE(b.port->written.at(0), 'X');
+        QCOMPARE(b.port->written, b.port->written.left(9).repeated(3));
         QVERIFY(b.host.timers[HostTimer::Timer1].enabled);
         QVERIFY(b.host.timers[HostTimer::Timer2].enabled);
         QVERIFY(!b.host.progress_shown);
         QVERIFY(!b.host.progress_visible);
-        QCOMPARE(b.host.status_texts, (QStringList{"", "Transmission Error", "", "COM"}));
+        QCOMPARE(b.host.status_texts, (QStringList{"", "Writing......", "", "Transmission Error", "", "COM"}));
         QCOMPARE(b.host.messages.size(), 1);
         QCOMPARE(b.host.messages[0].text, QStringLiteral("Transmission Error，Check Radio"));
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(b.host.messages[0].detail, unanswered);
         QVERIFY(!buttons_during_message);
         QVERIFY(b.host.buttons_enabled);
-        QVERIFY(!b.link->timer3().enabled());
     }
 
     void give_up_without_a_main_operation_says_nothing()
     {
         Bench b;
+        b.open();
         b.host.buttons_enabled = true;
         b.host.progress_shown = true;
-        b.link->state().op_stage = 2;
-        emit b.link->timer3().tick();
-        QCOMPARE(b.link->state().op_abort, qint16(1));
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         QVERIFY(b.host.messages.isEmpty());
         QVERIFY(b.host.status_texts.isEmpty());
         QVERIFY(!b.host.progress_shown);
@@ -242,10 +249,9 @@ private slots:
         b.open();
         QElapsedTimer clock;
         clock.start();
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::TimedOut);
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E").repeated(3));
-        const int interval = b.link->timer3().scaled(kShortReplyInterval);
+        const int interval = b.link->scaled_interval(kShortReplyInterval);
         QVERIFY(clock.elapsed() >= 3 * interval - 10);
         QVERIFY(clock.elapsed() < 3 * interval + 2000);
         QVERIFY(!b.link->busy());
@@ -255,10 +261,10 @@ private slots:
     {
         Bench b;
         b.open();
-        b.link->state().op_stage = 0;
         b.port->answers.push_back(QByteArray::fromHex("4404808030" "2D" "A5"));
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::Ok);
-        QCOMPARE(b.link->state().rx_payload[2], qint16(0x30));
+        const Link::Lease lease = b.link->claim_service(true);
+        QVERIFY(b.link->service_exchange(lease, build_threshold_read_frame).ok());
+        QCOMPARE(b.link->take_reply()[2], qint16(0x30));
         QCOMPARE(b.port->written.size(), 6);
     }
 
@@ -267,7 +273,9 @@ private slots:
         Bench b;
         b.open();
         const auto failing = [](LinkState&) { throw CodecError("not a number"); };
-        QCOMPARE(b.link->service_exchange(failing), OperationResult::TransmissionError);
+        const Outcome outcome = b.link->service_exchange(failing);
+        QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
+        QCOMPARE(outcome.detail(), QStringLiteral("Not a number."));
         QCOMPARE(b.port->written, QByteArray());
         QVERIFY(!b.link->busy());
     }
@@ -277,21 +285,19 @@ private slots:
     {
         Bench b;
         b.open();
-        QList<OperationResult> refused;
+        QList<OutcomeKind> refused;
         QByteArray written_meanwhile;
         later(20, [&] {
             const QByteArray before = b.port->written;
-            refused << b.link->write_radio() << b.link->read_radio()
-                    << b.link->service_exchange(build_id_read_frame);
+            refused << b.link->write_radio().kind() << b.link->read_radio().kind()
+                    << b.link->service_exchange(build_id_read_frame).kind()
+                    << b.link->send_frame([](LinkState& state) { build_monitor_frame(state, 0); }).kind();
             QVERIFY(!b.link->claim(OperationKind::Service));
-            build_monitor_frame(b.link->state(), 0);
-            b.link->send_uart();
+            QVERIFY(!b.link->claim_service(false));
             written_meanwhile = b.port->written.mid(before.size());
         });
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::TimedOut);
-        QCOMPARE(refused, (QList<OperationResult>{OperationResult::Refused, OperationResult::Refused,
-                                                  OperationResult::Refused}));
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
+        QCOMPARE(refused, QList<OutcomeKind>(4, OutcomeKind::Refused));
         QCOMPARE(written_meanwhile, QByteArray());
     }
 
@@ -302,11 +308,10 @@ private slots:
         Link::Lease lease = b.link->claim(OperationKind::Service);
         QVERIFY(lease);
         QVERIFY(b.link->busy());
-        QCOMPARE(b.link->write_radio(), OperationResult::Refused);
-        QCOMPARE(b.link->service_exchange(build_id_read_frame), OperationResult::Refused);
+        QCOMPARE(b.link->write_radio().kind(), OutcomeKind::Refused);
+        QCOMPARE(b.link->service_exchange(build_id_read_frame).kind(), OutcomeKind::Refused);
         b.port->answers.push_back(QByteArray::fromHex("410041"));
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(lease, build_id_read_frame), OperationResult::Ok);
+        QVERIFY(b.link->service_exchange(lease, build_id_read_frame).ok());
         lease.release();
         QVERIFY(!b.link->busy());
     }
@@ -320,9 +325,8 @@ private slots:
         b.port->answers.push_back(QByteArray::fromHex("4403"));
         QElapsedTimer clock;
         clock.start();
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::TimedOut);
-        QVERIFY(clock.elapsed() < 10 * b.link->timer3().scaled(kShortReplyInterval));
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
+        QVERIFY(clock.elapsed() < 10 * b.link->scaled_interval(kShortReplyInterval));
         QCOMPARE(b.port->written.size(), 18);
     }
 
@@ -336,9 +340,8 @@ private slots:
         noise.start(10);
         QElapsedTimer clock;
         clock.start();
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::TimedOut);
-        QVERIFY(clock.elapsed() < 10 * b.link->timer3().scaled(kShortReplyInterval));
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
+        QVERIFY(clock.elapsed() < 10 * b.link->scaled_interval(kShortReplyInterval));
     }
 
     void port_lost_during_a_wait_ends_it_at_once()
@@ -349,23 +352,53 @@ private slots:
         later(30, [&b] { b.port->lose(); });
         QElapsedTimer clock;
         clock.start();
-        b.link->state().op_stage = 0;
-        QCOMPARE(b.link->service_exchange(build_threshold_read_frame), OperationResult::TimedOut);
+        QCOMPARE(b.link->service_exchange(build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         QVERIFY(clock.elapsed() < kShortReplyInterval / 2);
-        QCOMPARE(b.link->state().op_abort, qint16(1));
+    }
+
+    // One link per port, each in a worker thread of its own, as a fleet of
+    // radios is written: the two writes run at the same time and both end whole.
+    void links_run_side_by_side_in_worker_threads()
+    {
+        struct Run {
+            OutcomeKind kind = OutcomeKind::Refused;
+            QByteArray written;
+            qint64 start = 0;
+            qint64 end = 0;
+        };
+        Run runs[2];
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (Run& run : runs) {
+            threads.emplace_back(QThread::create([&run, &clock] {
+                Bench b;
+                b.open();
+                for (int i = 0; i < 2 + kRowCount; ++i)
+                    b.port->answers.push_back(QByteArray::fromHex("410041"));
+                run.start = clock.elapsed();
+                run.kind = b.link->write_radio().kind();
+                run.end = clock.elapsed();
+                run.written = b.port->written;
+            }));
+            threads.back()->start();
+        }
+        for (const auto& thread : threads)
+            QVERIFY(thread->wait(30000));
+        for (const Run& run : runs) {
+            QCOMPARE(run.kind, OutcomeKind::Ok);
+            QCOMPARE(run.written.size(), 9 + kRowCount * 12 + 3);   // "X", 25 "W", "E"
+        }
+        QVERIFY(runs[0].start < runs[1].end && runs[1].start < runs[0].end);
     }
 
     void progress_window_closed_outside_an_operation()
     {
         Bench b;
         b.host.buttons_enabled = false;
-        b.link->timer3().set_interval(kLongReplyInterval);
-        b.link->timer3().set_enabled(true);
-        b.link->state().progress_value = 30;
+        b.host.progress_value = 30;
         b.link->progress_window_closed();
         QVERIFY(b.host.buttons_enabled);
-        QVERIFY(!b.link->timer3().enabled());
-        QCOMPARE(b.link->state().progress_value, 0);
         QCOMPARE(b.host.progress_value, 0);
         QCOMPARE(b.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
         QVERIFY(b.host.messages.isEmpty());

@@ -107,7 +107,9 @@ private slots:
             b.plan.settings.region_text = text;
         else
             b.plan.channel_count = text;
-        QCOMPARE(b.link->write_radio(), OperationResult::PlanRejected);
+        const Outcome outcome = b.link->write_radio();
+        QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
+        QCOMPARE(outcome.detail(), message);
         QCOMPARE(b.port->written, QByteArray());
         QCOMPARE(b.host.message_texts(), QStringList{message});
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
@@ -117,32 +119,45 @@ private slots:
     }
 
     // A text the frames cannot turn into a number ends the write before the
-    // first byte, so the radio is never left half written.
+    // first byte, so the radio is never left half written; the message's
+    // detail names the channel, the side and the text.
     void unusable_text_ends_the_write_before_anything_is_sent_data()
     {
         QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("side");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Tx of channel 10") << 9 << "45O.125";
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("Tx of channel 10") << 9 << "tx" << "45O.125"
+                                          << "Channel 10 Tx frequency \"45O.125\" is not a number.";
         // The refresh meets the text before the write-time rules run, so an Rx
         // frequency out of range further down is not what the user is told.
-        QTest::newRow("Tx of channel 3, Rx of channel 7 out of range") << 2 << "abc";
+        QTest::newRow("Tx of channel 3, Rx of channel 7 out of range")
+            << 2 << "tx" << "abc" << "Channel 3 Tx frequency \"abc\" is not a number.";
+        // Every Rx text is stepped before the first Tx text.
+        QTest::newRow("Rx of channel 25") << 24 << "rx" << "4OO" << "Channel 25 Rx frequency \"4OO\" is not a number.";
     }
     void unusable_text_ends_the_write_before_anything_is_sent()
     {
         QFETCH(int, row);
+        QFETCH(QString, side);
         QFETCH(QString, text);
+        QFETCH(QString, detail);
         Bench b;
-        b.plan.rows[row].tx_freq = text;
+        (side == "rx" ? b.plan.rows[row].rx_freq : b.plan.rows[row].tx_freq) = text;
+        if (side == "rx")
+            b.plan.rows[0].tx_freq = QStringLiteral("x");   // met only after every Rx text
         if (QByteArray(QTest::currentDataTag()).contains("out of range"))
             b.plan.rows[6].rx_freq = QStringLiteral("399.00000");
-        QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);
+        const Outcome outcome = b.link->write_radio();
+        QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
+        QCOMPARE(outcome.detail(), detail);
         QCOMPARE(b.port->written, QByteArray());
         QCOMPARE(b.host.statuses(), QStringList{kTransmissionError});
         QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
         QCOMPARE(b.host.messages[0].caption, QString());
+        QCOMPARE(b.host.messages[0].detail, detail);
         QVERIFY(b.host.buttons_enabled);
         QVERIFY(b.host.timers[HostTimer::Timer2].enabled);
-        QCOMPARE(b.link->state().link_idle, 0);
     }
 
     void port_error_mid_write()
@@ -155,7 +170,9 @@ private slots:
             if (value == 5 * 6)
                 b.port->write_error = kErrorPortOther;
         };
-        QCOMPARE(b.link->write_radio(), OperationResult::TransmissionError);
+        const Outcome outcome = b.link->write_radio();
+        QCOMPARE(outcome.kind(), OutcomeKind::TransmissionError);
+        QVERIFY(!outcome.detail().isEmpty());
         QCOMPARE(b.commands(), QByteArray("XWWWW"));
         QCOMPARE(b.host.statuses(), (QStringList{"Writing......", kTransmissionError}));
         QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
@@ -164,21 +181,26 @@ private slots:
         QVERIFY(!b.link->busy());
     }
 
+    // "E" closes a write whose every frame was acknowledged, and only such a one.
     void end_frame_only_without_a_time_out()
     {
         Bench b;
-        b.host.buttons_enabled = false;
-        b.link->state().link_idle = 0;
-        b.link->state().timeout_flag = 1;
-        b.link->send_end_frame();
-        QCOMPARE(b.port->written, QByteArray());
-        QVERIFY(b.host.buttons_enabled);
-        QVERIFY(!b.host.progress_shown);
+        b.answer(reply({}, 'A'));
+        for (int i = 0; i < kRowCount; ++i)
+            b.answer(reply({}, 'A'));
+        QVERIFY(b.link->write_radio().ok());
+        QCOMPARE(b.commands(), QByteArray("X") + QByteArray(kRowCount, 'W') + "E");
 
-        b.host.buttons_enabled = false;
-        b.link->state().timeout_flag = 0;
-        b.link->send_end_frame();
-        QCOMPARE(b.port->written, QByteArray::fromHex("450045"));
+        Bench silent_last;
+        silent_last.answer(reply({}, 'A'));
+        for (int i = 0; i < kRowCount - 1; ++i)
+            silent_last.answer(reply({}, 'A'));
+        const Outcome outcome = silent_last.link->write_radio();
+        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
+        QCOMPARE(outcome.detail(), QStringLiteral("The radio did not answer channel 25 (\"W\")."));
+        QCOMPARE(silent_last.commands(), QByteArray("X") + QByteArray(kRowCount, 'W'));
+        QVERIFY(silent_last.host.buttons_enabled);
+        QVERIFY(!silent_last.host.progress_shown);
     }
 
     // --- read -------------------------------------------------------------------
@@ -190,7 +212,7 @@ private slots:
         b.answer_settings(0x41);
         b.answer(reply(channel_record(0, 65, 0x03 | 0x08)));
         b.answer_channels(24);
-        QCOMPARE(b.link->read_radio(), OperationResult::Ok);
+        QVERIFY(b.link->read_radio().ok());
         QCOMPARE(b.plan.settings.model, QStringLiteral("2:Professional"));
         QCOMPARE(b.plan.rows[0].rx_code, b.plan.codes.name_at(170));
         QCOMPARE(b.plan.rows[1].rx_code, QStringLiteral("OFF"));
@@ -214,7 +236,9 @@ private slots:
         b.answer_settings();
         b.answer_channels(2);
         b.answer(odd_reply);
-        QCOMPARE(b.link->read_radio(), OperationResult::BadReply);
+        const Outcome outcome = b.link->read_radio();
+        QCOMPARE(outcome.kind(), OutcomeKind::BadReply);
+        QVERIFY(outcome.detail().startsWith(QStringLiteral("The radio's reply for channel 3 holds ")));
         QCOMPARE(b.commands(), QByteArray("SRRR"));
         QCOMPARE(b.plan.rows[0].rx_freq, QStringLiteral("450.62500"));
         QCOMPARE(b.plan.rows[1].rx_freq, QStringLiteral("450.63125"));
@@ -223,8 +247,7 @@ private slots:
         QCOMPARE(b.host.statuses(), (QStringList{"Reading......", "Read Error"}));
         QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("Read Error"));
-        QCOMPARE(b.link->state().link_idle, 1);
-        QVERIFY(!b.link->timer3().enabled());
+        QCOMPARE(b.host.messages[0].detail, outcome.detail());
         QCOMPARE(b.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
     }
 
@@ -234,7 +257,7 @@ private slots:
         Bench b;
         const ChannelPlan before = b.plan;
         b.answer(reply({}, 'A'));
-        QCOMPARE(b.link->read_radio(), OperationResult::BadReply);
+        QCOMPARE(b.link->read_radio().kind(), OutcomeKind::BadReply);
         QCOMPARE(b.commands(), QByteArray("S"));
         QVERIFY(b.plan == before);
         QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
@@ -250,7 +273,7 @@ private slots:
             if (value == 3 * 3)
                 b.port->write_error = kErrorPortOther;
         };
-        QCOMPARE(b.link->read_radio(), OperationResult::TransmissionError);
+        QCOMPARE(b.link->read_radio().kind(), OutcomeKind::TransmissionError);
         QCOMPARE(b.commands(), QByteArray("SRRR"));
         QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
         QCOMPARE(b.plan.rows[3], ChannelPlan().rows[3]);
@@ -258,7 +281,6 @@ private slots:
         QCOMPARE(b.host.message_texts(), QStringList{kTransmissionError});
         QVERIFY(b.host.buttons_enabled);
         QVERIFY(!b.host.progress_shown);
-        QVERIFY(!b.link->timer3().enabled());
         QVERIFY(!b.link->busy());
     }
 };

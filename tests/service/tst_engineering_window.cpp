@@ -83,7 +83,6 @@ private slots:
         QCOMPARE(f.host.messages.size(), 1);
         QCOMPARE(f.host.messages[0].text, QStringLiteral("OK"));
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("Adjust"));
-        QCOMPARE(f.link().state().link_idle, 1);
         QVERIFY(timer1_armed(f.host));
     }
 
@@ -109,8 +108,6 @@ private slots:
         QCOMPARE(f.host.messages[0].caption, QString());
         QVERIFY(buttons_held);
         QVERIFY(control<QPushButton>(form, "Command1")->isEnabled());
-        QCOMPARE(f.link().state().link_idle, 1);
-        QVERIFY(!f.link().timer3().enabled());
         QVERIFY(timer1_armed(f.host));
         QVERIFY(f.host.statuses().isEmpty());
     }
@@ -139,14 +136,13 @@ private slots:
         click(form, "Command1");
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("54 03 00 00 07 5E")));
         // About one (scaled) second apart: 1000 ms at the test scale.
-        const int interval = f.link().timer3().scaled(1000);
+        const int interval = f.link().scaled_interval(1000);
         for (qint64 gap : request_gaps(f)) {
             QVERIFY2(gap >= interval * 8 / 10 && gap <= interval * 3,
                      qPrintable(QStringLiteral("gap %1 ms, interval %2 ms").arg(gap).arg(interval)));
         }
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Read Timeout")});
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("42"));
-        QCOMPARE(f.link().state().link_idle, 0);
         QVERIFY(control<QPushButton>(form, "Command1")->isEnabled());
         QVERIFY(!f.link().busy());
     }
@@ -167,7 +163,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        f.link().port().close();
+        f.link().close_port();
         Form3 form(f.link());
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Check COM")});

@@ -29,13 +29,14 @@ QColor indicator_colour(QWidget& form)
     return control<Indicator>(form, "Shape1")->fill_colour();
 }
 
-// A reply as the receiver leaves it, then the hand-over to the window.
-void hand_over(Link& link, Form4& form, std::initializer_list<int> payload)
+// A reply's payload as the link hands it over to the window.
+void hand_over(Form4& form, std::initializer_list<int> payload)
 {
+    ReplyPayload reply{};
     int i = 0;
     for (int b : payload)
-        link.state().rx_payload[i++] = qint16(b);
-    form.display_Monit();
+        reply[i++] = qint16(b);
+    form.display_Monit(reply);
 }
 
 // Reports every 30 ms instead of the simulated radio's usual 200.
@@ -67,23 +68,23 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         Form4 form(f.link());
-        hand_over(f.link(), form, {0x01, 0x3C, 0x00, 0x12, 0x00, 0x7B, 0x05});
+        hand_over(form, {0x01, 0x3C, 0x00, 0x12, 0x00, 0x7B, 0x05});
         QCOMPARE(register_texts(form), (QStringList{"60", "18", "123", "5"}));
 
-        hand_over(f.link(), form, {0x02, 0x01, 0x03, 0x20});
+        hand_over(form, {0x02, 0x01, 0x03, 0x20});
         QCOMPARE(indicator_colour(form), QColor(255, 0, 0));
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("800"));
-        hand_over(f.link(), form, {0x02, 0x00, 0x03, 0x21});
+        hand_over(form, {0x02, 0x00, 0x03, 0x21});
         QCOMPARE(indicator_colour(form), QColor(0, 255, 0));
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("801"));
 
         // No report of ours: nothing changes.
-        hand_over(f.link(), form, {0x03, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01});
+        hand_over(form, {0x03, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01});
         QCOMPARE(register_texts(form), (QStringList{"60", "18", "123", "5"}));
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("801"));
 
         // Two-byte values with the high bit set are shown unsigned.
-        hand_over(f.link(), form, {0x01, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0xFF});
+        hand_over(form, {0x01, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0xFF});
         QCOMPARE(register_texts(form), (QStringList{"255", "65535", "32768", "255"}));
     }
 
@@ -92,21 +93,19 @@ private slots:
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
         Form4 form(f.link());
-        f.link().set_display_Monit([&form] { form.display_Monit(); });
+        f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command1");
-        QCOMPARE(f.link().state().monitor_mode, 1);
+        QVERIFY(f.link().handing_over_reports());
         QTRY_VERIFY(text_of(form, "Text1") != QStringLiteral("0"));
         QCOMPARE(request_lines(f).first(), QStringLiteral("55 01 01 57"));
         // The reports keep coming and keep being shown.
         const QStringList first = register_texts(form);
         QTRY_VERIFY(register_texts(form) != first);
-        QCOMPARE(f.link().state().reply_flag, 0);
 
         click(form, "Command2");
         QCOMPARE(request_lines(f), (QStringList{"55 01 01 57", "55 01 00 56"}));
-        QCOMPARE(f.link().state().monitor_mode, 0);
-        QCOMPARE(f.link().state().rx_payload, ReplyPayload{});
+        QVERIFY(!f.link().handing_over_reports());
         const QStringList last = register_texts(form);
         QTest::qWait(200);
         QCOMPARE(register_texts(form), last);
@@ -118,7 +117,7 @@ private slots:
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
         Form4 form(f.link());
-        f.link().set_display_Monit([&form] { form.display_Monit(); });
+        f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command3");
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
@@ -128,7 +127,7 @@ private slots:
 
         click(form, "Command4");
         QCOMPARE(request_lines(f), (QStringList{"55 01 02 58", "55 01 00 56"}));
-        QCOMPARE(f.link().state().monitor_mode, 0);
+        QVERIFY(!f.link().handing_over_reports());
         const QString last = text_of(form, "Text5");
         QTest::qWait(200);
         QCOMPARE(text_of(form, "Text5"), last);
@@ -138,11 +137,11 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        f.link().port().close();
+        f.link().close_port();
         Form4 form(f.link());
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please check COM Port")});
-        QCOMPARE(f.link().state().monitor_mode, 1);
+        QVERIFY(f.link().handing_over_reports());
         QTest::qWait(100);
         QCOMPARE(f.radio().frame_count(), 0);
     }
@@ -154,7 +153,7 @@ private slots:
         Form4 form(f.link());
         const Link::Lease other = f.link().claim(OperationKind::Read);
         click(form, "Command1");
-        QCOMPARE(f.link().state().monitor_mode, 0);
+        QVERIFY(!f.link().handing_over_reports());
         QCOMPARE(f.host.message_texts(), QStringList{service_text::kLinkBusy});
         QTest::qWait(100);
         QCOMPARE(f.radio().frame_count(), 0);

@@ -79,7 +79,6 @@ private slots:
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("1"));
         QCOMPARE(id_box_colour(form), kGreen);
         QVERIFY(f.host.messages.isEmpty());
-        QCOMPARE(f.link().state().link_idle, 1);
         QVERIFY(f.host.timers.at(HostTimer::Timer1).enabled);
         QCOMPARE(f.host.timers.at(HostTimer::Timer1).interval, 1000);
     }
@@ -163,7 +162,6 @@ private slots:
         QCOMPARE(id_box_colour(form), kRed);
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("123456789"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("0"));
-        QCOMPARE(f.link().state().link_idle, 0);
         QVERIFY(control<QPushButton>(form, "Command1")->isEnabled());
     }
 
@@ -175,7 +173,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         Form6 form(f.link());
         set_id_box(form, QStringLiteral("77"));
-        QTimer::singleShot(f.link().timer3().scaled(1000) / 2, &form,
+        QTimer::singleShot(f.link().scaled_interval(1000) / 2, &form,
                            [&form] { set_id_box(form, QStringLiteral("7x")); });
         click(form, "Command1");
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5A 04 00 00 00 4D AB")});
@@ -195,8 +193,6 @@ private slots:
         QCOMPARE(id_box_colour(form), kGreen);
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Read OK")});
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("0"));
-        QCOMPARE(f.link().state().link_idle, 1);
-        QVERIFY(!f.link().timer3().enabled());
     }
 
     void read_failures()
@@ -215,7 +211,7 @@ private slots:
         {
             SimLinkFixture f;
             QVERIFY2(f.start(), qPrintable(f.error()));
-            f.link().port().close();
+            f.link().close_port();
             Form6 form(f.link());
             click(form, "Command2");
             QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Open COM")});

@@ -35,10 +35,10 @@ public:
     // --- Host ----------------------------------------------------------------
     void set_status_text(const QString& text) override { status_texts.append(text); }
 
-    MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
-                          MessageButtons buttons) override
+    MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
+                               MessageButtons buttons, const QString& detail) override
     {
-        return answer_message(text, caption, icon, buttons);
+        return answer_message(text, caption, icon, buttons, detail);
     }
 
     void set_main_buttons_enabled(bool enabled) override

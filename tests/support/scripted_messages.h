@@ -21,6 +21,7 @@ public:
         QString caption;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
+        QString detail{};   // what was wrong and where, beneath the text
     };
 
     QStringList message_texts() const
@@ -37,9 +38,9 @@ public:
 
 protected:
     MessageAnswer answer_message(const QString& text, const QString& caption, MessageIcon icon,
-                                 MessageButtons buttons)
+                                 MessageButtons buttons, const QString& detail = {})
     {
-        messages.append({text, caption, icon, buttons});
+        messages.append({text, caption, icon, buttons, detail});
         if (on_message)
             on_message(messages.last());
         if (!answers.empty()) {

@@ -24,9 +24,9 @@ public:
     };
 
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
-                          MessageButtons buttons) override
+                          MessageButtons buttons, const QString& detail) override
     {
-        return answer_message(text, caption, icon, buttons);
+        return answer_message(text, caption, icon, buttons, detail);
     }
 
     std::optional<QString> open_file_name(QWidget*, const QString& filter,

@@ -457,7 +457,7 @@ void MainWindowTest::port_status_refresh()
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
     QVERIFY(!w.timer1().enabled());   // one refresh per arming
 
-    w.link().port().close();
+    w.link().close_port();
     w.set_timer_enabled(HostTimer::Timer1, true);
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Closed"), 3000);
 }

@@ -56,6 +56,8 @@ struct DuringOperation {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(tarvex::MessageIcon)
+
 class WindowRadioTest : public QObject {
     Q_OBJECT
 private slots:
@@ -199,18 +201,27 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
 }
 
 // The choosers offer only what the radio holds, but an opened file can bring
-// anything: such a plan is refused before the first byte, as the other rules do.
+// anything: such a plan is refused before the first byte, as the other rules
+// do. A frequency that is no number gets the box of a failed transmission,
+// with the channel and the text beneath.
 void WindowRadioTest::settings_the_radio_cannot_hold_are_refused_data()
 {
     QTest::addColumn<int>("line");   // 0-based line of the channel file
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<QString>("detail");   // the box's informative text
     QTest::newRow("99 channels") << 127 << "99"
                                  << "The total number of channels \"99\" cannot be sent to the radio: it must be "
-                                    "a whole number from 1 to 25.";
+                                    "a whole number from 1 to 25."
+                                 << "NOTE" << MessageIcon::Warning << "";
     QTest::newRow("region in no list") << 126 << "9:Atlantis"
                                        << "The region \"9:Atlantis\" cannot be sent to the radio: it must be one "
-                                          "of 1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+                                          "of 1:USA, 2:CHINA, 3:Taiwan, 4:custom."
+                                       << "NOTE" << MessageIcon::Warning << "";
+    QTest::newRow("Rx of channel 1 no number") << 1 << "abc" << "Transmission ERROR" << "" << MessageIcon::None
+                                               << "Channel 1 Rx frequency \"abc\" is not a number.";
 }
 
 void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
@@ -218,6 +229,9 @@ void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
     QFETCH(int, line);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(MessageIcon, icon);
+    QFETCH(QString, detail);
     RadioWindow rw;
     QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
     MainWindow& w = rw.w();
@@ -237,8 +251,9 @@ void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
 
     w.controls().Command1->click();
     QCOMPARE(dialogs.message_texts(), QStringList{message});
-    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("NOTE"));
-    QCOMPARE(dialogs.messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(dialogs.messages[0].caption, caption);
+    QCOMPARE(dialogs.messages[0].icon, icon);
+    QCOMPARE(dialogs.messages[0].detail, detail);
     QCOMPARE(rw.radio.radio().frame_count(), 0);
     QCOMPARE(rw.radio.radio().state(), before);
     QVERIFY(w.main_buttons_enabled());

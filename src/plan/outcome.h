@@ -1,0 +1,43 @@
+#pragma once
+// How anything that can fail ended: a kind, which tells the callers what to do
+// (the console tool's exit status, whether the window shows a message), and a
+// detail, one sentence for the user that says what was wrong and where
+// ("Channel 1 Rx frequency \"abc\" is not a number."). Every layer reports
+// through this one type, so that a reason found deep down reaches the window
+// and the console intact.
+
+#include <QString>
+
+namespace tarvex {
+
+enum class OutcomeKind {
+    Ok,
+    BadInput,          // a plan, an entry or a file that cannot be used; nothing was sent
+    FileFailed,        // a file could not be opened or saved; the plan and the file are intact
+    PortClosed,        // the port was not open; nothing was sent
+    Refused,           // another operation owns the link; nothing was done
+    TimedOut,          // the radio did not answer
+    BadReply,          // the radio answered with something that is not what was asked for
+    TransmissionError, // the port or the line broke down on the way
+    Cancelled,         // the running operation was stopped on request; nothing was shown
+};
+
+class Outcome {
+public:
+    // Ok, with no detail.
+    Outcome() = default;
+    Outcome(OutcomeKind kind, QString detail = {}) : kind_(kind), detail_(std::move(detail)) {}
+
+    OutcomeKind kind() const { return kind_; }
+    const QString& detail() const { return detail_; }
+    bool ok() const { return kind_ == OutcomeKind::Ok; }
+    explicit operator bool() const { return ok(); }
+
+    bool operator==(OutcomeKind kind) const { return kind_ == kind; }
+
+private:
+    OutcomeKind kind_ = OutcomeKind::Ok;
+    QString detail_;
+};
+
+}  // namespace tarvex
