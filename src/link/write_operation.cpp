@@ -43,8 +43,9 @@ Outcome Link::run_write()
 
         if (const auto violation = plan_.check_plan()) {
             host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
-                          MessageButtons::Ok);
-            return {OutcomeKind::BadInput, violation->message};
+                          MessageButtons::Ok, violation->detail);
+            return {OutcomeKind::BadInput,
+                    violation->detail.isEmpty() ? violation->message : violation->detail};
         }
         if (Outcome fits = write_plan_fits(); !fits)
             return fits;

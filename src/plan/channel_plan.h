@@ -69,6 +69,7 @@ const QStringList& freq_step_list();
 struct PlanViolation {
     int row = -1;          // row index of the violation, -1 for the rules without one
     QString message;       // the exact text shown in the "NOTE" box
+    QString detail{};      // which channel, side and text, where the message does not say
 };
 
 enum class CodeColumn { Rx, Tx };

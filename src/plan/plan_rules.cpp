@@ -13,10 +13,29 @@ constexpr double kHighestRxMhz = 490.0;
 
 const QString kInputError = QStringLiteral("Channl Frequency Input error\uFF0CPlease edit again");
 
-PlanViolation numbered(int row)
+// "Channel 3 Rx frequency "4500.00000" is longer than 9 characters."
+QString frequency_fault(int row, const char* side, const QString& text, const QString& fault)
 {
-    return {row, QStringLiteral("Num") + QString::number(row + 1) + kInputError};
+    const QString quoted = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
+    return QStringLiteral("Channel %1 %2 frequency%3 %4.").arg(row + 1).arg(QLatin1String(side), quoted, fault);
 }
+
+PlanViolation numbered(int row, const QString& detail)
+{
+    return {row, QStringLiteral("Num") + QString::number(row + 1) + kInputError, detail};
+}
+
+// The first frequency text of the row that is empty or longer than the radio's
+// nine characters, as the detail of the violation.
+QString text_fault(const ChannelRow& row, int index, bool (*faulty)(const QString&), const QString& fault)
+{
+    if (faulty(row.tx_freq) && !faulty(row.rx_freq))
+        return frequency_fault(index, "Tx", row.tx_freq, fault);
+    return frequency_fault(index, "Rx", row.rx_freq, fault);
+}
+
+bool empty_text(const QString& text) { return text.isEmpty(); }
+bool long_text(const QString& text) { return text.size() > kMaxFrequencyLength; }
 
 PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed)
 {
@@ -49,17 +68,20 @@ std::optional<PlanViolation> channel_count_violation(const QString& channel_coun
 std::optional<PlanViolation> ChannelPlan::check_plan() const
 {
     for (int i = 0; i < kRowCount; ++i) {
-        if (rows[i].tx_freq.isEmpty() || rows[i].rx_freq.isEmpty())
-            return numbered(i);
+        if (empty_text(rows[i].tx_freq) || empty_text(rows[i].rx_freq))
+            return numbered(i, text_fault(rows[i], i, empty_text, QStringLiteral("is empty")));
     }
-    for (const ChannelRow& row : rows) {
-        if (row.tx_freq.size() > kMaxFrequencyLength || row.rx_freq.size() > kMaxFrequencyLength)
-            return PlanViolation{-1, kInputError};
+    for (int i = 0; i < kRowCount; ++i) {
+        if (long_text(rows[i].tx_freq) || long_text(rows[i].rx_freq))
+            return PlanViolation{-1, kInputError,
+                                 text_fault(rows[i], i, long_text,
+                                            QStringLiteral("is longer than %1 characters").arg(kMaxFrequencyLength))};
     }
     for (int i = 0; i < kRowCount; ++i) {
         const double rx = leading_number(rows[i].rx_freq);
         if (rx < kLowestRxMhz || rx > kHighestRxMhz)
-            return numbered(i);
+            return numbered(i, frequency_fault(i, "Rx", rows[i].rx_freq,
+                                               QStringLiteral("is outside %1 to %2 MHz").arg(kLowestRxMhz).arg(kHighestRxMhz)));
     }
     // Then the settings, in the order the settings frame carries them.
     if (auto violation = region_violation(settings.region_text))

@@ -153,15 +153,19 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");   // the line after the message: what and where, the text as refreshed
         QTest::newRow("Rx below the band in channel 7")
             << kRxFreqLine + 6 << QStringLiteral("399.99")
-            << QStringLiteral("Num7Channl Frequency Input error，Please edit again");
+            << QStringLiteral("Num7Channl Frequency Input error，Please edit again")
+            << QStringLiteral("Channel 7 Rx frequency \"399.99000\" is outside 400 to 490 MHz.");
         QTest::newRow("Rx above the band in channel 25")
             << kRxFreqLine + 24 << QStringLiteral("490.01")
-            << QStringLiteral("Num25Channl Frequency Input error，Please edit again");
+            << QStringLiteral("Num25Channl Frequency Input error，Please edit again")
+            << QStringLiteral("Channel 25 Rx frequency \"490.01000\" is outside 400 to 490 MHz.");
         QTest::newRow("Rx text of ten characters in channel 3")
             << kRxFreqLine + 2 << QStringLiteral("4500.00000")
-            << QStringLiteral("Channl Frequency Input error，Please edit again");
+            << QStringLiteral("Channl Frequency Input error，Please edit again")
+            << QStringLiteral("Channel 3 Rx frequency \"4500.00000\" is longer than 9 characters.");
     }
 
     void plan_that_breaks_a_rule_sends_nothing()
@@ -169,6 +173,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, detail);
         QStringList lines = channel_file_lines(ChannelPlan());
         lines[line] = text;
         const QString plan_path = folder_->filePath(QStringLiteral("bad.txt"));
@@ -179,7 +184,7 @@ private slots:
         const CliRun run = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("write"), plan_path});
         QVERIFY(run.finished);
         QCOMPARE(run.exit_code, 2);
-        QCOMPARE(run.err, message + QLatin1Char('\n'));
+        QCOMPARE(run.err, message + QLatin1Char('\n') + detail + QLatin1Char('\n'));
         QCOMPARE(radio.stop(), QStringList());
     }
 

@@ -78,28 +78,32 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");   // the outcome's, with the text as the write refreshed it; empty: the message says it all
         QTest::newRow("Rx below the band") << "rx" << "399.99"
-                                           << "Num7Channl Frequency Input error，Please edit again";
+                                           << "Num7Channl Frequency Input error，Please edit again"
+                                           << "Channel 7 Rx frequency \"399.99000\" is outside 400 to 490 MHz.";
         QTest::newRow("region in no list")
             << "region" << "5:Mars"
             << "The region \"5:Mars\" cannot be sent to the radio: it must be one of "
-               "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+               "1:USA, 2:CHINA, 3:Taiwan, 4:custom."
+            << "";
         const auto count_refusal = [](const QString& value) {
             return "The total number of channels \"" + value
                    + "\" cannot be sent to the radio: it must be a whole number from 1 to 25.";
         };
-        QTest::newRow("99 channels") << "count" << "99" << count_refusal("99");
-        QTest::newRow("no channels") << "count" << "0" << count_refusal("0");
+        QTest::newRow("99 channels") << "count" << "99" << count_refusal("99") << "";
+        QTest::newRow("no channels") << "count" << "0" << count_refusal("0") << "";
         QTest::newRow("channels in use no number")
-            << "count" << "abc" << count_refusal("abc");
+            << "count" << "abc" << count_refusal("abc") << "";
         QTest::newRow("channels in use beyond a byte")
-            << "count" << "300" << count_refusal("300");
+            << "count" << "300" << count_refusal("300") << "";
     }
     void check_plan_refusal()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, detail);
         Bench b;
         if (field == "rx")
             b.plan.rows[6].rx_freq = text;
@@ -109,9 +113,10 @@ private slots:
             b.plan.channel_count = text;
         const Outcome outcome = b.link->write_radio();
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
-        QCOMPARE(outcome.detail(), message);
+        QCOMPARE(outcome.detail(), detail.isEmpty() ? message : detail);
         QCOMPARE(b.port->written, QByteArray());
         QCOMPARE(b.host.message_texts(), QStringList{message});
+        QCOMPARE(b.host.messages[0].detail, detail);
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QVERIFY(b.host.button_changes.isEmpty());
         QVERIFY(!b.host.timers[HostTimer::Timer1].enabled);

@@ -24,18 +24,27 @@ private slots:
         QTest::addColumn<QString>("tx");
         QTest::addColumn<int>("violation_row");   // -2: the plan passes
         QTest::addColumn<QString>("message");
-        QTest::newRow("lowest rx passes") << 0 << "400.00000" << "400.00000" << -2 << "";
-        QTest::newRow("highest rx passes") << 0 << "490.00000" << "490.00000" << -2 << "";
-        QTest::newRow("tx has no range") << 3 << "450.00000" << "300.00000" << -2 << "";
-        QTest::newRow("rx just below") << 0 << "399.99999" << "450.00000" << 0 << "Num1" + kError;
-        QTest::newRow("rx just above") << 11 << "490.00001" << "450.00000" << 11 << "Num12" + kError;
-        QTest::newRow("rx empty") << 24 << "" << "450.00000" << 24 << "Num25" + kError;
-        QTest::newRow("tx empty") << 9 << "450.00000" << "" << 9 << "Num10" + kError;
-        QTest::newRow("ten characters") << 4 << "450.000000" << "450.00000" << -1 << kError;
-        QTest::newRow("ten characters in tx") << 4 << "450.00000" << "-450.00000" << -1 << kError;
-        QTest::newRow("nine characters pass") << 4 << "450.00000" << "-45.00000" << -2 << "";
-        QTest::newRow("no leading number counts as 0") << 6 << "abc" << "450.00000" << 6 << "Num7" + kError;
-        QTest::newRow("leading number read") << 6 << "450.0x" << "450.00000" << -2 << "";
+        QTest::addColumn<QString>("detail");   // which channel, side and text
+        const QString outside = " is outside 400 to 490 MHz.";
+        QTest::newRow("lowest rx passes") << 0 << "400.00000" << "400.00000" << -2 << "" << "";
+        QTest::newRow("highest rx passes") << 0 << "490.00000" << "490.00000" << -2 << "" << "";
+        QTest::newRow("tx has no range") << 3 << "450.00000" << "300.00000" << -2 << "" << "";
+        QTest::newRow("rx just below") << 0 << "399.99999" << "450.00000" << 0 << "Num1" + kError
+                                       << "Channel 1 Rx frequency \"399.99999\"" + outside;
+        QTest::newRow("rx just above") << 11 << "490.00001" << "450.00000" << 11 << "Num12" + kError
+                                       << "Channel 12 Rx frequency \"490.00001\"" + outside;
+        QTest::newRow("rx empty") << 24 << "" << "450.00000" << 24 << "Num25" + kError
+                                  << "Channel 25 Rx frequency is empty.";
+        QTest::newRow("tx empty") << 9 << "450.00000" << "" << 9 << "Num10" + kError
+                                  << "Channel 10 Tx frequency is empty.";
+        QTest::newRow("ten characters") << 4 << "450.000000" << "450.00000" << -1 << kError
+                                        << "Channel 5 Rx frequency \"450.000000\" is longer than 9 characters.";
+        QTest::newRow("ten characters in tx") << 4 << "450.00000" << "-450.00000" << -1 << kError
+                                              << "Channel 5 Tx frequency \"-450.00000\" is longer than 9 characters.";
+        QTest::newRow("nine characters pass") << 4 << "450.00000" << "-45.00000" << -2 << "" << "";
+        QTest::newRow("no leading number counts as 0") << 6 << "abc" << "450.00000" << 6 << "Num7" + kError
+                                                       << "Channel 7 Rx frequency \"abc\"" + outside;
+        QTest::newRow("leading number read") << 6 << "450.0x" << "450.00000" << -2 << "" << "";
     }
     void one_row()
     {
@@ -44,6 +53,7 @@ private slots:
         QFETCH(QString, tx);
         QFETCH(int, violation_row);
         QFETCH(QString, message);
+        QFETCH(QString, detail);
         ChannelPlan plan;
         plan.rows[row].rx_freq = rx;
         plan.rows[row].tx_freq = tx;
@@ -57,6 +67,7 @@ private slots:
         QVERIFY(violation);
         QCOMPARE(violation->row, violation_row);
         QCOMPARE(violation->message, message);
+        QCOMPARE(violation->detail, detail);
     }
 
     // The rules are three passes: an empty text anywhere comes before a long
