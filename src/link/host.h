@@ -48,7 +48,7 @@ public:
     virtual void set_timer_enabled(HostTimer timer, bool enabled) = 0;
     virtual void set_timer_interval(HostTimer timer, int ms) = 0;
 
-    // The progress window Form5 and its bar ProgressBar1 (range 0 to 250).
+    // The progress window and its bar (range 0 to 250).
     virtual void show_progress_window(const QString& caption) = 0;
     virtual void hide_progress_window() = 0;
     virtual void set_progress(int value, bool visible) = 0;

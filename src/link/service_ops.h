@@ -79,7 +79,7 @@ enum class MonitorMode : quint8 { Stop = 0, Registers = 1, Battery = 2 };
 // ---------------------------------------------------------------------------
 // Views
 
-// Form3: the two thresholds.
+// EngineeringWindow: the two thresholds.
 class ThresholdView {
 public:
     virtual ~ThresholdView() = default;
@@ -90,7 +90,7 @@ public:
     virtual void show_thresholds(int narrow, int wide) = 0;
 };
 
-// Form4: the live reports.
+// TestWindow: the live reports.
 class MonitorView {
 public:
     virtual ~MonitorView() = default;
@@ -98,7 +98,7 @@ public:
     virtual void show_battery(const BatteryReport& report) = 0;
 };
 
-// Form6: the ID box, its colour, the success count and the two buttons.
+// WriteIdWindow: the ID box, its colour, the success count and the two buttons.
 enum class IdBoxColour { Starting, Success, Failure };
 class IdView {
 public:

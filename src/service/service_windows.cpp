@@ -6,31 +6,31 @@
 namespace tarvex {
 
 ServiceWindows::ServiceWindows(Link& link)
-    : m_link(link), m_form4(std::make_unique<Form4>(link))
+    : link_(link), test_(std::make_unique<TestWindow>(link))
 {
-    Form4* form4 = m_form4.get();
-    m_link.set_display_Monit([form4](const ReplyPayload& payload) { form4->display_Monit(payload); });
+    TestWindow* form4 = test_.get();
+    link_.set_display_Monit([form4](const ReplyPayload& payload) { form4->display_Monit(payload); });
 }
 
 ServiceWindows::~ServiceWindows()
 {
-    m_link.set_display_Monit({});
+    link_.set_display_Monit({});
 }
 
-Form3& ServiceWindows::engineering()
+EngineeringWindow& ServiceWindows::engineering()
 {
-    if (!m_form3)
-        m_form3 = std::make_unique<Form3>(m_link);
-    return *m_form3;
+    if (!engineering_)
+        engineering_ = std::make_unique<EngineeringWindow>(link_);
+    return *engineering_;
 }
 
-Form4& ServiceWindows::test() { return *m_form4; }
+TestWindow& ServiceWindows::test() { return *test_; }
 
-Form6& ServiceWindows::write_id()
+WriteIdWindow& ServiceWindows::write_id()
 {
-    if (!m_form6)
-        m_form6 = std::make_unique<Form6>(m_link);
-    return *m_form6;
+    if (!write_id_)
+        write_id_ = std::make_unique<WriteIdWindow>(link_);
+    return *write_id_;
 }
 
 void ServiceWindows::show_engineering() { show_or_raise(engineering()); }

@@ -23,9 +23,9 @@ public:
     ServiceWindows& operator=(const ServiceWindows&) = delete;
 
     // The windows themselves, made on first use, not shown.
-    Form3& engineering();   // "Engineering model"
-    Form4& test();          // "TEST model"
-    Form6& write_id();      // "Write ID"
+    EngineeringWindow& engineering();   // "Engineering model"
+    TestWindow& test();          // "TEST model"
+    WriteIdWindow& write_id();      // "Write ID"
 
     // Shows the window, or brings it forward when it is already open.
     void show_engineering();
@@ -33,10 +33,10 @@ public:
     void show_write_id();
 
 private:
-    Link& m_link;
-    std::unique_ptr<Form3> m_form3;
-    std::unique_ptr<Form4> m_form4;
-    std::unique_ptr<Form6> m_form6;
+    Link& link_;
+    std::unique_ptr<EngineeringWindow> engineering_;
+    std::unique_ptr<TestWindow> test_;
+    std::unique_ptr<WriteIdWindow> write_id_;
 };
 
 }  // namespace tarvex

@@ -13,100 +13,100 @@
 
 namespace tarvex {
 
-Form4::Form4(Link& link, QWidget* parent)
+TestWindow::TestWindow(Link& link, QWidget* parent)
     : ServiceWindow(parent),
-      m_link(link),
-      Frame1(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI Monitor"))),
-      Label1(make_control<QLabel>("Label1", QStringLiteral("RSSI(Reg68)"))),
-      Text1(make_text_box("Text1", QString())),
-      Label2(make_control<QLabel>("Label2", QStringLiteral("SNR(Reg102)"))),
-      Text2(make_text_box("Text2", QString())),
-      Label3(make_control<QLabel>("Label3", QStringLiteral("AFC(Reg70)"))),
-      Text3(make_text_box("Text3", QString())),
-      Label4(make_control<QLabel>("Label4", QStringLiteral("AudioLv(Reg74)"))),
-      Text4(make_text_box("Text4", QString())),
-      Command1(make_control<QPushButton>("Command1", QStringLiteral("Start"))),
-      Command2(make_control<QPushButton>("Command2", QStringLiteral("Stop"))),
-      Frame2(make_control<QGroupBox>("Frame2", QStringLiteral("Battery AD"))),
-      Label5(make_control<QLabel>("Label5", QStringLiteral("Charging"))),
-      Shape1(make_control<Indicator>("Shape1", pure_green())),
-      Label6(make_control<QLabel>("Label6", QStringLiteral("AD"))),
-      Text5(make_text_box("Text5", QStringLiteral("0"))),
-      Command3(make_control<QPushButton>("Command3", QStringLiteral("Start"))),
-      Command4(make_control<QPushButton>("Command4", QStringLiteral("Stop")))
+      link_(link),
+      registers_group_(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI Monitor"))),
+      rssi_label_(make_control<QLabel>("Label1", QStringLiteral("RSSI(Reg68)"))),
+      rssi_box_(make_text_box("Text1", QString())),
+      snr_label_(make_control<QLabel>("Label2", QStringLiteral("SNR(Reg102)"))),
+      snr_box_(make_text_box("Text2", QString())),
+      afc_label_(make_control<QLabel>("Label3", QStringLiteral("AFC(Reg70)"))),
+      afc_box_(make_text_box("Text3", QString())),
+      audio_label_(make_control<QLabel>("Label4", QStringLiteral("AudioLv(Reg74)"))),
+      audio_box_(make_text_box("Text4", QString())),
+      start_registers_button_(make_control<QPushButton>("Command1", QStringLiteral("Start"))),
+      stop_registers_button_(make_control<QPushButton>("Command2", QStringLiteral("Stop"))),
+      battery_group_(make_control<QGroupBox>("Frame2", QStringLiteral("Battery AD"))),
+      charging_label_(make_control<QLabel>("Label5", QStringLiteral("Charging"))),
+      charging_indicator_(make_control<Indicator>("Shape1", pure_green())),
+      ad_label_(make_control<QLabel>("Label6", QStringLiteral("AD"))),
+      ad_box_(make_text_box("Text5", QStringLiteral("0"))),
+      start_battery_button_(make_control<QPushButton>("Command3", QStringLiteral("Start"))),
+      stop_battery_button_(make_control<QPushButton>("Command4", QStringLiteral("Stop")))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("测试模式"));
 
-    auto* registers = new QGridLayout(Frame1);
+    auto* registers = new QGridLayout(registers_group_);
     const std::pair<QLabel*, QLineEdit*> rows[] = {
-        {Label1, Text1}, {Label2, Text2}, {Label3, Text3}, {Label4, Text4}};
+        {rssi_label_, rssi_box_}, {snr_label_, snr_box_}, {afc_label_, afc_box_}, {audio_label_, audio_box_}};
     int row = 0;
     for (const auto& [label, box] : rows) {
         registers->addWidget(label, row, 0);
         registers->addWidget(box, row, 1);
         ++row;
     }
-    registers->addWidget(Command1, row, 0);
-    registers->addWidget(Command2, row, 1);
+    registers->addWidget(start_registers_button_, row, 0);
+    registers->addWidget(stop_registers_button_, row, 1);
 
-    auto* battery = new QGridLayout(Frame2);
-    battery->addWidget(Label5, 0, 0);
-    battery->addWidget(Shape1, 0, 1, Qt::AlignCenter);
-    battery->addWidget(Label6, 1, 0);
-    battery->addWidget(Text5, 1, 1);
-    battery->addWidget(Command3, 2, 0);
-    battery->addWidget(Command4, 2, 1);
+    auto* battery = new QGridLayout(battery_group_);
+    battery->addWidget(charging_label_, 0, 0);
+    battery->addWidget(charging_indicator_, 0, 1, Qt::AlignCenter);
+    battery->addWidget(ad_label_, 1, 0);
+    battery->addWidget(ad_box_, 1, 1);
+    battery->addWidget(start_battery_button_, 2, 0);
+    battery->addWidget(stop_battery_button_, 2, 1);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2, 0, Qt::AlignTop);
+    layout->addWidget(registers_group_);
+    layout->addWidget(battery_group_, 0, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The radio is not asked for an answer: Start and Stop only send their
     // frame, and the reports arrive through display_Monit.
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { start_monitor(m_link, MonitorMode::Registers); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { stop_monitor(m_link, true); });
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { start_monitor(m_link, MonitorMode::Battery); });
-    connect(Command4, &QPushButton::clicked, this,
-            [this] { stop_monitor(m_link, false); });
+    connect(start_registers_button_, &QPushButton::clicked, this,
+            [this] { start_monitor(link_, MonitorMode::Registers); });
+    connect(stop_registers_button_, &QPushButton::clicked, this,
+            [this] { stop_monitor(link_, true); });
+    connect(start_battery_button_, &QPushButton::clicked, this,
+            [this] { start_monitor(link_, MonitorMode::Battery); });
+    connect(stop_battery_button_, &QPushButton::clicked, this,
+            [this] { stop_monitor(link_, false); });
 
     load();
 }
 
-void Form4::load()
+void TestWindow::load()
 {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
+    for (QLineEdit* box : {rssi_box_, snr_box_, afc_box_, audio_box_, ad_box_})
         box->setText(QStringLiteral("0"));
-    Shape1->set_fill_colour(pure_green());
+    charging_indicator_->set_fill_colour(pure_green());
 }
 
-bool Form4::may_reload() const
+bool TestWindow::may_reload() const
 {
-    return !m_link.handing_over_reports();
+    return !link_.handing_over_reports();
 }
 
-void Form4::display_Monit(const ReplyPayload& payload)
+void TestWindow::display_Monit(const ReplyPayload& payload)
 {
     tarvex::display_Monit(payload, *this);
 }
 
-void Form4::show_registers(const RegisterReport& report)
+void TestWindow::show_registers(const RegisterReport& report)
 {
-    Text1->setText(QString::number(report.rssi));
-    Text2->setText(QString::number(report.snr));
-    Text3->setText(QString::number(report.afc));
-    Text4->setText(QString::number(report.audio));
+    rssi_box_->setText(QString::number(report.rssi));
+    snr_box_->setText(QString::number(report.snr));
+    afc_box_->setText(QString::number(report.afc));
+    audio_box_->setText(QString::number(report.audio));
 }
 
-void Form4::show_battery(const BatteryReport& report)
+void TestWindow::show_battery(const BatteryReport& report)
 {
     // Red while the battery charges, green otherwise.
-    Shape1->set_fill_colour(report.charging ? pure_red() : pure_green());
-    Text5->setText(QString::number(report.ad));
+    charging_indicator_->set_fill_colour(report.charging ? pure_red() : pure_green());
+    ad_box_->setText(QString::number(report.ad));
 }
 
 }  // namespace tarvex

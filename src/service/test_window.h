@@ -1,5 +1,5 @@
 #pragma once
-// Form4, the test window: starts and stops the radio's live register and
+// The test window: starts and stops the radio's live register and
 // battery reports and shows each report as it arrives (display_Monit).
 
 #include "link/service_ops.h"
@@ -15,10 +15,10 @@ namespace tarvex {
 class Indicator;
 class Link;
 
-class Form4 : public ServiceWindow, public MonitorView {
+class TestWindow : public ServiceWindow, public MonitorView {
     Q_OBJECT
 public:
-    explicit Form4(Link& link, QWidget* parent = nullptr);
+    explicit TestWindow(Link& link, QWidget* parent = nullptr);
 
     // The window's load step: every value "0", the indicator green.
     void load() override;
@@ -33,26 +33,26 @@ protected:
     bool may_reload() const override;
 
 private:
-    Link& m_link;
+    Link& link_;
 
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    QLineEdit* Text2;
-    QLabel* Label3;
-    QLineEdit* Text3;
-    QLabel* Label4;
-    QLineEdit* Text4;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QGroupBox* Frame2;
-    QLabel* Label5;
-    Indicator* Shape1;
-    QLabel* Label6;
-    QLineEdit* Text5;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    QGroupBox* registers_group_;
+    QLabel* rssi_label_;
+    QLineEdit* rssi_box_;
+    QLabel* snr_label_;
+    QLineEdit* snr_box_;
+    QLabel* afc_label_;
+    QLineEdit* afc_box_;
+    QLabel* audio_label_;
+    QLineEdit* audio_box_;
+    QPushButton* start_registers_button_;
+    QPushButton* stop_registers_button_;
+    QGroupBox* battery_group_;
+    QLabel* charging_label_;
+    Indicator* charging_indicator_;
+    QLabel* ad_label_;
+    QLineEdit* ad_box_;
+    QPushButton* start_battery_button_;
+    QPushButton* stop_battery_button_;
 };
 
 }  // namespace tarvex

@@ -28,92 +28,92 @@ bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-Form6::Form6(Link& link, QWidget* parent)
+WriteIdWindow::WriteIdWindow(Link& link, QWidget* parent)
     : ServiceWindow(parent),
-      m_link(link),
-      Frame1(make_control<QGroupBox>("Frame1", QStringLiteral("ID"))),
-      Label1(make_control<QLabel>("Label1", QStringLiteral("ID"))),
-      Text1(make_text_box("Text1", QStringLiteral("0"))),
-      Label2(make_control<QLabel>("Label2", QStringLiteral("Success"))),
-      Text2(make_text_box("Text2", QStringLiteral("0"))),
-      Command1(make_control<QPushButton>("Command1", QStringLiteral("Write ID"))),
-      Command2(make_control<QPushButton>("Command2", QStringLiteral("Read ID")))
+      link_(link),
+      id_group_(make_control<QGroupBox>("Frame1", QStringLiteral("ID"))),
+      id_label_(make_control<QLabel>("Label1", QStringLiteral("ID"))),
+      id_box_(make_text_box("Text1", QStringLiteral("0"))),
+      success_label_(make_control<QLabel>("Label2", QStringLiteral("Success"))),
+      success_box_(make_text_box("Text2", QStringLiteral("0"))),
+      write_button_(make_control<QPushButton>("Command1", QStringLiteral("Write ID"))),
+      read_button_(make_control<QPushButton>("Command2", QStringLiteral("Read ID")))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Write ID"));
 
-    Text1->setMaxLength(kIdMaxDigits);
-    Text1->installEventFilter(this);
-    m_design_palette = Text1->palette();
-    Text2->setReadOnly(true);
+    id_box_->setMaxLength(kIdMaxDigits);
+    id_box_->installEventFilter(this);
+    design_palette_ = id_box_->palette();
+    success_box_->setReadOnly(true);
 
-    auto* grid = new QGridLayout(Frame1);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Text1, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(Text2, 1, 1);
-    grid->addWidget(Command1, 2, 0);
-    grid->addWidget(Command2, 2, 1);
+    auto* grid = new QGridLayout(id_group_);
+    grid->addWidget(id_label_, 0, 0);
+    grid->addWidget(id_box_, 0, 1);
+    grid->addWidget(success_label_, 1, 0);
+    grid->addWidget(success_box_, 1, 1);
+    grid->addWidget(write_button_, 2, 0);
+    grid->addWidget(read_button_, 2, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
+    layout->addWidget(id_group_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
+    connect(write_button_, &QPushButton::clicked, this, &WriteIdWindow::write_clicked);
+    connect(read_button_, &QPushButton::clicked, this, &WriteIdWindow::read_clicked);
 
     load();
 }
 
-void Form6::load()
+void WriteIdWindow::load()
 {
-    Text1->setPalette(m_design_palette);
-    Text1->setText(QStringLiteral("0"));
-    Text2->setText(QStringLiteral("0"));
+    id_box_->setPalette(design_palette_);
+    id_box_->setText(QStringLiteral("0"));
+    success_box_->setText(QStringLiteral("0"));
 }
 
-QString Form6::id_text() const { return Text1->text(); }
-void Form6::set_id_text(const QString& text) { Text1->setText(text); }
+QString WriteIdWindow::id_text() const { return id_box_->text(); }
+void WriteIdWindow::set_id_text(const QString& text) { id_box_->setText(text); }
 
-void Form6::set_id_colour(IdBoxColour colour)
+void WriteIdWindow::set_id_colour(IdBoxColour colour)
 {
-    QPalette palette = Text1->palette();
+    QPalette palette = id_box_->palette();
     switch (colour) {
     case IdBoxColour::Starting: palette.setColor(QPalette::Base, inactive_border_colour()); break;
     case IdBoxColour::Success: palette.setColor(QPalette::Base, pure_green()); break;
     case IdBoxColour::Failure: palette.setColor(QPalette::Base, pure_red()); break;
     }
-    Text1->setPalette(palette);
+    id_box_->setPalette(palette);
 }
 
-int Form6::success_count() const { return Text2->text().toInt(); }
-void Form6::set_success_count(int count) { Text2->setText(QString::number(count)); }
-void Form6::set_write_enabled(bool enabled) { Command1->setEnabled(enabled); }
-void Form6::set_read_enabled(bool enabled) { Command2->setEnabled(enabled); }
+int WriteIdWindow::success_count() const { return success_box_->text().toInt(); }
+void WriteIdWindow::set_success_count(int count) { success_box_->setText(QString::number(count)); }
+void WriteIdWindow::set_write_enabled(bool enabled) { write_button_->setEnabled(enabled); }
+void WriteIdWindow::set_read_enabled(bool enabled) { read_button_->setEnabled(enabled); }
 
-void Form6::Command1_Click()
+void WriteIdWindow::write_clicked()
 {
-    ++m_running;
-    write_id(m_link, *this);
-    --m_running;
-    Command1->setFocus();
+    ++running_;
+    write_id(link_, *this);
+    --running_;
+    write_button_->setFocus();
 }
 
-void Form6::Command2_Click()
+void WriteIdWindow::read_clicked()
 {
-    ++m_running;
-    read_id(m_link, *this);
-    --m_running;
+    ++running_;
+    read_id(link_, *this);
+    --running_;
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event)
+bool WriteIdWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress)
-        return Text1_KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == id_box_ && event->type() == QEvent::KeyPress)
+        return id_box_key_press(static_cast<QKeyEvent*>(event));
     return ServiceWindow::eventFilter(watched, event);
 }
 
-bool Form6::Text1_KeyPress(QKeyEvent* event)
+bool WriteIdWindow::id_box_key_press(QKeyEvent* event)
 {
     // Enter moves on to the next control instead of writing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

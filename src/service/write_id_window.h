@@ -1,5 +1,5 @@
 #pragma once
-// Form6, the Write ID window: writes a 32-bit ID into radio after radio,
+// The Write ID window: writes a 32-bit ID into radio after radio,
 // counting the successes and stepping the ID on, and reads an ID back.
 
 #include <QPalette>
@@ -16,14 +16,14 @@ namespace tarvex {
 
 class Link;
 
-class Form6 : public ServiceWindow, public IdView {
+class WriteIdWindow : public ServiceWindow, public IdView {
     Q_OBJECT
 public:
-    explicit Form6(Link& link, QWidget* parent = nullptr);
+    explicit WriteIdWindow(Link& link, QWidget* parent = nullptr);
 
     // The window's load step: ID "0", success count "0".
     void load() override;
-    bool operation_running() const { return m_running > 0; }
+    bool operation_running() const { return running_ > 0; }
 
     QString id_text() const override;
     void set_id_text(const QString& text) override;
@@ -34,26 +34,26 @@ public:
     void set_read_enabled(bool enabled) override;
 
 protected:
-    bool may_reload() const override { return m_running == 0; }
+    bool may_reload() const override { return running_ == 0; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Command1_Click();   // "Write ID"
-    void Command2_Click();   // "Read ID"
+    void write_clicked();   // "Write ID"
+    void read_clicked();   // "Read ID"
     // The KeyPress filter of the ID box; true when the key is swallowed.
-    bool Text1_KeyPress(QKeyEvent* event);
+    bool id_box_key_press(QKeyEvent* event);
 
-    Link& m_link;
-    int m_running = 0;
-    QPalette m_design_palette;   // the ID box's colours before any outcome
+    Link& link_;
+    int running_ = 0;
+    QPalette design_palette_;   // the ID box's colours before any outcome
 
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    QLineEdit* Text2;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    QGroupBox* id_group_;
+    QLabel* id_label_;
+    QLineEdit* id_box_;
+    QLabel* success_label_;
+    QLineEdit* success_box_;
+    QPushButton* write_button_;
+    QPushButton* read_button_;
 };
 
 }  // namespace tarvex

@@ -1,5 +1,5 @@
 #pragma once
-// The main window (Form1): the channel grid, the radio-wide choosers, the
+// The main window: the channel grid, the radio-wide choosers, the
 // Channel Edit frame, "Write" and "Read", the menus, the status bar, the two
 // window timers and the progress window. It owns the one plan and the link,
 // and it is the Host the link's operations report through.
@@ -89,7 +89,7 @@ public:
     PortMenu& port_menu() { return *port_menu_; }
     UiTimer& timer1() { return *timer1_; }
     UiTimer& timer2() { return *timer2_; }
-    // The progress window (Form5), made hidden, with its bar hidden, on first use.
+    // The progress window, made hidden, with its bar hidden, on first use.
     ProgressWindow* progress_window();
     QLabel* status_panel() const;
     QString status_text() const;

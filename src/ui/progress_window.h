@@ -1,5 +1,5 @@
 #pragma once
-// The progress window of a write or read (Form5): a small fixed window with
+// The progress window of a write or read: a small fixed window with
 // one progress bar running from 0 to 250. Its close box tells the main window,
 // which gives the buttons back and lets the operation end.
 

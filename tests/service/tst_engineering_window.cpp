@@ -1,4 +1,4 @@
-// The engineering window (Form3) headless against the simulated radio: the
+// The engineering window headless against the simulated radio: the
 // thresholds read and written, the silent radio's three attempts, a closed
 // port, typed values that cannot travel and thresholds the scroll bars cannot show.
 
@@ -42,7 +42,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         QCOMPARE(form.windowTitle(), QStringLiteral("工程模式"));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("42"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("40"));
@@ -57,7 +57,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         control<QScrollBar>(form, "HScroll2")->setValue(77);
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("77"));
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("50"));
@@ -75,7 +75,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 60, 60);
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         click(form, "Command2");
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("59 08 00 00 80 80 2A 28 80 00 33")});
         QCOMPARE(f.radio().state().rssi_narrow, quint8(42));
@@ -91,7 +91,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 48, 45);
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         // Both buttons are held while the read waits, and given back after.
         bool buttons_held = false;
         f.host.on_message = [&](const RecordingHost::Message&) {
@@ -117,7 +117,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 120, 5);
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         click(form, "Command1");
         // The boxes tell the truth; the scroll bars go as far as they can.
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("120"));
@@ -132,7 +132,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         click(form, "Command1");
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("54 03 00 00 07 5E")));
         // About one (scaled) second apart: 1000 ms at the test scale.
@@ -151,7 +151,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         click(form, "Command2");
         QCOMPARE(f.radio().frame_count(0x59), 3);
         QCOMPARE(f.host.statuses(), QStringList{QStringLiteral("Transmission Error")});
@@ -164,7 +164,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Check COM")});
         QCOMPARE(f.host.messages[0].icon, MessageIcon::None);
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QStringList, statuses);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         control<QLineEdit>(form, "Text1")->setText(narrow);
         control<QLineEdit>(form, "Text2")->setText(wide);
         click(form, "Command2");
@@ -213,7 +213,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form3 form(f.link());
+        EngineeringWindow form(f.link());
         const Link::Lease other = f.link().claim(OperationKind::Write);
         QVERIFY(other);
         click(form, "Command1");

@@ -25,7 +25,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_engineering();
-        Form3* form = &windows.engineering();
+        EngineeringWindow* form = &windows.engineering();
         QVERIFY(form && form->isVisible());
         QVERIFY(!form->parentWidget());
         QVERIFY(!form->isModal());
@@ -63,7 +63,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_write_id();
-        Form6& form = windows.write_id();
+        WriteIdWindow& form = windows.write_id();
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("500"));
         // Closed, and opened again, while the write still waits for the radio.
         QTimer::singleShot(50, &form, [&windows, &form] {
@@ -85,7 +85,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
         windows.show_test();
-        Form4& form = windows.test();
+        TestWindow& form = windows.test();
         click(form, "Command3");
         form.close();
         // Reports still reach the closed window.

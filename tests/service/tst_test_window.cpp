@@ -1,4 +1,4 @@
-// The test window (Form4) headless against the simulated radio: the start
+// The test window headless against the simulated radio: the start
 // and stop frames, live reports shown as they arrive, nothing shown after
 // Stop, and display_Monit on the reports of the examples.
 
@@ -30,7 +30,7 @@ QColor indicator_colour(QWidget& form)
 }
 
 // A reply's payload as the link hands it over to the window.
-void hand_over(Form4& form, std::initializer_list<int> payload)
+void hand_over(TestWindow& form, std::initializer_list<int> payload)
 {
     ReplyPayload reply{};
     int i = 0;
@@ -56,7 +56,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form4 form(f.link());
+        TestWindow form(f.link());
         QCOMPARE(form.windowTitle(), QStringLiteral("测试模式"));
         QCOMPARE(register_texts(form), QStringList(4, QStringLiteral("0")));
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));
@@ -67,7 +67,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form4 form(f.link());
+        TestWindow form(f.link());
         hand_over(form, {0x01, 0x3C, 0x00, 0x12, 0x00, 0x7B, 0x05});
         QCOMPARE(register_texts(form), (QStringList{"60", "18", "123", "5"}));
 
@@ -92,7 +92,7 @@ private slots:
     {
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form4 form(f.link());
+        TestWindow form(f.link());
         f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command1");
@@ -116,7 +116,7 @@ private slots:
     {
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form4 form(f.link());
+        TestWindow form(f.link());
         f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command3");
@@ -138,7 +138,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
-        Form4 form(f.link());
+        TestWindow form(f.link());
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please check COM Port")});
         QVERIFY(f.link().handing_over_reports());
@@ -150,7 +150,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form4 form(f.link());
+        TestWindow form(f.link());
         const Link::Lease other = f.link().claim(OperationKind::Read);
         click(form, "Command1");
         QVERIFY(!f.link().handing_over_reports());

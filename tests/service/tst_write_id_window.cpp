@@ -1,4 +1,4 @@
-// The Write ID window (Form6) headless against the simulated radio: IDs
+// The Write ID window headless against the simulated radio: IDs
 // written and stepped on, a series of radios, rejected entries, a silent
 // radio, the ID read back, and the key filter of the ID box.
 
@@ -45,7 +45,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         QCOMPARE(form.windowTitle(), QStringLiteral("Write ID"));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("0"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("0"));
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, next);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         set_id_box(form, id);
         click(form, "Command1");
         QCOMPARE(request_lines(f), QStringList{frame});
@@ -87,7 +87,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("4294967294"));
         for (int radio = 0; radio < 3; ++radio)
             click(form, "Command1");
@@ -103,7 +103,7 @@ private slots:
         slow.latency_ms = 150;
         SimLinkFixture f(slow);
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         bool write_held = false;
         bool read_free = false;
         QColor colour;
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, id);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         set_id_box(form, id);
         click(form, "Command1");
         QCOMPARE(f.host.messages.size(), 1);
@@ -152,7 +152,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("123456789"));
         click(form, "Command1");
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("5A 04 07 5B CD 15 A2")));
@@ -171,7 +171,7 @@ private slots:
         // holds a valid ID ends the write instead of sending a wrong one.
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("77"));
         QTimer::singleShot(f.link().scaled_interval(1000) / 2, &form,
                            [&form] { set_id_box(form, QStringLiteral("7x")); });
@@ -186,7 +186,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_id(f, 123456789);
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         click(form, "Command2");
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5B 03 00 00 00 5E")});
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("123456789"));
@@ -200,7 +200,7 @@ private slots:
         {
             SimLinkFixture f(silent_radio());
             QVERIFY2(f.start(), qPrintable(f.error()));
-            Form6 form(f.link());
+            WriteIdWindow form(f.link());
             set_id_box(form, QStringLiteral("55"));
             click(form, "Command2");
             QCOMPARE(f.radio().frame_count(0x5B), 3);
@@ -212,7 +212,7 @@ private slots:
             SimLinkFixture f;
             QVERIFY2(f.start(), qPrintable(f.error()));
             f.link().close_port();
-            Form6 form(f.link());
+            WriteIdWindow form(f.link());
             click(form, "Command2");
             QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Open COM")});
             QTest::qWait(100);
@@ -224,7 +224,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        Form6 form(f.link());
+        WriteIdWindow form(f.link());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = control<QLineEdit>(form, "Text1");
