@@ -51,7 +51,10 @@ QString& frequency_of(ChannelRow& row, CodeColumn column)
 
 bool ChannelPlan::set_step_flags()
 {
+    const auto gathered = batch();
     chk_range();
+    // Texts off both rasters move, also when a later one stops the refresh.
+    announce_rows(0, kRowCount - 1);
     for (ChannelRow& row : rows) {
         const auto flag = raster_flag(row.rx_freq, band_base);
         if (!flag)
@@ -73,10 +76,12 @@ void ChannelPlan::format_frequencies(CodeColumn column)
         QString& text = frequency_of(row, column);
         text = canonical_frequency(text);
     }
+    announce_rows(0, kRowCount - 1);
 }
 
 bool ChannelPlan::RESET_FER()
 {
+    const auto gathered = batch();
     if (!set_step_flags())
         return false;
     format_frequencies(CodeColumn::Rx);
@@ -93,6 +98,7 @@ void ChannelPlan::commit_choosers(CodeColumn column)
             code = chooser.text;
         chooser.open = false;
     }
+    announce_rows(0, kRowCount - 1);
 }
 
 bool ChannelPlan::RESET_TEXT()
@@ -100,6 +106,10 @@ bool ChannelPlan::RESET_TEXT()
     // A frequency that is no number stops the refresh, but the codes the user
     // picked are still committed: committing touches no frequency and is what
     // the window shows once the chooser closes.
+    // Writers of the plan's fields end with this refresh, so it announces the
+    // whole plan, settings included.
+    const auto gathered = batch();
+    announce_all();
     const bool refreshed = RESET_FER();
     commit_choosers(CodeColumn::Tx);
     commit_choosers(CodeColumn::Rx);
