@@ -13,8 +13,10 @@
 
 #include "link/host.h"
 #include "plan/channel_plan.h"
+#include "ui/grid_columns.h"
 
 class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 
@@ -24,6 +26,7 @@ class ChannelGrid;
 class Dialogs;
 class Link;
 class ListChooser;
+class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
@@ -66,6 +69,10 @@ struct MainWindowControls {
     QAction* engineering = nullptr;     // "Engineering model"
     QAction* test = nullptr;            // "TEST model"
     QAction* WriteID = nullptr;         // "Write ID"
+    QAction* undo = nullptr;            // "Undo"
+    QAction* redo = nullptr;            // "Redo"
+    QAction* copy = nullptr;            // "Copy"
+    QAction* paste = nullptr;           // "Paste"
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -102,8 +109,11 @@ public:
     // after it was first painted. Runs once.
     void open_start_port();
 
-    // Shows the plan as it is now: grid, choosers, caption.
-    void render();
+    // The undo history of the technician's edits.
+    PlanHistory& history() { return *history_; }
+    // Cells to draw the eye to, for instance those that differ from the
+    // radio: highlighted in the grid until the next call (empty: none).
+    void mark_cells(const QList<GridCellPos>& cells);
 
     // The commands of the buttons and menus.
     void write_radio();
@@ -111,6 +121,8 @@ public:
     void open_file();
     void save_file();
     void fill_frequencies(CodeColumn column);
+    void copy();
+    void paste();
 
     // Host
     void set_status_text(const QString& text) override;
@@ -142,6 +154,10 @@ private:
     QWidget* build_top_row();
     QWidget* build_channel_edit();
     void build_menus();
+    void build_edit_menu(QMenu* menu);
+    void show_settings();
+    void fit_to_screen();
+    void place_beside(QWidget* window);
     void load_step();
     void wire_commands();
     void refresh_port_status();
@@ -153,6 +169,7 @@ private:
     UiTimer& ui_timer(HostTimer timer);
 
     ChannelPlan plan_;
+    PlanHistory* history_ = nullptr;
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<Link> link_;

@@ -123,7 +123,7 @@ void MainWindow::set_progress(int value, bool visible)
 
 void MainWindow::plan_changed()
 {
-    render();
+    // The plan announces its own changes; the grid and the choosers follow.
 }
 
 

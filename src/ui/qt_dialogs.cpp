@@ -1,5 +1,6 @@
 // The toolkit's own message boxes and file dialogs.
 
+#include "ui/caption_room.h"
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
@@ -43,6 +44,7 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
 {
     QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
                     QMessageBox::NoButton, parent);
+    make_room_for_caption(box);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
