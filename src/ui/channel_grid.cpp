@@ -393,6 +393,14 @@ void ChannelGrid::changeEvent(QEvent* event)
         measure();
 }
 
+void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The arrow keys move where a paste goes, as a click does.
+    if (current.isValid())
+        anchor_ = ChannelTableModel::position(current);
+}
+
 void ChannelGrid::updateGeometries()
 {
     QTableView::updateGeometries();
