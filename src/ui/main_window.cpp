@@ -113,6 +113,8 @@ bool MainWindow::event(QEvent* event)
     // fit again then, and once more when it is first painted.
     if (event->type() == QEvent::Show && !first_painted_)
         fit_to_screen();
+    if (event->type() == QEvent::Move && progress_ && progress_->isVisible())
+        centre_progress_window();
     // Finding the host device of port 1 means listing the serial ports, which
     // can take a noticeable while; the window is painted first. Nothing on the
     // screen depends on it: the status reads "COM Closed" either way.

@@ -162,6 +162,8 @@ private:
     void wire_commands();
     void refresh_port_status();
     void on_progress_window_closed();
+    // Over the middle of this window, where it stays while this window moves.
+    void centre_progress_window();
     void request_exit();
     void shut_down();
     bool on_background(const QPoint& pos) const;

@@ -17,6 +17,7 @@
 #include "ui/caption_room.h"
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
+#include "ui/progress_window.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -43,6 +44,7 @@ class WindowLayoutTest : public QObject {
 private slots:
     void window_fits_the_screen();
     void service_windows_open_beside();
+    void progress_window_stays_over_the_main_window();
     void message_boxes_show_their_caption();
     void placement_arithmetic_data();
     void placement_arithmetic();
@@ -100,6 +102,20 @@ void WindowLayoutTest::service_windows_open_beside()
     QCOMPARE(service->screen(), w.screen());
     // Not stacked on the middle of the main window.
     QVERIFY(!service->frameGeometry().contains(w.frameGeometry().center()));
+}
+
+void WindowLayoutTest::progress_window_stays_over_the_main_window()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    w.show_progress_window(QStringLiteral("Write data to Radio"));
+    ProgressWindow* progress = w.progress_window();
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    const Qt::WindowFlags flags = progress->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    w.move(w.pos() + QPoint(-20, 10));
+    QTRY_COMPARE(progress->frameGeometry().center(), w.frameGeometry().center());
 }
 
 void WindowLayoutTest::message_boxes_show_their_caption()
