@@ -141,7 +141,8 @@ void build_channel_frame(LinkState& state, const ChannelPlan& plan)
 
 void decode_channel(LinkState& state, ChannelPlan& plan)
 {
-    ChannelRow& row = plan.rows[qBound(0, state.chan_loop, kRowCount - 1)];
+    const int index = qBound(0, state.chan_loop, kRowCount - 1);
+    ChannelRow& row = plan.rows[index];
     const int flags = payload_byte(state, 6);
 
     // The inverted codes come back folded; unfold them where they lie.
@@ -158,6 +159,7 @@ void decode_channel(LinkState& state, ChannelPlan& plan)
     row.rx_code = plan.codes.name_at(state.rx_payload[4]);
     row.tx_code = plan.codes.name_at(state.rx_payload[5]);
     row.bandwidth = (flags & channel_flag::kWide) ? QStringLiteral("wide") : QStringLiteral("narrow");
+    plan.announce_rows(index, index);
 }
 
 }  // namespace tarvex

@@ -80,6 +80,7 @@ void decode_settings(LinkState& state, ChannelPlan& plan)
     plan.channel_count = QString::number(state.rx_payload[2]);
 
     plan.RESET_Ch_Sel();
+    plan.announce_settings();
 }
 
 }  // namespace tarvex

@@ -28,12 +28,44 @@ ChannelPlan::ChannelPlan()
     }
 }
 
+void ChannelPlan::announce_all()
+{
+    const auto gathered = batch();
+    announce_rows(0, kRowCount - 1);
+    announce_settings();
+}
+
+void ChannelPlan::replace_with(const ChannelPlan& other)
+{
+    *this = other;   // the notifier stays this plan's own
+    announce_all();
+}
+
+void ChannelPlan::set_radio_setting(QString RadioSettings::*field, const QString& text)
+{
+    settings.*field = text;
+    announce_settings();
+}
+
+void ChannelPlan::set_channel_count(const QString& text)
+{
+    channel_count = text;
+    announce_settings();
+}
+
+void ChannelPlan::set_freq_step(const QString& text)
+{
+    freq_step = text;
+    announce_settings();
+}
+
 void ChannelPlan::chk_range()
 {
     const qsizetype position = region_list().indexOf(settings.region_text);
     settings.region_index = qint16(position < 0 ? region_list().size() : position);
     band_base = kBandBase;
     tx_base = kTxBase;
+    announce_settings();
 }
 
 int ChannelPlan::channels_in_use() const
@@ -57,6 +89,7 @@ void ChannelPlan::RESET_Ch_Sel()
     const int in_use = channels_in_use();
     for (int i = 0; i < kRowCount; ++i)
         rows[i].enabled = i < in_use;
+    announce_rows(0, kRowCount - 1);
 }
 
 // Plans are equal when they show and send the same. The code lists compare by

@@ -12,6 +12,7 @@
 
 #include "plan/code_tables.h"
 #include "plan/outcome.h"
+#include "plan/plan_changes.h"
 
 namespace tarvex {
 
@@ -79,6 +80,22 @@ public:
     // The default plan of start-up.
     ChannelPlan();
 
+    // --- what changed --------------------------------------------------------
+    // Views connect here. Every operation below announces what it touched; a
+    // write to the fields from outside is announced by its writer.
+    PlanChanges& changes() { return notifier_.changes(); }
+    void announce_rows(int first, int last) { notifier_.rows(first, last); }
+    void announce_settings() { notifier_.settings(); }
+    void announce_all();
+    // Becomes a copy of another plan (an undo, say) and announces it.
+    void replace_with(const ChannelPlan& other);
+
+    // --- edits of single fields, announced ------------------------------------
+    void set_row_text(int row, QString ChannelRow::*field, const QString& text);
+    void set_radio_setting(QString RadioSettings::*field, const QString& text);
+    void set_channel_count(const QString& text);
+    void set_freq_step(const QString& text);
+
     std::array<ChannelRow, kRowCount> rows;
     QString channel_count = QStringLiteral("25");
     QString freq_step = QStringLiteral("100");
@@ -145,6 +162,12 @@ public:
 
     // Equal when they show and send the same; stale code slots do not count.
     bool operator==(const ChannelPlan& other) const;
+
+private:
+    // Gathers what nested operations announce into one announcement.
+    PlanNotifier::Batch batch() { return PlanNotifier::Batch(notifier_); }
+
+    PlanNotifier notifier_;
 };
 
 // --- text forms ---------------------------------------------------------------

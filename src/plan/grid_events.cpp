@@ -15,8 +15,17 @@ bool valid_row(int row)
 
 }  // namespace
 
+void ChannelPlan::set_row_text(int row, QString ChannelRow::*field, const QString& text)
+{
+    if (!valid_row(row))
+        return;
+    rows[row].*field = text;
+    announce_rows(row, row);
+}
+
 void ChannelPlan::on_combo2_choice()
 {
+    const auto gathered = batch();
     RESET_Ch_Sel();
     RESET_FER();
 }
@@ -25,21 +34,26 @@ void ChannelPlan::on_rx_chooser_text_changed(int row, const QString& text)
 {
     if (!valid_row(row))
         return;
+    const auto gathered = batch();
     rows[row].rx_chooser.text = text;
+    announce_rows(row, row);
     RESET_Ch_Sel();
     RESET_FER();
 }
 
 void ChannelPlan::set_tx_chooser_text(int row, const QString& text)
 {
-    if (valid_row(row))
-        rows[row].tx_chooser.text = text;
+    if (!valid_row(row))
+        return;
+    rows[row].tx_chooser.text = text;
+    announce_rows(row, row);
 }
 
 void ChannelPlan::open_code_chooser(CodeColumn column, int row)
 {
     if (!valid_row(row))
         return;
+    const auto gathered = batch();
     // Opening only formats the frequencies; the raster move waits for the
     // next full refresh. An Rx opening formats both columns, a Tx opening
     // only the Rx column.
@@ -52,6 +66,7 @@ void ChannelPlan::open_code_chooser(CodeColumn column, int row)
     if (column == CodeColumn::Tx) {
         target.tx_chooser.open = true;
         target.tx_chooser.text = target.tx_code;   // raises no event
+        announce_rows(row, row);
     } else {
         target.rx_chooser.open = true;
         // Setting an Rx chooser's text is a change of it and runs its refresh.
@@ -66,6 +81,7 @@ void ChannelPlan::toggle_bandwidth(int row)
     QString& bandwidth = rows[row].bandwidth;
     bandwidth = bandwidth == QLatin1String("wide") ? QStringLiteral("narrow")
                                                    : QStringLiteral("wide");
+    announce_rows(row, row);
 }
 
 bool ChannelPlan::fill_frequencies(CodeColumn column)
@@ -91,6 +107,7 @@ bool ChannelPlan::fill_frequencies(CodeColumn column)
     }
     for (int i = 0; i < kRowCount; ++i)
         text_of(rows[i]) = canonical_frequency(series[i]);
+    announce_rows(0, kRowCount - 1);
     return true;
 }
 

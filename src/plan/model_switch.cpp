@@ -21,6 +21,8 @@ std::array<QString, 2 * kRowCount> frequency_texts(const ChannelPlan& plan)
 
 void ChannelPlan::switch_model()
 {
+    const auto gathered = batch();
+    announce_all();
     codes.select_model(settings.model);
     const QString no_code = QStringLiteral("OFF");
     for (ChannelRow& row : rows) {

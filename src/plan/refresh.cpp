@@ -71,7 +71,10 @@ Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, CodeColumn 
 
 Outcome ChannelPlan::set_step_flags()
 {
+    const auto gathered = batch();
     chk_range();
+    // Texts off both rasters move, also when a later one stops the refresh.
+    announce_rows(0, kRowCount - 1);
     if (Outcome rx = set_side_step_flags(rows, CodeColumn::Rx, band_base); !rx)
         return rx;
     return set_side_step_flags(rows, CodeColumn::Tx, tx_base);
@@ -83,10 +86,12 @@ void ChannelPlan::format_frequencies(CodeColumn column)
         QString& text = frequency_of(row, column);
         text = canonical_frequency(text);
     }
+    announce_rows(0, kRowCount - 1);
 }
 
 Outcome ChannelPlan::RESET_FER()
 {
+    const auto gathered = batch();
     Outcome stepped = set_step_flags();
     if (!stepped)
         return stepped;
@@ -104,6 +109,7 @@ void ChannelPlan::commit_choosers(CodeColumn column)
             code = chooser.text;
         chooser.open = false;
     }
+    announce_rows(0, kRowCount - 1);
 }
 
 Outcome ChannelPlan::RESET_TEXT()
@@ -111,6 +117,10 @@ Outcome ChannelPlan::RESET_TEXT()
     // A frequency that is no number stops the refresh, but the codes the user
     // picked are still committed: committing touches no frequency and is what
     // the window shows once the chooser closes.
+    // Writers of the plan's fields end with this refresh, so it announces the
+    // whole plan, settings included.
+    const auto gathered = batch();
+    announce_all();
     Outcome refreshed = RESET_FER();
     commit_choosers(CodeColumn::Tx);
     commit_choosers(CodeColumn::Rx);

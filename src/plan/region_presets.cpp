@@ -52,6 +52,8 @@ const QString kNoCode = QStringLiteral("OFF");
 
 void ChannelPlan::apply_region_preset()
 {
+    const auto gathered = batch();
+    announce_all();
     chk_range();
     const int last = int(std::size(kPresets)) - 1;
     const RegionPreset& preset = kPresets[qBound(0, int(settings.region_index), last)];
@@ -79,6 +81,7 @@ void ChannelPlan::apply_region_preset()
 
 void ChannelPlan::pick_region(const QString& region_text)
 {
+    const auto gathered = batch();
     settings.region_text = region_text;
     RESET_TEXT();
     apply_region_preset();

@@ -1,12 +1,21 @@
+// How the channel grid shows and moves: its columns and rows, the line edit
+// and the choosers standing over cells, the tab walk and the mouse.
+
 #include "ui/channel_grid.h"
 
-#include <vector>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 
-#include <QAccessible>
+#include <numeric>
 
-#include "ui/channel_grid_accessible.h"
+#include "ui/channel_table_model.h"
 #include "ui/grid_cell.h"
+#include "ui/grid_delegate.h"
 #include "ui/list_chooser.h"
+#include "ui/plan_history.h"
 
 namespace tarvex {
 namespace {
@@ -20,60 +29,135 @@ GridColumn frequency_column(CodeColumn column)
 // that walk: its side (Rx cells first), then its row.
 int walk_order(GridCellPos cell)
 {
-    const bool rx_side = cell.column == GridColumn::RxFrequency || cell.column == GridColumn::RxCode;
-    return (rx_side ? 0 : kRowCount) + cell.row;
+    return (side_of(cell.column) == CodeColumn::Rx ? 0 : kRowCount) + cell.row;
+}
+
+// Room for the drop-down arrow of a code chooser standing over a code cell.
+int chooser_arrow_room(const QFontMetrics& fm)
+{
+    return fm.height() + fm.averageCharWidth() * 2;
 }
 
 }  // namespace
 
-ChannelGrid::ChannelGrid(ChannelPlan& plan, QWidget* parent) : QWidget(parent), plan_(plan)
+ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* parent)
+    : QTableView(parent), plan_(plan), history_(history), model_(new ChannelTableModel(plan, this))
 {
-    // Screen readers learn about the painted cells from the grid itself.
-    static const bool accessible = [] {
-        QAccessible::installFactory(&ChannelGridAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
-    editor_ = new GridCell(TypingRule::RxFrequency, 0, this);
+    setObjectName(QStringLiteral("ChannelGrid"));
+    setModel(model_);
+    setItemDelegate(new GridDelegate(*this));
+    setEditTriggers(NoEditTriggers);   // the grid opens its editors itself
+    setTabKeyNavigation(false);        // Tab belongs to the tab walk
+    setSelectionMode(ExtendedSelection);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setHighlightSections(false);
+    // The caption over the channel numbers.
+    corner_ = new QLabel(QString::fromLatin1(kChannelHeader), this);
+    corner_->setAlignment(Qt::AlignCenter);
+
+    editor_ = new GridCell(TypingRule::RxFrequency, 0, viewport());
     editor_->setObjectName(QStringLiteral("GridEditor"));
+    editor_->hide();
     connect(editor_, &GridCell::clicked, this, [this] { on_clicked(current_); });
     connect(editor_, &GridCell::double_clicked, this, [this] { on_double_clicked(current_); });
     connect(editor_, &GridCell::edited, this,
             [this](const QString& text) { on_edited(current_, text); });
+    connect(editor_, &GridCell::block_pasted, this, &ChannelGrid::paste);
     editor_->set_focus_mover([this](bool next) { return move_focus(next); });
-    editor_->set_focus_arrival([this](Qt::FocusReason reason) { enter_from_outside(reason); });
-    enabled_.fill(true);
+
+    connect(&plan_.changes(), &PlanChanges::rows_changed, this, &ChannelGrid::follow_choosers);
     measure();
     set_tab_stops(CodeColumn::Rx, true);
     set_tab_stops(CodeColumn::Tx, true);
-    place_editor(GridCellPos{});
+    selectionModel()->setCurrentIndex(model_->cell(current_), QItemSelectionModel::NoUpdate);
 }
 
-void ChannelGrid::render()
+QStringList ChannelGrid::headers()
 {
-    for (int i = 0; i < kRowCount; ++i) {
-        const ChannelRow& row = plan_.rows[i];
-        shown_[i] = {row.rx_freq, row.rx_code, row.tx_freq, row.tx_code, row.bandwidth};
-        enabled_[i] = row.enabled;
-        render_code(i, CodeColumn::Rx);
-        render_code(i, CodeColumn::Tx);
+    QStringList captions{QString::fromLatin1(kChannelHeader)};
+    for (const GridColumnSpec& spec : grid_columns())
+        captions.append(QString::fromLatin1(spec.header));
+    return captions;
+}
+
+QString ChannelGrid::cell_text(int row, GridColumn column) const
+{
+    return model_->cell({row, column}).data().toString();
+}
+
+bool ChannelGrid::row_enabled(int row) const
+{
+    return model_->cell({row, GridColumn::RxFrequency}).flags().testFlag(Qt::ItemIsEnabled);
+}
+
+QRect ChannelGrid::cell_rect(int row, GridColumn column) const
+{
+    return visualRect(model_->cell({row, column})).translated(viewport()->pos());
+}
+
+ListChooser* ChannelGrid::make_chooser(int row, CodeColumn column)
+{
+    ListChooser*& chooser = choosers_[row][int(column)];
+    if (chooser)
+        return chooser;
+    // Tx codes are picked from the list only; an Rx code may be typed.
+    const auto typing =
+        column == CodeColumn::Tx ? ListChooser::Typing::Refused : ListChooser::Typing::Accepted;
+    chooser = new ListChooser(typing, viewport());
+    chooser->setObjectName(
+        QStringLiteral("%1_%2").arg(column == CodeColumn::Tx ? "Combo2" : "Combo3").arg(row));
+    chooser->hide();
+    connect(chooser, &ListChooser::picked, this,
+            [this, row, column](const QString& text) { on_picked(row, column, text); });
+    connect(chooser, &ListChooser::typed, this,
+            [this, row, column](const QString& text) { on_typed(row, column, text); });
+    return chooser;
+}
+
+void ChannelGrid::follow_choosers(int first, int last)
+{
+    // A chooser the plan holds open stands over its cell; one it closed goes.
+    for (int row = first; row <= last; ++row) {
+        for (CodeColumn column : {CodeColumn::Rx, CodeColumn::Tx}) {
+            const QModelIndex index = model_->cell({row, display_column(column)});
+            const bool open = index.data(ChannelTableModel::ChooserOpenRole).toBool();
+            if (open != isPersistentEditorOpen(index)) {
+                if (open)
+                    openPersistentEditor(index);
+                else
+                    closePersistentEditor(index);
+            }
+        }
     }
     // The line edit leaves a row that is switched off for the first channel,
     // which is always on.
-    if (!enabled_[current_.row] && enabled_[0])
-        place_editor(GridCellPos{});
-    editor_->show_text(cell_text(current_.row, current_.column));
-    editor_->setEnabled(enabled_[current_.row]);
-    update();
+    if (!row_enabled(current_.row)) {
+        current_ = GridCellPos{};
+        selectionModel()->setCurrentIndex(model_->cell(current_), QItemSelectionModel::NoUpdate);
+    }
 }
+
+// --- the line edit and the tab walk -----------------------------------------
 
 bool ChannelGrid::edit_cell(int row, GridColumn column, Qt::FocusReason reason)
 {
-    if (row < 0 || row >= kRowCount || !enabled_[row] || column == GridColumn::RxCode
-        || column == GridColumn::TxCode)
+    if (row < 0 || row >= kRowCount || !row_enabled(row) || code_column(column))
         return false;
-    if (current_ != GridCellPos{row, column})
-        place_editor({row, column});
+    const QModelIndex target = model_->cell({row, column});
+    current_ = {row, column};
+    anchor_ = current_;
+    // Moving the current cell puts the line edit away from the cell before.
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    if (indexWidget(target) != editor_) {
+        if (state() == EditingState)
+            setState(NoState);
+        edit(target);
+    }
     editor_->setFocus(reason);
     return true;
 }
@@ -83,6 +167,7 @@ void ChannelGrid::set_tab_stops(CodeColumn column, bool on)
     tab_stops_[int(column)] = on;
     // The keyboard reaches the grid by Tab while either column takes it.
     const bool any = tab_stops_[0] || tab_stops_[1];
+    setFocusPolicy(any ? Qt::StrongFocus : Qt::ClickFocus);
     editor_->setFocusPolicy(any ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -98,7 +183,7 @@ std::vector<GridCellPos> ChannelGrid::tab_walk() const
         if (!tab_stops_[int(column)])
             continue;
         for (int row = 0; row < kRowCount; ++row) {
-            if (enabled_[row])
+            if (row_enabled(row))
                 walk.push_back({row, frequency_column(column)});
         }
     }
@@ -125,113 +210,215 @@ bool ChannelGrid::move_focus(bool next)
             }
         }
     }
-    if (!target)
-        return false;   // past either end: the keyboard leaves the grid
-    place_editor(*target);
+    if (!target) {
+        focus_outside(next);   // past either end: the keyboard leaves the grid
+        return true;
+    }
+    edit_cell(target->row, target->column, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     editor_->selectAll();
     return true;
 }
 
-void ChannelGrid::enter_from_outside(Qt::FocusReason reason)
+void ChannelGrid::focus_outside(bool next)
 {
+    // The first widget before or after the grid that takes Tab.
+    QWidget* w = this;
+    for (;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == this)
+            return;
+        const bool ours = isAncestorOf(w);
+        if (!ours && w->isVisibleTo(window()) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void ChannelGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
     // Tab arrives at the first stop of the walk, Backtab at the last.
+    const Qt::FocusReason reason = event->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
         return;
     const std::vector<GridCellPos> walk = tab_walk();
-    if (!walk.empty())
-        place_editor(reason == Qt::TabFocusReason ? walk.front() : walk.back());
-}
-
-void ChannelGrid::changed()
-{
-    render();
-    emit plan_edited();
-}
-
-void ChannelGrid::open_chooser(CodeColumn column, int row)
-{
-    plan_.open_code_chooser(column, row);
-    changed();
-    if (ListChooser* chooser = choosers_[row][int(column)]; chooser && chooser->isVisible())
-        chooser->setFocus(Qt::MouseFocusReason);
-}
-
-void ChannelGrid::on_clicked(GridCellPos cell)
-{
-    switch (cell.column) {
-    case GridColumn::RxFrequency:
-    case GridColumn::TxFrequency:
-        // Any frequency cell click tidies the plan: the Rx column back in the
-        // tab order and canonical, then the full refresh with the commit of
-        // open choosers.
-        set_tab_stops(CodeColumn::Rx, true);
-        plan_.format_frequencies(CodeColumn::Rx);
-        plan_.RESET_TEXT();
-        changed();
-        break;
-    case GridColumn::RxCode:
-        open_chooser(CodeColumn::Rx, cell.row);
-        break;
-    case GridColumn::TxCode:
-        open_chooser(CodeColumn::Tx, cell.row);
-        break;
-    case GridColumn::Bandwidth:
-        plan_.toggle_bandwidth(cell.row);
-        changed();
-        break;
-    }
-}
-
-void ChannelGrid::on_double_clicked(GridCellPos cell)
-{
-    if (cell.column != GridColumn::RxFrequency)
+    if (walk.empty())
         return;
-    plan_.chk_range();
-    set_tab_stops(CodeColumn::Rx, true);
+    const GridCellPos cell = reason == Qt::TabFocusReason ? walk.front() : walk.back();
+    edit_cell(cell.row, cell.column, reason);
+    editor_->selectAll();
 }
 
-void ChannelGrid::on_edited(GridCellPos cell, const QString& text)
+// --- the mouse on cells -------------------------------------------------------
+
+bool ChannelGrid::press_on_cell(QMouseEvent* event)
 {
-    // Typing changes the field and nothing else: no check, no refresh.
-    ChannelRow& r = plan_.rows[cell.row];
-    switch (cell.column) {
-    case GridColumn::RxFrequency:
-        r.rx_freq = text;
-        break;
-    case GridColumn::TxFrequency:
-        r.tx_freq = text;
-        break;
-    case GridColumn::RxCode:
-        r.rx_code = text;
-        break;
-    case GridColumn::TxCode:
-        r.tx_code = text;
-        break;
-    case GridColumn::Bandwidth:
-        r.bandwidth = text;
-        break;
+    // Shift or Ctrl with a click selects cells, as in any table.
+    if (event->button() != Qt::LeftButton
+        || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        return false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return false;
+    // A switched-off row takes no clicks.
+    if (!index.flags().testFlag(Qt::ItemIsEnabled))
+        return true;
+    clearSelection();
+    const GridCellPos cell = ChannelTableModel::position(index);
+    anchor_ = cell;
+    if (code_column(cell.column)) {
+        if (event->type() == QEvent::MouseButtonPress)
+            on_clicked(cell);
+        return true;
     }
-    shown_[cell.row][int(cell.column)] = text;
-    emit plan_edited();
+    edit_cell(cell.row, cell.column, Qt::MouseFocusReason);
+    // The line edit now over the cell takes the press itself: it places its
+    // cursor and reports the click (or the double-click).
+    forward_mouse(event);
+    forwarding_mouse_ = event->type() == QEvent::MouseButtonPress;
+    return true;
 }
 
-void ChannelGrid::on_picked(int row, CodeColumn column, const QString& text)
+void ChannelGrid::forward_mouse(QMouseEvent* event)
 {
-    if (column == CodeColumn::Tx) {
-        plan_.set_tx_chooser_text(row, text);
-        plan_.on_combo2_choice();
-    } else {
-        // A pick in an Rx chooser only stays in it until the chooser is committed.
-        plan_.rows[row].rx_chooser.text = text;
+    QMouseEvent forwarded(event->type(), editor_->mapFrom(viewport(), event->position()),
+                          event->scenePosition(), event->globalPosition(), event->button(),
+                          event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(editor_, &forwarded);
+}
+
+void ChannelGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (!press_on_cell(event))
+        QTableView::mousePressEvent(event);
+}
+
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!press_on_cell(event))
+        QTableView::mouseDoubleClickEvent(event);
+}
+
+void ChannelGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (forwarding_mouse_)
+        forward_mouse(event);
+    else
+        QTableView::mouseMoveEvent(event);
+}
+
+void ChannelGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!forwarding_mouse_) {
+        QTableView::mouseReleaseEvent(event);
+        return;
     }
-    changed();
+    forwarding_mouse_ = false;
+    forward_mouse(event);
 }
 
-void ChannelGrid::on_typed(int row, CodeColumn column, const QString& text)
+// --- measures ------------------------------------------------------------------
+
+void ChannelGrid::measure()
 {
-    if (column == CodeColumn::Rx)
-        plan_.on_rx_chooser_text_changed(row, text);
-    changed();
+    const QFontMetrics fm = fontMetrics();
+    const int padding = fm.averageCharWidth() * 3;
+    for (const GridColumnSpec& spec : grid_columns()) {
+        int width = fm.horizontalAdvance(QString::fromLatin1(spec.widest)) + padding;
+        if (code_column(spec.column))
+            width += chooser_arrow_room(fm);
+        width = std::max(width, fm.horizontalAdvance(QString::fromLatin1(spec.header)) + padding);
+        min_widths_[int(spec.column)] = width;
+    }
+    // Each row as tall as a line edit, so that the editors fit their cells.
+    const int row_height = editor_->sizeHint().height();
+    verticalHeader()->setMinimumSectionSize(row_height);
+    verticalHeader()->setDefaultSectionSize(row_height);
+    verticalHeader()->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(kChannelHeader))
+                                      + padding);
+    spread_columns();
+    updateGeometry();
+}
+
+void ChannelGrid::spread_columns()
+{
+    // Each column at least as wide as its widest text; the columns share any
+    // room beyond that, and the grid scrolls sideways when there is none.
+    const int needed = std::accumulate(min_widths_.begin(), min_widths_.end(), 0);
+    const int room = viewport()->width();
+    const int extra = std::max(0, room - needed);
+    int given = 0;
+    for (int c = 0; c < kGridColumns; ++c) {
+        const int share = c == kGridColumns - 1 ? extra - given : extra / kGridColumns;
+        given += share;
+        setColumnWidth(c, min_widths_[c] + share);
+    }
+}
+
+QSize ChannelGrid::sizeHint() const
+{
+    // Every row and column shown, without scroll bars.
+    const int frame = 2 * frameWidth();
+    const int width = std::accumulate(min_widths_.begin(), min_widths_.end(), 0)
+        + verticalHeader()->sizeHint().width() + frame;
+    const int height = horizontalHeader()->sizeHint().height()
+        + kRowCount * verticalHeader()->defaultSectionSize() + frame;
+    return {width, height};
+}
+
+QSize ChannelGrid::minimumSizeHint() const
+{
+    // A few rows; the rest scroll.
+    constexpr int kFewestRows = 4;
+    const QSize full = sizeHint();
+    const int height = horizontalHeader()->sizeHint().height()
+        + kFewestRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+        + horizontalScrollBar()->sizeHint().height();
+    return {std::min(full.width(), verticalHeader()->sizeHint().width() + min_widths_[0] * 2),
+            height};
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    spread_columns();
+}
+
+void ChannelGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        measure();
+}
+
+void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The arrow keys move where a paste goes, as a click does.
+    if (current.isValid())
+        anchor_ = ChannelTableModel::position(current);
+}
+
+void ChannelGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (corner_) {
+        corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
+                             horizontalHeader()->height());
+        corner_->raise();
+    }
+}
+
+void ChannelGrid::mark_cells(const QList<GridCellPos>& cells)
+{
+    model_->mark_cells(cells);
+}
+
+bool ChannelGrid::cell_marked(int row, GridColumn column) const
+{
+    return model_->marked({row, column});
 }
 
 }  // namespace tarvex

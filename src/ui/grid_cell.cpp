@@ -1,11 +1,11 @@
 #include "ui/grid_cell.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "plan/channel_plan.h"
 
@@ -38,11 +38,19 @@ bool GridCell::focusNextPrevChild(bool next)
     return QLineEdit::focusNextPrevChild(next);
 }
 
-void GridCell::focusInEvent(QFocusEvent* event)
+bool GridCell::event(QEvent* event)
 {
-    if (focus_arrival_)
-        focus_arrival_(event->reason());
-    QLineEdit::focusInEvent(event);
+    // Ctrl+Z and its kin reach the window's Edit menu, which undoes the
+    // plan's steps, typing in this cell among them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void GridCell::show_text(const QString& value)
@@ -51,9 +59,9 @@ void GridCell::show_text(const QString& value)
         setText(value);
 }
 
-bool GridCell::accepts_character(QChar c) const
+bool GridCell::accepts_character(TypingRule rule, QChar c)
 {
-    switch (rule_) {
+    switch (rule) {
     case TypingRule::RxFrequency:
         return ChannelPlan::rx_freq_key_accepted(c);
     case TypingRule::AnyText:
@@ -64,6 +72,14 @@ bool GridCell::accepts_character(QChar c) const
     return false;
 }
 
+bool GridCell::typing_allows(TypingRule rule, int typed_limit, const QString& text)
+{
+    if (typed_limit > 0 && text.size() > typed_limit)
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [rule](QChar c) { return accepts_character(rule, c); });
+}
+
 int GridCell::room_left() const
 {
     if (typed_limit_ <= 0)
@@ -71,12 +87,16 @@ int GridCell::room_left() const
     return typed_limit_ - int(text().size()) + int(selectedText().size());
 }
 
-void GridCell::paste_filtered()
+void GridCell::paste_typed()
 {
     QString pasted;
     const QString clip = QGuiApplication::clipboard()->text();
+    if (clip.contains(u'\t') || clip.trimmed().contains(u'\n')) {
+        emit block_pasted();
+        return;
+    }
     for (QChar c : clip) {
-        if (c.isPrint() && accepts_character(c))
+        if (c.isPrint() && accepts_character(rule_, c))
             pasted.append(c);
     }
     pasted.truncate(qMax(0, room_left()));
@@ -101,7 +121,7 @@ void GridCell::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Paste)) {
         if (!isReadOnly())
-            paste_filtered();
+            paste_typed();
         event->accept();
         return;
     }
@@ -111,7 +131,7 @@ void GridCell::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QChar c = typed.front();
-    if (!accepts_character(c) || (c.isPrint() && room_left() <= 0)) {
+    if (!accepts_character(rule_, c) || (c.isPrint() && room_left() <= 0)) {
         event->accept();
         return;
     }
@@ -130,57 +150,6 @@ void GridCell::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit double_clicked();
-}
-
-void GridCell::paintEvent(QPaintEvent* event)
-{
-    // The full line edit (frame, cursor, selection) where the technician types.
-    if (hasFocus() || hasSelectedText()) {
-        QLineEdit::paintEvent(event);
-        return;
-    }
-    QPainter p(this);
-    const QPalette& pal = palette();   // its colour group follows the cell's state
-    paint_cell_box(p, rect(), plain_static_text(text(), font()), alignment(), pal,
-                   pal.currentColorGroup());
-}
-
-QStaticText plain_static_text(const QString& text, const QFont& font)
-{
-    QStaticText laid_out(text);
-    laid_out.setTextFormat(Qt::PlainText);   // a code or frequency is never markup
-    laid_out.prepare(QTransform(), font);
-    return laid_out;
-}
-
-void paint_cell_box(QPainter& p, const QRect& rect, const QStaticText& text, Qt::Alignment alignment,
-                    const QPalette& pal, QPalette::ColorGroup group)
-{
-    // The frame in the style's grey (the window colour, darker) and the base
-    // inside it: two solid fills, far cheaper than the style's antialiased
-    // frame, which for 125 cells cost more than all the rest of a paint.
-    p.fillRect(rect, pal.color(group, QPalette::Window).darker(140));
-    const QRect box = rect.adjusted(1, 1, -1, -1);
-    p.fillRect(box, pal.brush(group, QPalette::Base));
-    p.setPen(pal.color(group, QPalette::Text));
-    // A text wider than the cell shows its beginning, as a line edit does.
-    const QRect inside = box.adjusted(2, 0, -2, 0);
-    const QSizeF size = text.size();
-    const bool fits = size.width() <= inside.width();
-    qreal x = inside.left();
-    if (fits && (alignment & Qt::AlignHCenter))
-        x += (inside.width() - size.width()) / 2;
-    else if (fits && (alignment & Qt::AlignRight))
-        x = inside.right() + 1 - size.width();
-    const QPointF top_left(x, inside.top() + (inside.height() - size.height()) / 2);
-    if (fits) {
-        p.drawStaticText(top_left, text);
-        return;
-    }
-    p.save();
-    p.setClipRect(inside, Qt::IntersectClip);
-    p.drawStaticText(top_left, text);
-    p.restore();
 }
 
 }  // namespace tarvex

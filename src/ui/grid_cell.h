@@ -2,32 +2,16 @@
 // The line edit of the channel grid: it stands over the cell being edited,
 // reports clicks and double-clicks to the grid and hands every edit the user
 // makes to it; text the program puts in raises nothing. Each kind of cell has
-// its own typing rule, which the grid sets as the line edit moves.
-//
-// Away from the keyboard it paints itself like the grid's other cells, a
-// plain box with its text (paint_cell_box); the style's line-edit frame is
-// drawn only while the technician types in it.
+// its own typing rule, which the grid's delegate sets as the line edit moves.
+// Undo and redo are the window's (the whole plan's), not the line edit's own.
 
 #include <QLineEdit>
-#include <QPalette>
-#include <QStaticText>
 
 #include <functional>
 
+#include "ui/grid_columns.h"
+
 namespace tarvex {
-
-enum class TypingRule {
-    RxFrequency,   // digits, ".", Backspace and Delete only; Enter moves on as Tab does
-    AnyText,       // anything the user types
-    None,          // every typed character is discarded
-};
-
-// A grid cell as it looks away from the keyboard: frame, base and its text
-// (laid out once, as a plain-text QStaticText), which shows its beginning
-// when it is wider than the cell.
-void paint_cell_box(QPainter& painter, const QRect& rect, const QStaticText& text,
-                    Qt::Alignment alignment, const QPalette& palette, QPalette::ColorGroup group);
-QStaticText plain_static_text(const QString& text, const QFont& font);
 
 class GridCell : public QLineEdit {
     Q_OBJECT
@@ -44,34 +28,34 @@ public:
 
     // Tab, Backtab and Enter ask this first; false lets the focus leave.
     void set_focus_mover(std::function<bool(bool next)> mover) { focus_mover_ = std::move(mover); }
-    // Told when the keyboard focus arrives from outside (Tab, Backtab, a click).
-    void set_focus_arrival(std::function<void(Qt::FocusReason)> arrival)
-    {
-        focus_arrival_ = std::move(arrival);
-    }
+
+    // A paste as typing would do it: what the rule refuses is left out.
+    void paste_typed();
+
+    // Whether the rules would let typing leave this text in the cell.
+    static bool typing_allows(TypingRule rule, int typed_limit, const QString& text);
 
 signals:
     void clicked();
     void double_clicked();
     void edited(const QString& text);
+    // A paste of several cells (text with tabs or line breaks): the grid's.
+    void block_pasted();
 
 protected:
+    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool accepts_character(QChar c) const;
+    static bool accepts_character(TypingRule rule, QChar c);
     int room_left() const;
-    void paste_filtered();
 
     TypingRule rule_;
     int typed_limit_;
     std::function<bool(bool)> focus_mover_;
-    std::function<void(Qt::FocusReason)> focus_arrival_;
 };
 
 }  // namespace tarvex

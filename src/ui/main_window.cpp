@@ -15,11 +15,13 @@
 #include "link/qt_serial_port.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
+#include "ui/plan_history.h"
 #include "ui/list_chooser.h"
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
 #include "ui/ui_timer.h"
+#include "ui/window_placement.h"
 
 namespace tarvex {
 namespace {
@@ -53,6 +55,9 @@ MainWindow::MainWindow(MainWindowOptions options)
         options.make_port ? options.make_port() : std::make_unique<QtSerialPort>();
     link_ = std::make_unique<Link>(plan_, *this, std::move(port));
     link_->set_time_scale(options.time_scale);
+    history_ = new PlanHistory(plan_, this);
+    // The choosers and the caption follow the plan; the grid follows it by itself.
+    connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::show_settings);
 
     timer1_ = new UiTimer(0, true, this);
     timer2_ = new UiTimer(kSplashTimerMs, true, this);
@@ -82,10 +87,9 @@ void MainWindow::load_step()
     port_menu_->check(1);
     controls_.model_dashes->setChecked(true);
     controls_.rate_9600->setChecked(true);
-    resize(kDesignSize.expandedTo(sizeHint()));
-    center_on_screen(this);
+    fit_to_screen();
     show_status(port_status_text(false));
-    render();
+    show_settings();
 }
 
 void MainWindow::open_start_port()
@@ -96,6 +100,8 @@ void MainWindow::open_start_port()
     // A computer without port 1 starts with the port closed, silently.
     try {
         link_->Set_Com(1);
+        // Named as a choice of the port names it, so the panel tells the truth.
+        show_status(QStringLiteral("COM1"));
     } catch (const PortError&) {
     }
 }
@@ -103,11 +109,18 @@ void MainWindow::open_start_port()
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    // The window system knows the decorations only once the window is shown:
+    // fit again then, and once more when it is first painted.
+    if (event->type() == QEvent::Show && !first_painted_)
+        fit_to_screen();
+    if (event->type() == QEvent::Move && progress_ && progress_->isVisible())
+        centre_progress_window();
     // Finding the host device of port 1 means listing the serial ports, which
     // can take a noticeable while; the window is painted first. Nothing on the
     // screen depends on it: the status reads "COM Closed" either way.
     if (event->type() == QEvent::Paint && !first_painted_) {
         first_painted_ = true;
+        fit_to_screen();
         QTimer::singleShot(0, this, [this] {
             emit first_painted();
             open_start_port();
@@ -116,9 +129,8 @@ bool MainWindow::event(QEvent* event)
     return handled;
 }
 
-void MainWindow::render()
+void MainWindow::show_settings()
 {
-    grid_->render();
     const MainWindowControls& c = controls_;
     c.Combo1->show_text(plan_.settings.region_text);
     c.Combo4->show_text(plan_.settings.model);
@@ -138,6 +150,30 @@ QLabel* MainWindow::status_panel() const
 QString MainWindow::status_text() const
 {
     return status_->status_panel()->text();
+}
+
+void MainWindow::fit_to_screen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // The design size, or what the controls need if more, within the screen's
+    // available area; the grid scrolls when that leaves too little room.
+    const QMargins margins = frame_margins(this);
+    const QSize decorations = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect available = screen->availableGeometry();
+    apply_frame(this, fit_frame(kDesignSize.expandedTo(sizeHint()) + decorations,
+                                minimumSizeHint() + decorations, available.center(), available));
+}
+
+void MainWindow::place_beside(QWidget* window)
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect frame = beside_frame(window->frameGeometry().size().expandedTo(window->sizeHint()),
+                                     frameGeometry(), screen->availableGeometry());
+    apply_frame(window, frame);
 }
 
 // --- splash and service windows ---------------------------------------------
@@ -177,7 +213,11 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
         return;
     service_windows_.removeIf([](const ServiceWindow& w) { return w.window.isNull(); });
     service_windows_.append({kind, window});
+    // Beside the main window, on its screen; again once the window system
+    // has given it its decorations.
+    place_beside(window);
     window->show();
+    place_beside(window);
     window->raise();
 }
 
@@ -189,7 +229,6 @@ void MainWindow::write_radio()
     if (link_->busy())
         return;
     const Outcome result = link_->write_radio();
-    render();
     // The write has refreshed the plan: it is what went out.
     if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked())
         check_radio_against(plan_, CheckKind::Verify);
@@ -200,18 +239,20 @@ void MainWindow::read_radio()
     if (link_->busy())
         return;
     link_->read_radio();
-    render();
+    // What the radio held is the new starting point.
+    history_->clear();
 }
 
 void MainWindow::fill_frequencies(CodeColumn column)
 {
-    if (!plan_.fill_frequencies(column)) {
+    bool filled = true;
+    history_->edit(column == CodeColumn::Rx ? tr("Fill Rx") : tr("Fill Tx"),
+                   [&] { filled = plan_.fill_frequencies(column); });
+    if (!filled) {
         message(QStringLiteral("The frequency step or the frequency of channel 1 is not a "
                                "number; no frequency was changed."),
                 QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
-        return;
     }
-    render();
 }
 
 // --- closing ----------------------------------------------------------------

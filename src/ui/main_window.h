@@ -14,6 +14,7 @@
 #include "link/host.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
+#include "ui/grid_columns.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +27,7 @@ class ChannelGrid;
 class Dialogs;
 class Link;
 class ListChooser;
+class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
@@ -72,6 +74,10 @@ struct MainWindowControls {
     QAction* export_csv = nullptr;      // "Export CSV..."
     QAction* verify_after_write = nullptr;   // "Verify after Write", checkable, remembered
     QAction* compare_with_radio = nullptr;   // "Compare with Radio"
+    QAction* undo = nullptr;            // "Undo"
+    QAction* redo = nullptr;            // "Redo"
+    QAction* copy = nullptr;            // "Copy"
+    QAction* paste = nullptr;           // "Paste"
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -108,8 +114,11 @@ public:
     // after it was first painted. Runs once.
     void open_start_port();
 
-    // Shows the plan as it is now: grid, choosers, caption.
-    void render();
+    // The undo history of the technician's edits.
+    PlanHistory& history() { return *history_; }
+    // Cells to draw the eye to, for instance those that differ from the
+    // radio: highlighted in the grid until the next call (empty: none).
+    void mark_cells(const QList<GridCellPos>& cells);
 
     // The commands of the buttons and menus.
     void write_radio();
@@ -123,6 +132,8 @@ public:
     // The radio held up against the plan in the window without touching it
     // (main_window_checks.cpp); the differing cells are marked.
     void compare_with_radio();
+    void copy();
+    void paste();
 
     // Host
     void set_status_text(const QString& text) override;
@@ -154,10 +165,16 @@ private:
     QWidget* build_top_row();
     QWidget* build_channel_edit();
     void build_menus();
+    void build_edit_menu(QMenu* menu);
+    void show_settings();
+    void fit_to_screen();
+    void place_beside(QWidget* window);
     void load_step();
     void wire_commands();
     void refresh_port_status();
     void on_progress_window_closed();
+    // Over the middle of this window, where it stays while this window moves.
+    void centre_progress_window();
     void request_exit();
     void shut_down();
     bool on_background(const QPoint& pos) const;
@@ -173,6 +190,7 @@ private:
     void build_list_and_check_entries(QMenu* file, QMenu* program);
 
     ChannelPlan plan_;
+    PlanHistory* history_ = nullptr;
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<Link> link_;

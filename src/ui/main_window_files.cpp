@@ -6,6 +6,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "ui/ui_timer.h"
 
 namespace tarvex {
@@ -19,7 +20,6 @@ const QString kFileFilter = QStringLiteral("xTxt(*.txt)");
 void MainWindow::save_file()
 {
     plan_.RESET_TEXT();
-    render();
     set_ui_timers_enabled(false);
     // The save dialog always starts without a name.
     dialog_file_name_.clear();
@@ -27,7 +27,6 @@ void MainWindow::save_file()
     if (chosen && !chosen->isEmpty()) {
         dialog_file_name_ = *chosen;
         const Outcome result = save_channel_file(*chosen, plan_);
-        render();
         if (!result)
             message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
     }
@@ -48,13 +47,14 @@ void MainWindow::open_file()
     }
     dialog_file_name_ = *chosen;
     const ChannelFileLoad result = load_channel_file(*chosen, plan_);
-    render();
     set_ui_timers_enabled(true);
     if (!result.outcome) {
         // Nothing was loaded: the plan and the grid are as they were.
         message(result.outcome.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
+    // The opened plan is the new starting point.
+    history_->clear();
     grid_->set_tab_stops(CodeColumn::Rx, false);
     grid_->set_tab_stops(CodeColumn::Tx, false);
     // The file is loaded as any other; the user only learns that much of the

@@ -103,13 +103,17 @@ void MainWindow::show_progress_window(const QString& caption)
         return;
     ProgressWindow* progress = progress_window();
     progress->setWindowTitle(caption);
-    if (!progress->isVisible()) {
-        QRect frame = progress->frameGeometry();
-        frame.moveCenter(frameGeometry().center());
-        progress->move(frame.topLeft());
-    }
+    if (!progress->isVisible())
+        centre_progress_window();
     progress->show();
     progress->raise();
+}
+
+void MainWindow::centre_progress_window()
+{
+    QRect frame = progress_->frameGeometry();
+    frame.moveCenter(frameGeometry().center());
+    progress_->move(frame.topLeft());
 }
 
 void MainWindow::hide_progress_window()
@@ -127,7 +131,7 @@ void MainWindow::set_progress(int value, bool visible)
 
 void MainWindow::plan_changed()
 {
-    render();
+    // The plan announces its own changes; the grid and the choosers follow.
 }
 
 

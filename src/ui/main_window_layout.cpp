@@ -13,6 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "ui/port_menu.h"
 
 namespace tarvex {
@@ -44,7 +45,7 @@ QWidget* MainWindow::build_central()
     auto* middle = new QHBoxLayout;
     auto* channel_setup = new QGroupBox(QStringLiteral("Channel Setup"), central);
     channel_setup->setObjectName(QStringLiteral("Frame1"));
-    grid_ = new ChannelGrid(plan_, channel_setup);
+    grid_ = new ChannelGrid(plan_, *history_, channel_setup);
     (new QVBoxLayout(channel_setup))->addWidget(grid_);
     middle->addWidget(channel_setup, 1);
     auto* right = new QVBoxLayout;
@@ -124,6 +125,8 @@ void MainWindow::build_menus()
     controls_.FormCancel = file->addAction(QStringLiteral("Exit(&E)"));
     controls_.FormCancel->setCheckable(true);
 
+    build_edit_menu(bar->addMenu(QStringLiteral("Edit(&E)")));
+
     QMenu* setup = bar->addMenu(QStringLiteral("Setup(&S)"));
     QMenu* ports = setup->addMenu(QStringLiteral("Port(&C)"));
     port_menu_ = new PortMenu(
@@ -187,15 +190,15 @@ void MainWindow::wire_commands()
         connect(action, &QAction::triggered, this, [this, kind] { open_service_window(kind); });
 
     connect(c.Combo1, &ListChooser::picked, this, [this](const QString& text) {
-        plan_.pick_region(text);
+        history_->edit(tr("Region"), [&] { plan_.pick_region(text); });
         grid_->set_tab_stops(CodeColumn::Rx, true);
         grid_->set_tab_stops(CodeColumn::Tx, true);
-        render();
     });
     connect(c.Combo4, &ListChooser::picked, this, [this](const QString& text) {
-        plan_.settings.model = text;
-        plan_.switch_model();
-        render();
+        history_->edit(tr("Model"), [&] {
+            plan_.set_radio_setting(&RadioSettings::model, text);
+            plan_.switch_model();
+        });
     });
     // Tx enable, busy-channel lock and FSK are only read when the settings go out.
     const std::pair<ListChooser*, QString RadioSettings::*> settings[] = {
@@ -203,16 +206,21 @@ void MainWindow::wire_commands()
         {c.Combo6, &RadioSettings::busy_lock},
         {c.Combo7, &RadioSettings::fsk}};
     for (const auto& [chooser, field] : settings)
-        connect(chooser, &ListChooser::picked, this,
-                [this, field](const QString& text) { plan_.settings.*field = text; });
-    const std::pair<ListChooser*, QString ChannelPlan::*> channel_edit[] = {
-        {c.channel_count, &ChannelPlan::channel_count}, {c.freq_step, &ChannelPlan::freq_step}};
-    for (const auto& [chooser, field] : channel_edit)
         connect(chooser, &ListChooser::picked, this, [this, field](const QString& text) {
-            plan_.*field = text;
-            plan_.on_combo2_choice();
-            render();
+            history_->edit(tr("Setting"), [&] { plan_.set_radio_setting(field, text); });
         });
+    const std::pair<ListChooser*, void (ChannelPlan::*)(const QString&)> channel_edit[] = {
+        {c.channel_count, &ChannelPlan::set_channel_count},
+        {c.freq_step, &ChannelPlan::set_freq_step}};
+    for (const auto& [chooser, set] : channel_edit)
+        connect(chooser, &ListChooser::picked, this, [this, set](const QString& text) {
+            history_->edit(tr("Channel Edit"), [&] {
+                (plan_.*set)(text);
+                plan_.on_combo2_choice();
+            });
+        });
+    connect(grid_, &ChannelGrid::paste_refused, this,
+            [this](const QString& report) { show_status(report); });
 }
 
 

@@ -40,8 +40,8 @@ void MainWindow::import_csv()
                 QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
-    plan_ = import.plan;
-    render();
+    // One step of the history: an import that was not wanted is undone.
+    history_->edit(QStringLiteral("Import CSV"), [this, &import] { plan_.replace_with(import.plan); });
     QString text = QStringLiteral("%1 channels imported from \"%2\".")
                        .arg(import.channels)
                        .arg(QDir::toNativeSeparators(*chosen));
@@ -54,7 +54,6 @@ void MainWindow::import_csv()
 void MainWindow::export_csv()
 {
     plan_.RESET_TEXT();
-    render();
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen = dialogs_->save_file_name(this, kListFilter, QString());
     set_ui_timers_enabled(true);

@@ -1,5 +1,6 @@
 // The toolkit's own message boxes and file dialogs.
 
+#include "ui/caption_room.h"
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
@@ -44,6 +45,8 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
     QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
                     QMessageBox::NoButton, parent);
     box.setInformativeText(detail);
+    // After the informative text: setting it lays the box out anew.
+    make_room_for_caption(box);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -127,7 +127,7 @@ void ChannelGridTest::other_cells_typing()
     // A text put in by the program may be longer than typing allows; typing
     // then adds nothing but may still delete.
     plan.rows[3].rx_freq = QStringLiteral("4500.000000");
-    f.w().render();
+    plan.announce_rows(3, 3);
     QCOMPARE(grid->cell_text(3, GridColumn::RxFrequency), QStringLiteral("4500.000000"));
     GridCell* long_rx = type_in(grid, 3, GridColumn::RxFrequency);
     long_rx->end(false);
@@ -145,7 +145,7 @@ void ChannelGridTest::code_choosers_across_rows_and_columns()
     click_cell(grid, 3, GridColumn::TxCode);
     ListChooser* tx3 = grid->chooser(3, CodeColumn::Tx);
     QVERIFY(tx3 && tx3->isVisible());
-    QCOMPARE(tx3->geometry(), grid->cell_rect(3, GridColumn::TxCode));
+    QCOMPARE(QRect(tx3->mapTo(grid, QPoint()), tx3->size()), grid->cell_rect(3, GridColumn::TxCode));
     QCOMPARE(tx3->count(), 100);
     QCOMPARE(tx3->itemText(99), QStringLiteral("D503"));
     QCOMPARE(tx3->currentText(), QStringLiteral("OFF"));
@@ -406,35 +406,31 @@ void ChannelGridTest::screen_readers_find_the_cells()
     WindowFixture f;
     MainWindow& w = f.w();
     ChannelGrid* grid = w.grid();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(view);
+    QCOMPARE(view->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = view->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->role(), QAccessible::Table);
-    // 125 cells first, row by row, then the line edit (and any chooser).
-    QCOMPARE(table->childCount(), kRowCount * kGridColumns + 1);
-    QAccessibleInterface* cell = table->child(2 * kGridColumns + int(GridColumn::TxFrequency));
+    QCOMPARE(table->rowCount(), kRowCount);
+    QCOMPARE(table->columnCount(), kGridColumns);
+    QAccessibleInterface* cell = table->cellAt(2, int(GridColumn::TxFrequency));
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Tx Frequency, channel 3"));
-    QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("451.12500"));
-    QCOMPARE(table->indexOfChild(cell), 2 * kGridColumns + int(GridColumn::TxFrequency));
-    QCOMPARE(cell->parent(), table);
-    const QRect where = cell->rect();
-    QCOMPARE(where.size(), grid->cell_rect(2, GridColumn::TxFrequency).size());
-    QCOMPARE(table->childAt(where.center().x(), where.center().y()), cell);
-    QVERIFY(!cell->state().disabled);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("451.12500"));
+    // A screen reader names the cell by its column caption and channel number.
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("Tx Frequency"));
+    QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("3"));
+    QCOMPARE(cell->rect().size(), grid->cell_rect(2, GridColumn::TxFrequency).size());
+    QVERIFY(cell->state().focusable);
 
-    // The value follows the plan, and a switched-off row reads as disabled.
+    // The text follows the plan, and a switched-off row's cells cannot be reached.
     click_cell(grid, 2, GridColumn::Bandwidth);
-    QCOMPARE(table->child(2 * kGridColumns + int(GridColumn::Bandwidth))->text(QAccessible::Value),
+    QCOMPARE(table->cellAt(2, int(GridColumn::Bandwidth))->text(QAccessible::Name),
              QStringLiteral("wide"));
     pick(w.controls().channel_count, QStringLiteral("2"));
-    QVERIFY(cell->state().disabled);
-    // The line edit over a cell answers for it at its place.
-    QAccessibleInterface* over_editor = table->childAt(
-        grid->mapToGlobal(grid->cell_rect(0, GridColumn::RxFrequency).center()).x(),
-        grid->mapToGlobal(grid->cell_rect(0, GridColumn::RxFrequency).center()).y());
-    QVERIFY(over_editor);
-    QCOMPARE(over_editor->object(), grid->editor());
+    QVERIFY(!table->cellAt(2, int(GridColumn::TxFrequency))->state().focusable);
 }
 
 QTEST_MAIN(ChannelGridTest)

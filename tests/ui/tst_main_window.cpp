@@ -146,8 +146,8 @@ void MainWindowTest::startup_with_port_1_present()
     QVERIFY2(radio.start_radio(), qPrintable(radio.error_string()));
     WindowFixture f(radio.device_path().toLocal8Bit());
     QVERIFY(f.w().link().port_open());
-    // The panel says "COM Closed" until a refresh or a port choice says otherwise.
-    QCOMPARE(f.w().status_text(), QStringLiteral("COM Closed"));
+    // The panel names the open port, as a choice of it would.
+    QCOMPARE(f.w().status_text(), QStringLiteral("COM1"));
     QCOMPARE(checked_ports(f.w()), QStringList{"com1"});
 }
 
@@ -163,6 +163,7 @@ void MainWindowTest::menus_and_captions()
         ports.append(QStringLiteral("com%1").arg(n));
     const QStringList expected{
         "File(&F){Open(&O)|SaveAs(&s)|-|Exit(&E)|-|Import CSV...|Export CSV...}",
+        "Edit(&E){Undo|Redo|-|Copy|Paste}",
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
         "Model(&M){------|-}",
         "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Verify after Write|-|"
@@ -441,10 +442,11 @@ void MainWindowTest::port_status_refresh()
     WindowFixture f(radio.device_path().toLocal8Bit());
     MainWindow& w = f.w();
 
-    // Only enabling a timer whose interval is 0 gives no refresh.
+    // Only enabling a timer whose interval is 0 gives no refresh: the panel
+    // still names the port opened at start-up.
     w.set_timer_enabled(HostTimer::Timer1, true);
     QTest::qWait(50);
-    QCOMPARE(w.status_text(), QStringLiteral("COM Closed"));
+    QCOMPARE(w.status_text(), QStringLiteral("COM1"));
 
     // The progress window's close box arms the refresh a second later.
     w.show_progress_window(QStringLiteral("Write data to Radio"));

@@ -49,7 +49,7 @@ void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
     // The radio leaves the factory with the start-up plan; the window gets a code.
     w.plan().rows[2].tx_code = QStringLiteral("D023");
     w.plan().settings.fsk = QStringLiteral("ON");
-    w.render();
+    w.plan().announce_all();
 
     w.controls().compare_with_radio->trigger();
     QCOMPARE(rw.dialogs().message_texts(),
@@ -64,7 +64,7 @@ void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
 
     // A mark ends when its cell shows something else.
     w.plan().rows[2].tx_code = QStringLiteral("OFF");
-    w.render();
+    w.plan().announce_all();
     QVERIFY(!w.grid()->cell_marked(2, GridColumn::TxCode));
     rw.dialogs().messages.clear();
     w.controls().compare_with_radio->trigger();
