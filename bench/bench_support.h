@@ -30,7 +30,7 @@ public:
     bool main_buttons_enabled() const override { return buttons_enabled_; }
     void set_timer_enabled(HostTimer, bool) override {}
     void set_timer_interval(HostTimer, int) override {}
-    void show_progress_window(const QString&) override {}
+    void show_progress_window(const QString&, int) override {}
     void hide_progress_window() override {}
     void set_progress(int, bool) override {}
     void plan_changed() override {}

@@ -11,9 +11,6 @@
 namespace tarvex::cli {
 namespace {
 
-// Where the progress bar of a complete read ends: 3 for each of its 25 channels.
-constexpr int kReadProgressEnd = 25 * 3;
-
 int run_read(const CommandArguments& arguments)
 {
     const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
@@ -26,7 +23,6 @@ int run_read(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
         return status;
-    session->host().set_progress_full_scale(kReadProgressEnd);
     const Outcome result = session->link().read_radio();
     if (result == OutcomeKind::Cancelled)
         return session->report_interrupt(to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")

@@ -12,10 +12,6 @@ namespace {
 const QString kForceOption = QStringLiteral("--force");
 const QString kVerifyOption = QStringLiteral("--verify");
 
-// Where the progress bar of a complete write ends: 6 for each of its 26
-// acknowledged frames.
-constexpr int kWriteProgressEnd = 26 * 6;
-
 // Reads the radio back and compares it with the plan as written (the write
 // has refreshed the session's plan).
 int verify(LinkSession& session)
@@ -47,7 +43,6 @@ int run_write(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
     if (!session)
         return status;
-    session->host().set_progress_full_scale(kWriteProgressEnd);
     const Outcome result = session->link().write_radio();
     // A write is cancelled only in a wait, so its settings frame has gone out.
     if (result == OutcomeKind::Cancelled)

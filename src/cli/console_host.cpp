@@ -27,11 +27,6 @@ ConsoleHost::~ConsoleHost()
     clear_bar();
 }
 
-void ConsoleHost::set_progress_full_scale(int value)
-{
-    full_scale_ = std::max(1, value);
-}
-
 void ConsoleHost::set_status_text(const QString& text)
 {
     // The panel is always cleared before a new text: that empty text is no
@@ -76,8 +71,9 @@ void ConsoleHost::set_timer_interval(HostTimer /*timer*/, int /*ms*/)
 {
 }
 
-void ConsoleHost::show_progress_window(const QString& caption)
+void ConsoleHost::show_progress_window(const QString& caption, int full_scale)
 {
+    full_scale_ = std::max(1, full_scale);
     progress_window_shown_ = true;
     progress_caption_ = caption;
     draw_bar();

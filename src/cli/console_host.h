@@ -20,11 +20,6 @@ public:
     ConsoleHost(std::FILE* stream, bool progress_bar);
     ~ConsoleHost() override;
 
-    // The value that a complete operation brings the bar to. The window's bar
-    // runs 0 to 250 and a complete write stops at 156, a read at 75; on the
-    // console a complete operation reads 100 %.
-    void set_progress_full_scale(int value);
-
     void set_status_text(const QString& text) override;
     // Prints the text as one line and its detail on the next. There is nobody
     // to answer a Yes/No box: it counts as No, the answer that changes nothing.
@@ -36,7 +31,8 @@ public:
     void set_timer_enabled(HostTimer timer, bool enabled) override;
     void set_timer_interval(HostTimer timer, int ms) override;
 
-    void show_progress_window(const QString& caption) override;
+    // A complete operation reads 100 %.
+    void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
     void set_progress(int value, bool visible) override;
 

@@ -48,8 +48,9 @@ public:
     virtual void set_timer_enabled(HostTimer timer, bool enabled) = 0;
     virtual void set_timer_interval(HostTimer timer, int ms) = 0;
 
-    // The progress window and its bar (range 0 to 250).
-    virtual void show_progress_window(const QString& caption) = 0;
+    // The progress window and its bar, which runs from 0 to full_scale: the
+    // value of the last step of the operation, so a complete one fills it.
+    virtual void show_progress_window(const QString& caption, int full_scale) = 0;
     virtual void hide_progress_window() = 0;
     virtual void set_progress(int value, bool visible) = 0;
 

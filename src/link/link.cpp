@@ -404,9 +404,17 @@ void Link::abort_report()
     if (main_operation_running) {
         reporting_abort_ = true;
         const auto done = qScopeGuard([this] { reporting_abort_ = false; });
-        host_.show_status(link_text::kTimeoutStatus);
-        host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
-                      MessageButtons::Ok, no_answer_detail());
+        if (abandoned_) {
+            // The user stopped it: say so, and what the radio or the window holds now.
+            const bool write = operation_ == OperationKind::Write;
+            host_.show_status(write ? link_text::kWriteCancelled : link_text::kReadCancelled);
+            host_.message(write ? link_text::kWriteCancelledMessage : link_text::kReadCancelledMessage,
+                          link_text::kNote, MessageIcon::Information, MessageButtons::Ok);
+        } else {
+            host_.show_status(link_text::kTimeoutStatus);
+            host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
+                          MessageButtons::Ok, no_answer_detail());
+        }
         host_.set_main_buttons_enabled(true);
         host_.show_status(link_text::kPortStatusPlaceholder);
     }
@@ -521,6 +529,13 @@ Outcome Link::end_cancelled()
     state_.link_idle = 1;
     arm_port_status_refresh();
     return OutcomeKind::Cancelled;
+}
+
+Outcome Link::unanswered() const
+{
+    if (abandoned_)
+        return {OutcomeKind::Cancelled, QStringLiteral("The progress window was closed.")};
+    return {OutcomeKind::TimedOut, no_answer_detail()};
 }
 
 QString Link::no_answer_detail() const

@@ -202,6 +202,9 @@ private:
     static Outcome caught_failure();
     // What the radio left unanswered, for the detail of a time-out.
     QString no_answer_detail() const;
+    // How a wait that ended without a reply ends the write or read: a time-out,
+    // or a cancel when the user closed the progress window.
+    Outcome unanswered() const;
     void wake();
     void yield_for(int ms);
     // Returns the earliest moment the frame can have left the port.

@@ -19,6 +19,14 @@ inline const QString kTimeoutStatus = QStringLiteral("Transmission Error");
 inline const QString kTimeoutMessage = QStringLiteral("Transmission Error，Check Radio");
 inline const QString kPortStatusPlaceholder = QStringLiteral("COM");
 
+// The progress window closed during a write or read: the operation stops.
+inline const QString kWriteCancelled = QStringLiteral("Write cancelled");
+inline const QString kWriteCancelledMessage =
+    QStringLiteral("Write cancelled. The radio may now hold a partial plan: write it again.");
+inline const QString kReadCancelled = QStringLiteral("Read cancelled");
+inline const QString kReadCancelledMessage =
+    QStringLiteral("Read cancelled. The channels read before it stopped are in the window: read again for the whole plan.");
+
 // Anything that breaks an operation down on the way.
 inline const QString kTransmissionError = QStringLiteral("Transmission ERROR");
 

@@ -12,6 +12,8 @@ namespace tarvex {
 
 namespace {
 constexpr int kReadProgressStep = 3;
+// Every channel moves the bar one step.
+constexpr int kReadProgressEnd = kRowCount * kReadProgressStep;
 }  // namespace
 
 Outcome Link::read_radio()
@@ -38,7 +40,7 @@ Outcome Link::run_read(ChannelPlan& target)
         state_.link_idle = 0;
         state_.monitor_mode = 0;
         host_.set_main_buttons_enabled(false);
-        host_.show_progress_window(link_text::kReadCaption);
+        host_.show_progress_window(link_text::kReadCaption, kReadProgressEnd);
         show_progress();
         host_.show_status(link_text::kReading);
         state_.rx_payload.fill(0);
@@ -59,7 +61,7 @@ Outcome Link::run_read(ChannelPlan& target)
                 // repeats the give-up steps without a message and stops it.
                 timer3_.set_interval(kLongReplyInterval);
                 timer3_.set_enabled(true);
-                return {OutcomeKind::TimedOut, no_answer_detail()};
+                return unanswered();
             }
         }
         state_.op_stage = 2;
@@ -83,7 +85,7 @@ Outcome Link::run_read(ChannelPlan& target)
             send_if_running();
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
-                return read_error({OutcomeKind::TimedOut, no_answer_detail()});
+                return read_error(unanswered());
             timer3_.set_enabled(false);
             timer3_.set_interval(kLongReplyInterval);
             state_.timeout_flag = 0;
@@ -127,10 +129,13 @@ Outcome Link::run_read(ChannelPlan& target)
 Outcome Link::read_error(Outcome result)
 {
     end_operation();
-    host_.show_status(link_text::kReadError);
-    // A time-out has said what went unanswered in its own message already.
-    host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None, MessageButtons::Ok,
-                  result == OutcomeKind::TimedOut ? QString() : result.detail());
+    // A cancel has said what it left behind already.
+    if (result != OutcomeKind::Cancelled) {
+        host_.show_status(link_text::kReadError);
+        // A time-out has said what went unanswered in its own message already.
+        host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None, MessageButtons::Ok,
+                      result == OutcomeKind::TimedOut ? QString() : result.detail());
+    }
     state_.link_idle = 1;
     timer3_.set_enabled(false);
     arm_port_status_refresh();

@@ -14,6 +14,8 @@ namespace tarvex {
 
 namespace {
 constexpr int kWriteProgressStep = 6;
+// The settings and every channel each move the bar one step.
+constexpr int kWriteProgressEnd = (1 + kRowCount) * kWriteProgressStep;
 }  // namespace
 
 Outcome Link::write_radio()
@@ -54,7 +56,7 @@ Outcome Link::run_write()
         show_progress();
         state_.frame_index = 0;
         state_.frame_sub = 0;
-        host_.show_progress_window(link_text::kWriteCaption);
+        host_.show_progress_window(link_text::kWriteCaption, kWriteProgressEnd);
         host_.show_status(link_text::kWriting);
         state_.op_stage = 0;
 
@@ -66,7 +68,7 @@ Outcome Link::run_write()
             if (await_reply() == WaitOutcome::Reply)
                 break;
             if (state_.op_abort == 1)
-                return {OutcomeKind::TimedOut, no_answer_detail()};
+                return unanswered();
         }
         state_.op_stage = 2;
         timer3_.set_interval(kLongReplyInterval);
@@ -83,7 +85,7 @@ Outcome Link::run_write()
             send_if_running();
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
-                return {OutcomeKind::TimedOut, no_answer_detail()};
+                return unanswered();
             timer3_.set_interval(kLongReplyInterval);
             timer3_.set_enabled(false);
             state_.progress_value += kWriteProgressStep;

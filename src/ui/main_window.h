@@ -143,7 +143,7 @@ public:
     bool main_buttons_enabled() const override;
     void set_timer_enabled(HostTimer timer, bool enabled) override;
     void set_timer_interval(HostTimer timer, int ms) override;
-    void show_progress_window(const QString& caption) override;
+    void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
     void set_progress(int value, bool visible) override;
     void plan_changed() override;

@@ -97,12 +97,13 @@ void MainWindow::set_timer_interval(HostTimer timer, int ms)
     ui_timer(timer).set_interval(ms);
 }
 
-void MainWindow::show_progress_window(const QString& caption)
+void MainWindow::show_progress_window(const QString& caption, int full_scale)
 {
     if (shutting_down_)
         return;
     ProgressWindow* progress = progress_window();
     progress->setWindowTitle(caption);
+    progress->bar()->setMaximum(qMax(1, full_scale));
     if (!progress->isVisible())
         centre_progress_window();
     progress->show();
@@ -125,7 +126,7 @@ void MainWindow::hide_progress_window()
 void MainWindow::set_progress(int value, bool visible)
 {
     QProgressBar* bar = progress_window()->bar();
-    bar->setValue(qBound(0, value, ProgressWindow::kMaximum));
+    bar->setValue(qBound(0, value, bar->maximum()));
     bar->setVisible(visible);
 }
 

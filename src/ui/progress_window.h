@@ -1,6 +1,6 @@
 #pragma once
 // The progress window of a write or read: a small fixed window with
-// one progress bar running from 0 to 250. Its close box tells the main window,
+// one progress bar, which each operation sets to end at its last step. Its close box tells the main window,
 // which gives the buttons back and lets the operation end.
 
 #include <QWidget>
@@ -12,6 +12,7 @@ namespace tarvex {
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
+    // The bar's range until an operation sets its own.
     static constexpr int kMaximum = 250;
 
     explicit ProgressWindow(QWidget* owner);

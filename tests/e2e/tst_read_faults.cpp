@@ -128,11 +128,14 @@ private slots:
                 f.link().progress_window_closed();
             });
         });
-        QCOMPARE(f.link().read_radio().kind(), OutcomeKind::TimedOut);
+        // The read says it was cancelled, not that the radio failed.
+        QCOMPARE(f.link().read_radio().kind(), OutcomeKind::Cancelled);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);
-        QCOMPARE(f.host.statuses(), kReadErrorStatuses);
-        QCOMPARE(f.host.message_texts(), kReadErrorMessages);
+        QCOMPARE(f.host.statuses(), (QStringList{"Reading......", "Read cancelled", "COM"}));
+        QCOMPARE(f.host.message_texts(),
+                 QStringList{"Read cancelled. The channels read before it stopped are in the window: "
+                             "read again for the whole plan."});
         verify_rows(f, 2);
     }
 };

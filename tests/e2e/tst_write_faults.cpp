@@ -156,7 +156,8 @@ private slots:
     }
 
     // Closing the progress window gives the buttons back and stops Timer3; the
-    // wait in progress still ends at once, reported as a time-out.
+    // wait in progress ends at once, and the write says it was cancelled and
+    // that the radio may hold a partial plan, not that the radio failed.
     void progress_window_closed_mid_wait()
     {
         SimLinkFixture f(options([](auto& o) { o.latency_ms = 400; }));
@@ -168,11 +169,12 @@ private slots:
                 f.link().progress_window_closed();
             });
         });
-        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::TimedOut);
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::Cancelled);
         QVERIFY(since_close.isValid());
         QVERIFY(since_close.elapsed() < 300);
-        QCOMPARE(f.host.statuses(), kTimeoutStatuses);
-        QCOMPARE(f.host.message_texts(), QStringList{kTimeout});
+        QCOMPARE(f.host.statuses(), (QStringList{"Writing......", "Write cancelled", "COM"}));
+        QCOMPARE(f.host.message_texts(),
+                 QStringList{"Write cancelled. The radio may now hold a partial plan: write it again."});
         QVERIFY(f.host.buttons_enabled);
         QCOMPARE(f.commands().count('E'), 0);
         QVERIFY(f.commands().count('W') <= 3);

@@ -43,6 +43,8 @@ private slots:
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("Write OK"));
         QCOMPARE(f.host.progress_caption, QStringLiteral("Write data to Radio"));
         QCOMPARE(f.host.progress_values(), steps_of(6, 26));
+        // The last step fills the bar.
+        QCOMPARE(f.host.progress_full_scale, 6 * 26);
         QVERIFY(!f.host.progress_shown);
         QVERIFY(f.host.buttons_enabled);
         QCOMPARE(f.host.button_changes, (QList<bool>{false, true}));
@@ -72,6 +74,7 @@ private slots:
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("Read OK"));
         QCOMPARE(f.host.progress_caption, QStringLiteral("Read data from Radio"));
         QCOMPARE(f.host.progress_values(), steps_of(3, 25));
+        QCOMPARE(f.host.progress_full_scale, 3 * 25);
         QVERIFY(f.host.buttons_enabled);
         QCOMPARE(f.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
     }

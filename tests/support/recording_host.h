@@ -51,8 +51,9 @@ public:
     void set_timer_enabled(HostTimer timer, bool enabled) override { timers[timer].enabled = enabled; }
     void set_timer_interval(HostTimer timer, int ms) override { timers[timer].interval = ms; }
 
-    void show_progress_window(const QString& caption) override
+    void show_progress_window(const QString& caption, int full_scale) override
     {
+        progress_full_scale = full_scale;
         progress_shown = true;
         progress_caption = caption;
         progress_calls.append({ProgressKind::Show, caption});
@@ -116,6 +117,7 @@ public:
                                            {HostTimer::Timer2, {true, 2000}}};
 
     bool progress_shown = false;
+    int progress_full_scale = 0;
     QString progress_caption;
     int progress_value = 0;
     bool progress_visible = false;

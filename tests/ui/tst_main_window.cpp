@@ -297,7 +297,7 @@ void MainWindowTest::exit_closes_the_open_port()
     w.set_service_window_factory([service](ServiceWindowKind, MainWindow&) { return service; });
     w.controls().test->trigger();
     QVERIFY(service->isVisible());
-    w.show_progress_window(QStringLiteral("Read data from Radio"));
+    w.show_progress_window(QStringLiteral("Read data from Radio"), 75);
 
     f.dialogs.answers = {MessageAnswer::Yes};
     QVERIFY(w.close());
@@ -449,7 +449,7 @@ void MainWindowTest::port_status_refresh()
     QCOMPARE(w.status_text(), QStringLiteral("COM1"));
 
     // The progress window's close box arms the refresh a second later.
-    w.show_progress_window(QStringLiteral("Write data to Radio"));
+    w.show_progress_window(QStringLiteral("Write data to Radio"), 156);
     w.set_progress(30, true);
     w.set_main_buttons_enabled(false);
     w.progress_window()->close();

@@ -108,7 +108,7 @@ void WindowLayoutTest::progress_window_stays_over_the_main_window()
 {
     WindowFixture f;
     MainWindow& w = f.w();
-    w.show_progress_window(QStringLiteral("Write data to Radio"));
+    w.show_progress_window(QStringLiteral("Write data to Radio"), 156);
     ProgressWindow* progress = w.progress_window();
     QVERIFY(QTest::qWaitForWindowExposed(progress));
     const Qt::WindowFlags flags = progress->windowFlags();

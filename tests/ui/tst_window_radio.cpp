@@ -197,6 +197,10 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
     QVERIFY(!w.progress_window()->isVisible());
     QCOMPARE(w.progress_window()->bar()->value(), 0);
     QVERIFY(!w.link().busy());
+    // Said as what it was: the user's cancel, not a radio at fault.
+    QCOMPARE(rw.dialogs().message_texts(),
+             QStringList{"Read cancelled. The channels read before it stopped are in the window: "
+                         "read again for the whole plan."});
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
 }
 
