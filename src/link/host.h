@@ -12,9 +12,9 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 // The two user-interface timers of the main window that the operations start
-// and stop: Timer1 (the one-shot port status refresh) and Timer2 (the splash
-// timer). Timer3, the reply time-out, belongs to the link itself.
-enum class HostTimer { Timer1, Timer2 };
+// and stop: the one-shot port status refresh and the splash timer. The reply
+// time-out belongs to the link itself.
+enum class HostTimer { PortStatusRefresh, Splash };
 
 class Host {
 public:
@@ -40,7 +40,7 @@ public:
                                        MessageIcon icon, MessageButtons buttons,
                                        const QString& detail) = 0;
 
-    // The enabled state of "Write" (Command1) and "Read" (Command2). Both are
+    // The enabled state of the main window's "Write" and "Read" buttons. Both are
     // disabled together while a write or read of the main window runs.
     virtual void set_main_buttons_enabled(bool enabled) = 0;
     virtual bool main_buttons_enabled() const = 0;

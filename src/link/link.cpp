@@ -1,5 +1,5 @@
 // The link's core: ownership of the link, the port set-up, the transmit path,
-// the receive event, the reply timer Timer3 and the waits.
+// the receive event, the reply timer and the waits.
 
 #include "link/link.h"
 
@@ -22,9 +22,9 @@ namespace {
 // that still holds bytes after this long has stopped sending.
 constexpr int kDrainLimitMs = 2000;
 
-// A wait ends through Timer3 after its interval; the watchdog gives it this
+// A wait ends through the reply timer after its interval; the watchdog gives it this
 // much longer before it calls the time-out itself (a reply cut off mid-frame
-// keeps Timer3 stopped, noise keeps restarting it).
+// keeps the reply timer stopped, noise keeps restarting it).
 int watchdog_ms(const ReplyTimer& timer)
 {
     const int interval = timer.scaled(qMax(timer.interval(), kShortReplyInterval));
@@ -49,7 +49,7 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
     connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::port_lost);
-    connect(&timer3_, &ReplyTimer::tick, this, &Link::on_timer3_tick);
+    connect(&reply_timer_, &ReplyTimer::tick, this, &Link::on_reply_timer_tick);
 }
 
 Link::~Link() = default;
@@ -67,9 +67,9 @@ void Link::close_port()
     port_->close();
 }
 
-void Link::set_time_scale(double scale) { timer3_.set_time_scale(scale); }
-double Link::time_scale() const { return timer3_.time_scale(); }
-int Link::scaled_interval(int ms) const { return timer3_.scaled(ms); }
+void Link::set_time_scale(double scale) { reply_timer_.set_time_scale(scale); }
+double Link::time_scale() const { return reply_timer_.time_scale(); }
+int Link::scaled_interval(int ms) const { return reply_timer_.scaled(ms); }
 
 // --- test mode ----------------------------------------------------------------------
 
@@ -184,8 +184,8 @@ Link::Lease Link::claim_service(bool clear_reply)
 const ReplyPayload& Link::take_reply()
 {
     state_.op_stage = 2;
-    timer3_.set_enabled(false);
-    timer3_.set_interval(kLongReplyInterval);
+    reply_timer_.set_enabled(false);
+    reply_timer_.set_interval(kLongReplyInterval);
     state_.timeout_flag = 0;
     return state_.rx_payload;
 }
@@ -194,7 +194,7 @@ void Link::finish_service(bool stop_reply_timer)
 {
     state_.link_idle = 1;
     if (stop_reply_timer)
-        timer3_.set_enabled(false);
+        reply_timer_.set_enabled(false);
     arm_port_status_refresh();
 }
 
@@ -335,7 +335,7 @@ void Link::yield_for(int ms)
 
 void Link::on_receive_event()
 {
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     for (;;) {
         bool consumed = false;
         try {
@@ -366,7 +366,7 @@ bool Link::receive_byte()
     if (step.accepted)
         last_reply_length_ = step.length;
     if (step.reset)
-        timer3_.set_enabled(true);
+        reply_timer_.set_enabled(true);
     return step.consumed;
 }
 
@@ -380,7 +380,7 @@ void Link::on_port_lost()
 
 // --- the reply timer ----------------------------------------------------------------------
 
-void Link::on_timer3_tick()
+void Link::on_reply_timer_tick()
 {
     // A tick while the give-up message is still open changes nothing.
     if (reporting_abort_)
@@ -392,8 +392,8 @@ void Link::on_timer3_tick()
 
 void Link::abort_report()
 {
-    host_.set_timer_enabled(HostTimer::Timer1, true);
-    host_.set_timer_enabled(HostTimer::Timer2, true);
+    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
+    host_.set_timer_enabled(HostTimer::Splash, true);
     host_.set_progress(0, false);
     host_.hide_progress_window();
 
@@ -418,15 +418,15 @@ void Link::abort_report()
         host_.set_main_buttons_enabled(true);
         host_.show_status(link_text::kPortStatusPlaceholder);
     }
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
 }
 
 void Link::end_operation()
 {
     state_.progress_value = 0;
     host_.set_main_buttons_enabled(true);
-    host_.set_timer_enabled(HostTimer::Timer1, true);
-    host_.set_timer_enabled(HostTimer::Timer2, true);
+    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
+    host_.set_timer_enabled(HostTimer::Splash, true);
     host_.set_progress(0, false);
     host_.hide_progress_window();
 }
@@ -434,7 +434,7 @@ void Link::end_operation()
 void Link::progress_window_closed()
 {
     host_.set_main_buttons_enabled(true);
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     state_.progress_value = 0;
     host_.set_progress(0, false);
     arm_port_status_refresh();
@@ -446,8 +446,8 @@ void Link::progress_window_closed()
 
 void Link::arm_port_status_refresh()
 {
-    host_.set_timer_interval(HostTimer::Timer1, kPortStatusDelay);
-    host_.set_timer_enabled(HostTimer::Timer1, true);
+    host_.set_timer_interval(HostTimer::PortStatusRefresh, kPortStatusDelay);
+    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
 }
 
 // --- waiting --------------------------------------------------------------------------------
@@ -457,8 +457,8 @@ void Link::arm_reply_wait(int interval_ms)
     // Nothing yields between the end of send_uart and here, so a reply already
     // on its way is parsed only after reply_flag has been cleared.
     state_.reply_flag = 0;
-    timer3_.set_interval(interval_ms);
-    timer3_.set_enabled(true);
+    reply_timer_.set_interval(interval_ms);
+    reply_timer_.set_enabled(true);
     state_.timeout_flag = 0;
 }
 
@@ -471,7 +471,7 @@ Link::WaitOutcome Link::await_reply()
         watchdog_fired_ = true;
         wake();
     });
-    watchdog.start(watchdog_ms(timer3_));
+    watchdog.start(watchdog_ms(reply_timer_));
 
     for (;;) {
         // Before the reply: a cancelled operation sends nothing more, even
@@ -488,10 +488,10 @@ Link::WaitOutcome Link::await_reply()
             continue;
         }
         if (watchdog_fired_) {
-            // Timer3 is stopped (a reply cut off mid-frame) or keeps being
+            // The reply timer is stopped (a reply cut off mid-frame) or keeps being
             // restarted (noise): the wait times out all the same.
             watchdog_fired_ = false;
-            on_timer3_tick();
+            on_reply_timer_tick();
             continue;
         }
         QEventLoop loop;
@@ -504,7 +504,7 @@ Link::WaitOutcome Link::await_reply()
 void Link::force_abort()
 {
     state_.op_stage = qMax(state_.op_stage, 2);
-    on_timer3_tick();
+    on_reply_timer_tick();
     // A tick swallowed by an open give-up message must still end the wait.
     state_.timeout_flag = 1;
     state_.op_abort = 1;
@@ -516,16 +516,16 @@ void Link::cancel()
         return;
     cancelled_ = true;
     // No tick may give the operation up meanwhile with its time-out message.
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     wake();
 }
 
 // The end of a cancelled operation: the window back as after any operation,
-// Timer3 off, the port status refresh armed; no message.
+// The reply timer off, the port status refresh armed; no message.
 Outcome Link::end_cancelled()
 {
     end_operation();
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     state_.link_idle = 1;
     arm_port_status_refresh();
     return OutcomeKind::Cancelled;

@@ -1,6 +1,6 @@
 #pragma once
 // The link to the radio: one object that owns the link state, the reply timer
-// Timer3 and the serial port, and runs the operations. Nothing outside it
+// and the serial port, and runs the operations. Nothing outside it
 // reads or sets its flags: callers start an operation, take its reply and
 // finish it through the verbs below, and hear how it ended as one Outcome.
 // Only one operation owns the link at a time; a second one asked for
@@ -10,7 +10,7 @@
 // Every wait for a reply runs a local event loop until reply_flag or
 // timeout_flag is raised, so receive events, timer ticks and the user's clicks
 // still run. A watchdog bounds each wait, so that a reply cut off mid-frame,
-// noise that keeps re-arming Timer3, a progress window closed during a wait or
+// noise that keeps re-arming the reply timer, a progress window closed during a wait or
 // a port that vanished all end as a time-out in bounded time.
 
 #include <QObject>
@@ -34,10 +34,10 @@ class ChannelPlan;
 // Who owns the link.
 enum class OperationKind { None, Write, Read, Service };
 
-// Product intervals of Timer3, in milliseconds (scaled by set_time_scale).
+// Product intervals of the reply timer, in milliseconds (scaled by set_time_scale).
 constexpr int kLongReplyInterval = 5000;   // frames of a write, channel requests of a read
 constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
-constexpr int kPortStatusDelay = 1000;     // Timer1: port status refresh after an operation
+constexpr int kPortStatusDelay = 1000;     // PortStatusRefresh: port status refresh after an operation
 // After a frame has left the port, the line settles this long (always real time).
 constexpr int kSettleMs = 20;
 
@@ -77,8 +77,8 @@ public:
     // the radio can be compared with a plan that stays as it is.
     Outcome read_radio_into(ChannelPlan& target);
 
-    // The close box of the progress window: buttons back, Timer3 off, bar to 0,
-    // Timer1 armed. A write or read waiting meanwhile ends at once as a time-out.
+    // The close box of the progress window: buttons back, the reply timer off, bar to 0,
+    // PortStatusRefresh armed. A write or read waiting meanwhile ends at once as a time-out.
     void progress_window_closed();
 
     // Ends the running operation at once: nothing more is sent, the wait in
@@ -134,7 +134,7 @@ public:
     // payload is zeroed, so that a short reply cannot show older bytes.
     Lease claim_service(bool clear_reply);
 
-    // The attempt loop of the service windows: build, send_uart, Timer3 at
+    // The attempt loop of the service windows: build, send_uart, the reply timer at
     // 1000 ms, wait; up to three attempts. Ok on any accepted reply, TimedOut
     // when the attempts ran out, BadInput when the builder refused its input,
     // TransmissionError when the port broke down (both with the reason as
@@ -143,12 +143,12 @@ public:
     // without a lease claims the link with claim_service(false) for itself.
     Outcome service_exchange(const FrameBuilder& builder);
     Outcome service_exchange(const Lease& lease, const FrameBuilder& builder);
-    // After an exchange of a read ended Ok: the exchange is over, Timer3 goes
+    // After an exchange of a read ended Ok: the exchange is over, the reply timer goes
     // back to the long interval of the main window's operations, stopped.
     // Gives the reply's payload.
     const ReplyPayload& take_reply();
     // The end of a successful service operation: the link idle again, the
-    // port status refresh armed; Timer3 stopped when `stop_reply_timer` (the
+    // port status refresh armed; the reply timer stopped when `stop_reply_timer` (the
     // reads; the writes leave it as the reply left it).
     void finish_service(bool stop_reply_timer);
 
@@ -186,13 +186,13 @@ private:
     // --- receiving and the reply timer ---
     void on_receive_event();
     bool receive_byte();
-    void on_timer3_tick();
+    void on_reply_timer_tick();
     void abort_report();
     void on_port_lost();
 
     // --- waiting ---
-    // Arms Timer3 with `interval_ms` after a request and clears the flags, in the
-    // order the waiters use: reply_flag, Timer3, timeout_flag.
+    // Arms the reply timer with `interval_ms` after a request and clears the flags, in the
+    // order the waiters use: reply_flag, the reply timer, timeout_flag.
     void arm_reply_wait(int interval_ms);
     WaitOutcome await_reply();
     void force_abort();
@@ -225,7 +225,7 @@ private:
     Host& host_;
     std::unique_ptr<SerialPort> port_;
     LinkState state_;
-    ReplyTimer timer3_;
+    ReplyTimer reply_timer_;
     ReportHandler display_monit_;
 
     OperationKind operation_ = OperationKind::None;

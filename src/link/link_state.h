@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of the radio link: the frame being prepared for sending,
 // the receiver's frame in progress and the flags through which the operations,
-// the receiver and the reply timer Timer3 meet. One instance, owned by the Link
+// the receiver and the reply timer meet. One instance, owned by the Link
 // and private to it; the frame builders and the receiver work on it as plain
 // data. Field names and widths follow the radio protocol's own bookkeeping.
 
@@ -39,9 +39,9 @@ struct LinkState {
 
     // --- flags --------------------------------------------------------------
     int reply_flag = 0;      // 1: a frame with a good checksum has arrived
-    qint16 timeout_flag = 0; // 1: Timer3 has ticked since the waiter cleared it
+    qint16 timeout_flag = 0; // 1: the reply timer has ticked since the waiter cleared it
     int op_stage = 0;        // attempt counter; 2 after an operation's first reply
-    qint16 op_abort = 0;     // 1: Timer3 has given the running operation up
+    qint16 op_abort = 0;     // 1: the reply timer has given the running operation up
     int link_idle = 0;       // 0 while an operation runs (and after an aborted one)
     int monitor_mode = 0;    // 1: every reply goes to the test window's display_Monit
     int progress_value = 0;  // value of the progress bar ProgressBar1

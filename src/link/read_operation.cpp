@@ -44,7 +44,7 @@ Outcome Link::run_read(ChannelPlan& target)
         show_progress();
         host_.show_status(link_text::kReading);
         state_.rx_payload.fill(0);
-        host_.set_timer_enabled(HostTimer::Timer1, false);
+        host_.set_timer_enabled(HostTimer::PortStatusRefresh, false);
         state_.frame_index = 0;
         state_.frame_sub = 0;
         state_.op_stage = 0;
@@ -59,14 +59,14 @@ Outcome Link::run_read(ChannelPlan& target)
             if (state_.op_abort == 1) {
                 // The reply timer has given up and said so; its next tick
                 // repeats the give-up steps without a message and stops it.
-                timer3_.set_interval(kLongReplyInterval);
-                timer3_.set_enabled(true);
+                reply_timer_.set_interval(kLongReplyInterval);
+                reply_timer_.set_enabled(true);
                 return unanswered();
             }
         }
         state_.op_stage = 2;
-        timer3_.set_enabled(false);
-        timer3_.set_interval(kLongReplyInterval);
+        reply_timer_.set_enabled(false);
+        reply_timer_.set_interval(kLongReplyInterval);
         state_.timeout_flag = 0;
         // A reply too short to be the settings would read stale bytes as settings.
         if (last_reply_length_ < kSettingsRecordLength)
@@ -86,8 +86,8 @@ Outcome Link::run_read(ChannelPlan& target)
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
                 return read_error(unanswered());
-            timer3_.set_enabled(false);
-            timer3_.set_interval(kLongReplyInterval);
+            reply_timer_.set_enabled(false);
+            reply_timer_.set_interval(kLongReplyInterval);
             state_.timeout_flag = 0;
             // Anything but a 7-byte record is no channel: the row keeps what it had.
             if (last_reply_length_ != kChannelRecordLength)
@@ -114,7 +114,7 @@ Outcome Link::run_read(ChannelPlan& target)
             host_.message(link_text::kReadFinished, link_text::kChannelNumberError,
                           MessageIcon::None, MessageButtons::Ok);
         state_.link_idle = 1;
-        timer3_.set_enabled(false);
+        reply_timer_.set_enabled(false);
         arm_port_status_refresh();
         return {};
     } catch (const Cancelled&) {
@@ -137,7 +137,7 @@ Outcome Link::read_error(Outcome result)
                       result == OutcomeKind::TimedOut ? QString() : result.detail());
     }
     state_.link_idle = 1;
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     arm_port_status_refresh();
     return result;
 }
@@ -147,7 +147,7 @@ Outcome Link::read_error(Outcome result)
 Outcome Link::read_failed(Outcome failure)
 {
     end_operation();
-    timer3_.set_enabled(false);
+    reply_timer_.set_enabled(false);
     host_.show_status(link_text::kTransmissionError);
     host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
                   MessageButtons::Ok, failure.detail());

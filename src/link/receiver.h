@@ -38,7 +38,7 @@ ReceiveStep receive_byte(LinkState& state, quint8 b);
 // Reads one byte from `source` and advances the receiver by it.
 ReceiveStep receive_byte(LinkState& state, ByteSource& source);
 
-// A tick of the reply timer Timer3: timeout_flag = 1, op_abort = 0, one more
+// A tick of the reply timer: timeout_flag = 1, op_abort = 0, one more
 // attempt counted in op_stage. Past the second attempt the running operation
 // is given up: op_abort = 1, progress_value = 0, and the result is true (the
 // caller then restores the window and reports).

@@ -1,5 +1,5 @@
 #pragma once
-// Timer3, the reply time-out of the link, with the behaviour of the window
+// The reply time-out of the link, with the behaviour of the window
 // timer it stands for: it fires every interval while enabled, an interval of
 // 0 never fires, enabling an enabled timer changes nothing, and a new interval
 // restarts a running countdown. Intervals are given in the product's

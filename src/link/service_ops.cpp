@@ -141,7 +141,7 @@ Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
         refusal = refuse_busy(link.host());
         return {};
     }
-    link.host().set_timer_enabled(HostTimer::Timer1, false);
+    link.host().set_timer_enabled(HostTimer::PortStatusRefresh, false);
     return lease;
 }
 
@@ -164,7 +164,7 @@ Link::Lease begin_write(Link& link, Outcome& refusal)
 {
     Link::Lease lease = claim_for_service(link, false, refusal);
     if (lease)
-        link.host().set_timer_enabled(HostTimer::Timer2, false);
+        link.host().set_timer_enabled(HostTimer::Splash, false);
     return lease;
 }
 

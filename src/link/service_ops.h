@@ -83,8 +83,8 @@ enum class MonitorMode : quint8 { Stop = 0, Registers = 1, Battery = 2 };
 class ThresholdView {
 public:
     virtual ~ThresholdView() = default;
-    virtual QString narrow_text() const = 0;   // Text1
-    virtual QString wide_text() const = 0;     // Text2
+    virtual QString narrow_text() const = 0;
+    virtual QString wide_text() const = 0;
     // show_thresholds: the scroll bars take the values (kept within their
     // range), the text boxes show the true values the radio sent.
     virtual void show_thresholds(int narrow, int wide) = 0;
@@ -103,13 +103,13 @@ enum class IdBoxColour { Starting, Success, Failure };
 class IdView {
 public:
     virtual ~IdView() = default;
-    virtual QString id_text() const = 0;         // Text1
+    virtual QString id_text() const = 0;
     virtual void set_id_text(const QString& text) = 0;
     virtual void set_id_colour(IdBoxColour colour) = 0;
-    virtual int success_count() const = 0;       // Text2
+    virtual int success_count() const = 0;
     virtual void set_success_count(int count) = 0;
-    virtual void set_write_enabled(bool enabled) = 0;   // Command1 "Write ID"
-    virtual void set_read_enabled(bool enabled) = 0;    // Command2 "Read ID"
+    virtual void set_write_enabled(bool enabled) = 0;   // "Write ID"
+    virtual void set_read_enabled(bool enabled) = 0;    // "Read ID"
 };
 
 // ---------------------------------------------------------------------------

@@ -40,8 +40,8 @@ Outcome Link::run_write()
 
         state_.monitor_mode = 0;
         state_.link_idle = 0;
-        host_.set_timer_enabled(HostTimer::Timer1, false);
-        host_.set_timer_enabled(HostTimer::Timer2, false);
+        host_.set_timer_enabled(HostTimer::PortStatusRefresh, false);
+        host_.set_timer_enabled(HostTimer::Splash, false);
 
         if (const auto violation = plan_.check_plan()) {
             host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
@@ -71,8 +71,8 @@ Outcome Link::run_write()
                 return unanswered();
         }
         state_.op_stage = 2;
-        timer3_.set_interval(kLongReplyInterval);
-        timer3_.set_enabled(false);
+        reply_timer_.set_interval(kLongReplyInterval);
+        reply_timer_.set_enabled(false);
         state_.progress_value += kWriteProgressStep;
         show_progress();
 
@@ -86,8 +86,8 @@ Outcome Link::run_write()
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
                 return unanswered();
-            timer3_.set_interval(kLongReplyInterval);
-            timer3_.set_enabled(false);
+            reply_timer_.set_interval(kLongReplyInterval);
+            reply_timer_.set_enabled(false);
             state_.progress_value += kWriteProgressStep;
             show_progress();
         }

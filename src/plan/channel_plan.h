@@ -43,8 +43,8 @@ struct ChannelRow {
     qint16 rx_step_flag = 0;   // 1: on the 6.25 kHz raster, 0: on the 5 kHz raster
     qint16 tx_step_flag = 0;
     bool enabled = true;
-    CodeChooser rx_chooser;    // Combo3(i)
-    CodeChooser tx_chooser;    // Combo2(i)
+    CodeChooser rx_chooser;
+    CodeChooser tx_chooser;
 
     bool operator==(const ChannelRow&) const = default;
 };
@@ -73,7 +73,7 @@ struct PlanViolation {
     QString detail{};      // which channel, side and text, where the message does not say
 };
 
-enum class CodeColumn { Rx, Tx };
+enum class Side { Rx, Tx };
 
 class ChannelPlan {
 public:
@@ -135,20 +135,20 @@ public:
     // --- chooser events (the plan side of the grid's events) -----------------
     // A choice from the list of a Tx code chooser, the channel-count or the
     // fill-step chooser: RESET_Ch_Sel then RESET_FER.
-    void on_combo2_choice();
+    void refresh_after_choice();
     // The text of an Rx code chooser changed (typed or set by the program; the
     // program's own settings of it always raise this event too).
     void on_rx_chooser_text_changed(int row, const QString& text);
     // Opening a code chooser of row r (a click on its cell).
-    void open_code_chooser(CodeColumn column, int row);
+    void open_code_chooser(Side column, int row);
     // A pick in an open Tx chooser: sets the chooser's text only. The pick is
-    // also a Combo2 click, so the view follows it with on_combo2_choice().
+    // also a choice from the list, so the view follows it with refresh_after_choice().
     void set_tx_chooser_text(int row, const QString& text);
     // The bandwidth toggle of a click in the bandwidth cell.
     void toggle_bandwidth(int row);
     // The fill buttons "Rx" and "Tx". Returns false (and changes nothing) when the
     // step or the first row's frequency is not a number.
-    bool fill_frequencies(CodeColumn column);
+    bool fill_frequencies(Side column);
     // Key filter of the Rx frequency cells: true when the character is accepted.
     static bool rx_freq_key_accepted(QChar c);
 
@@ -156,9 +156,9 @@ public:
     int channels_in_use() const;
 
     // Commits every open chooser of one column into its row and closes it.
-    void commit_choosers(CodeColumn column);
+    void commit_choosers(Side column);
     // Rewrites frequency texts in canonical form, formatting only (no raster move).
-    void format_frequencies(CodeColumn column);
+    void format_frequencies(Side column);
 
     // Equal when they show and send the same; stale code slots do not count.
     bool operator==(const ChannelPlan& other) const;

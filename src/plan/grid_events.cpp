@@ -23,7 +23,7 @@ void ChannelPlan::set_row_text(int row, QString ChannelRow::*field, const QStrin
     announce_rows(row, row);
 }
 
-void ChannelPlan::on_combo2_choice()
+void ChannelPlan::refresh_after_choice()
 {
     const auto gathered = batch();
     RESET_Ch_Sel();
@@ -49,7 +49,7 @@ void ChannelPlan::set_tx_chooser_text(int row, const QString& text)
     announce_rows(row, row);
 }
 
-void ChannelPlan::open_code_chooser(CodeColumn column, int row)
+void ChannelPlan::open_code_chooser(Side column, int row)
 {
     if (!valid_row(row))
         return;
@@ -57,13 +57,13 @@ void ChannelPlan::open_code_chooser(CodeColumn column, int row)
     // Opening only formats the frequencies; the raster move waits for the
     // next full refresh. An Rx opening formats both columns, a Tx opening
     // only the Rx column.
-    format_frequencies(CodeColumn::Rx);
-    if (column == CodeColumn::Rx)
-        format_frequencies(CodeColumn::Tx);
+    format_frequencies(Side::Rx);
+    if (column == Side::Rx)
+        format_frequencies(Side::Tx);
     commit_choosers(column);
 
     ChannelRow& target = rows[row];
-    if (column == CodeColumn::Tx) {
+    if (column == Side::Tx) {
         target.tx_chooser.open = true;
         target.tx_chooser.text = target.tx_code;   // raises no event
         announce_rows(row, row);
@@ -84,10 +84,10 @@ void ChannelPlan::toggle_bandwidth(int row)
     announce_rows(row, row);
 }
 
-bool ChannelPlan::fill_frequencies(CodeColumn column)
+bool ChannelPlan::fill_frequencies(Side column)
 {
     auto text_of = [column](ChannelRow& r) -> QString& {
-        return column == CodeColumn::Rx ? r.rx_freq : r.tx_freq;
+        return column == Side::Rx ? r.rx_freq : r.tx_freq;
     };
     const auto step_khz = parse_number(freq_step);
     const auto first = parse_number(text_of(rows[0]));

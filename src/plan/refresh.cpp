@@ -42,14 +42,14 @@ std::optional<qint16> raster_flag(QString& text, qint16 base)
     return on_625 ? 1 : 0;
 }
 
-QString& frequency_of(ChannelRow& row, CodeColumn column)
+QString& frequency_of(ChannelRow& row, Side column)
 {
-    return column == CodeColumn::Rx ? row.rx_freq : row.tx_freq;
+    return column == Side::Rx ? row.rx_freq : row.tx_freq;
 }
 
 // Steps one side of every row onto its raster; stops at the first text that
 // is no number and says which one it was.
-Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, CodeColumn side, qint16 base)
+Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, Side side, qint16 base)
 {
     for (int r = 0; r < kRowCount; ++r) {
         ChannelRow& row = rows[r];
@@ -59,10 +59,10 @@ Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, CodeColumn 
         if (!flag)
             return {OutcomeKind::BadInput, QStringLiteral("Channel %1 %2 frequency \"%3\" is not a number.")
                                                .arg(r + 1)
-                                               .arg(side == CodeColumn::Rx ? QStringLiteral("Rx")
+                                               .arg(side == Side::Rx ? QStringLiteral("Rx")
                                                                            : QStringLiteral("Tx"))
                                                .arg(before)};
-        (side == CodeColumn::Rx ? row.rx_step_flag : row.tx_step_flag) = *flag;
+        (side == Side::Rx ? row.rx_step_flag : row.tx_step_flag) = *flag;
     }
     return {};
 }
@@ -75,12 +75,12 @@ Outcome ChannelPlan::set_step_flags()
     chk_range();
     // Texts off both rasters move, also when a later one stops the refresh.
     announce_rows(0, kRowCount - 1);
-    if (Outcome rx = set_side_step_flags(rows, CodeColumn::Rx, band_base); !rx)
+    if (Outcome rx = set_side_step_flags(rows, Side::Rx, band_base); !rx)
         return rx;
-    return set_side_step_flags(rows, CodeColumn::Tx, tx_base);
+    return set_side_step_flags(rows, Side::Tx, tx_base);
 }
 
-void ChannelPlan::format_frequencies(CodeColumn column)
+void ChannelPlan::format_frequencies(Side column)
 {
     for (ChannelRow& row : rows) {
         QString& text = frequency_of(row, column);
@@ -95,16 +95,16 @@ Outcome ChannelPlan::RESET_FER()
     Outcome stepped = set_step_flags();
     if (!stepped)
         return stepped;
-    format_frequencies(CodeColumn::Rx);
-    format_frequencies(CodeColumn::Tx);
+    format_frequencies(Side::Rx);
+    format_frequencies(Side::Tx);
     return {};
 }
 
-void ChannelPlan::commit_choosers(CodeColumn column)
+void ChannelPlan::commit_choosers(Side column)
 {
     for (ChannelRow& row : rows) {
-        CodeChooser& chooser = column == CodeColumn::Rx ? row.rx_chooser : row.tx_chooser;
-        QString& code = column == CodeColumn::Rx ? row.rx_code : row.tx_code;
+        CodeChooser& chooser = column == Side::Rx ? row.rx_chooser : row.tx_chooser;
+        QString& code = column == Side::Rx ? row.rx_code : row.tx_code;
         if (chooser.open)
             code = chooser.text;
         chooser.open = false;
@@ -122,8 +122,8 @@ Outcome ChannelPlan::RESET_TEXT()
     const auto gathered = batch();
     announce_all();
     Outcome refreshed = RESET_FER();
-    commit_choosers(CodeColumn::Tx);
-    commit_choosers(CodeColumn::Rx);
+    commit_choosers(Side::Tx);
+    commit_choosers(Side::Rx);
     return refreshed;
 }
 

@@ -74,8 +74,8 @@ void ChannelPlan::apply_region_preset()
         row.rx_code = kNoCode;
         row.bandwidth = QStringLiteral("narrow");
     }
-    format_frequencies(CodeColumn::Rx);
-    format_frequencies(CodeColumn::Tx);
+    format_frequencies(Side::Rx);
+    format_frequencies(Side::Tx);
     RESET_Ch_Sel();
 }
 

@@ -20,16 +20,16 @@
 namespace tarvex {
 namespace {
 
-GridColumn frequency_column(CodeColumn column)
+GridColumn frequency_column(Side column)
 {
-    return column == CodeColumn::Rx ? GridColumn::RxFrequency : GridColumn::TxFrequency;
+    return column == Side::Rx ? GridColumn::RxFrequency : GridColumn::TxFrequency;
 }
 
 // Tab walks down the Rx column, then down the Tx column; a cell's place in
 // that walk: its side (Rx cells first), then its row.
 int walk_order(GridCellPos cell)
 {
-    return (side_of(cell.column) == CodeColumn::Rx ? 0 : kRowCount) + cell.row;
+    return (side_of(cell.column) == Side::Rx ? 0 : kRowCount) + cell.row;
 }
 
 // Room for the drop-down arrow of a code chooser standing over a code cell.
@@ -72,8 +72,8 @@ ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* paren
 
     connect(&plan_.changes(), &PlanChanges::rows_changed, this, &ChannelGrid::follow_choosers);
     measure();
-    set_tab_stops(CodeColumn::Rx, true);
-    set_tab_stops(CodeColumn::Tx, true);
+    set_tab_stops(Side::Rx, true);
+    set_tab_stops(Side::Tx, true);
     selectionModel()->setCurrentIndex(model_->cell(current_), QItemSelectionModel::NoUpdate);
 }
 
@@ -100,17 +100,17 @@ QRect ChannelGrid::cell_rect(int row, GridColumn column) const
     return visualRect(model_->cell({row, column})).translated(viewport()->pos());
 }
 
-ListChooser* ChannelGrid::make_chooser(int row, CodeColumn column)
+ListChooser* ChannelGrid::make_chooser(int row, Side column)
 {
     ListChooser*& chooser = choosers_[row][int(column)];
     if (chooser)
         return chooser;
     // Tx codes are picked from the list only; an Rx code may be typed.
     const auto typing =
-        column == CodeColumn::Tx ? ListChooser::Typing::Refused : ListChooser::Typing::Accepted;
+        column == Side::Tx ? ListChooser::Typing::Refused : ListChooser::Typing::Accepted;
     chooser = new ListChooser(typing, viewport());
     chooser->setObjectName(
-        QStringLiteral("%1_%2").arg(column == CodeColumn::Tx ? "Combo2" : "Combo3").arg(row));
+        QStringLiteral("%1_%2").arg(column == Side::Tx ? "Combo2" : "Combo3").arg(row));
     chooser->hide();
     connect(chooser, &ListChooser::picked, this,
             [this, row, column](const QString& text) { on_picked(row, column, text); });
@@ -123,7 +123,7 @@ void ChannelGrid::follow_choosers(int first, int last)
 {
     // A chooser the plan holds open stands over its cell; one it closed goes.
     for (int row = first; row <= last; ++row) {
-        for (CodeColumn column : {CodeColumn::Rx, CodeColumn::Tx}) {
+        for (Side column : {Side::Rx, Side::Tx}) {
             const QModelIndex index = model_->cell({row, display_column(column)});
             const bool open = index.data(ChannelTableModel::ChooserOpenRole).toBool();
             if (open != isPersistentEditorOpen(index)) {
@@ -162,7 +162,7 @@ bool ChannelGrid::edit_cell(int row, GridColumn column, Qt::FocusReason reason)
     return true;
 }
 
-void ChannelGrid::set_tab_stops(CodeColumn column, bool on)
+void ChannelGrid::set_tab_stops(Side column, bool on)
 {
     tab_stops_[int(column)] = on;
     // The keyboard reaches the grid by Tab while either column takes it.
@@ -171,7 +171,7 @@ void ChannelGrid::set_tab_stops(CodeColumn column, bool on)
     editor_->setFocusPolicy(any ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool ChannelGrid::tab_stops(CodeColumn column) const
+bool ChannelGrid::tab_stops(Side column) const
 {
     return tab_stops_[int(column)];
 }
@@ -179,7 +179,7 @@ bool ChannelGrid::tab_stops(CodeColumn column) const
 std::vector<GridCellPos> ChannelGrid::tab_walk() const
 {
     std::vector<GridCellPos> walk;
-    for (CodeColumn column : {CodeColumn::Rx, CodeColumn::Tx}) {
+    for (Side column : {Side::Rx, Side::Tx}) {
         if (!tab_stops_[int(column)])
             continue;
         for (int row = 0; row < kRowCount; ++row) {

@@ -50,13 +50,13 @@ public:
     bool edit_cell(int row, GridColumn column, Qt::FocusReason reason = Qt::OtherFocusReason);
 
     // The chooser of a code cell; nothing until it was first opened.
-    ListChooser* chooser(int row, CodeColumn column) const { return choosers_[row][int(column)]; }
+    ListChooser* chooser(int row, Side column) const { return choosers_[row][int(column)]; }
     // The chooser of a code cell, made on first use (the delegate's).
-    ListChooser* make_chooser(int row, CodeColumn column);
+    ListChooser* make_chooser(int row, Side column);
 
     // The keyboard tab stops of the 25 frequency cells of one column (Rx or Tx).
-    void set_tab_stops(CodeColumn frequency_column, bool on);
-    bool tab_stops(CodeColumn frequency_column) const;
+    void set_tab_stops(Side frequency_column, bool on);
+    bool tab_stops(Side frequency_column) const;
 
     // Marks cells that differ from the radio. A mark lasts while its cell shows
     // the text it was marked with, so an edit, a read or an opened file ends it.
@@ -97,9 +97,9 @@ private:
     void on_clicked(GridCellPos cell);
     void on_double_clicked(GridCellPos cell);
     void on_edited(GridCellPos cell, const QString& text);
-    void on_picked(int row, CodeColumn column, const QString& text);
-    void on_typed(int row, CodeColumn column, const QString& text);
-    void open_chooser(CodeColumn column, int row);
+    void on_picked(int row, Side column, const QString& text);
+    void on_typed(int row, Side column, const QString& text);
+    void open_chooser(Side column, int row);
     bool paste_allowed(GridCellPos cell, const QString& value) const;
     void paste_value(GridCellPos cell, const QString& value);
 
@@ -120,8 +120,8 @@ private:
     QLabel* corner_ = nullptr;
     GridCellPos current_;
     GridCellPos anchor_;   // the cell last clicked or edited: where a paste goes
-    std::array<std::array<ListChooser*, 2>, kRowCount> choosers_{};   // [row][CodeColumn]
-    std::array<bool, 2> tab_stops_{true, true};                         // indexed by CodeColumn
+    std::array<std::array<ListChooser*, 2>, kRowCount> choosers_{};   // [row][Side]
+    std::array<bool, 2> tab_stops_{true, true};                         // indexed by Side
     std::array<int, kGridColumns> min_widths_{};
     bool forwarding_mouse_ = false;   // a press on a cell went to the line edit
 };

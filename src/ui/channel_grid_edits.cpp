@@ -21,7 +21,7 @@ int typing_key(int row, int slot)
 }
 
 // Opening a chooser, picking and typing in it are one step.
-int chooser_key(int row, CodeColumn column)
+int chooser_key(int row, Side column)
 {
     return typing_key(row, kGridColumns + int(column));
 }
@@ -35,7 +35,7 @@ QString cell_name(GridCellPos cell)
 
 }  // namespace
 
-void ChannelGrid::open_chooser(CodeColumn column, int row)
+void ChannelGrid::open_chooser(Side column, int row)
 {
     history_.edit(tr("Pick a code"), [&] { plan_.open_code_chooser(column, row); },
                   chooser_key(row, column));
@@ -51,17 +51,17 @@ void ChannelGrid::on_clicked(GridCellPos cell)
         // Any frequency cell click tidies the plan: the Rx column back in the
         // tab order and canonical, then the full refresh with the commit of
         // open choosers.
-        set_tab_stops(CodeColumn::Rx, true);
+        set_tab_stops(Side::Rx, true);
         history_.edit(tr("Refresh"), [this] {
-            plan_.format_frequencies(CodeColumn::Rx);
+            plan_.format_frequencies(Side::Rx);
             plan_.RESET_TEXT();
         });
         break;
     case GridColumn::RxCode:
-        open_chooser(CodeColumn::Rx, cell.row);
+        open_chooser(Side::Rx, cell.row);
         break;
     case GridColumn::TxCode:
-        open_chooser(CodeColumn::Tx, cell.row);
+        open_chooser(Side::Tx, cell.row);
         break;
     case GridColumn::Bandwidth:
         history_.edit(tr("Bandwidth"), [&] { plan_.toggle_bandwidth(cell.row); });
@@ -74,7 +74,7 @@ void ChannelGrid::on_double_clicked(GridCellPos cell)
     if (cell.column != GridColumn::RxFrequency)
         return;
     plan_.chk_range();
-    set_tab_stops(CodeColumn::Rx, true);
+    set_tab_stops(Side::Rx, true);
 }
 
 void ChannelGrid::on_edited(GridCellPos cell, const QString& text)
@@ -86,12 +86,12 @@ void ChannelGrid::on_edited(GridCellPos cell, const QString& text)
         typing_key(cell.row, int(cell.column)));
 }
 
-void ChannelGrid::on_picked(int row, CodeColumn column, const QString& text)
+void ChannelGrid::on_picked(int row, Side column, const QString& text)
 {
     history_.edit(tr("Pick a code"), [&] {
-        if (column == CodeColumn::Tx) {
+        if (column == Side::Tx) {
             plan_.set_tx_chooser_text(row, text);
-            plan_.on_combo2_choice();
+            plan_.refresh_after_choice();
         } else {
             // A pick in an Rx chooser only stays in it until the chooser is committed.
             plan_.rows[row].rx_chooser.text = text;
@@ -100,9 +100,9 @@ void ChannelGrid::on_picked(int row, CodeColumn column, const QString& text)
     }, chooser_key(row, column));
 }
 
-void ChannelGrid::on_typed(int row, CodeColumn column, const QString& text)
+void ChannelGrid::on_typed(int row, Side column, const QString& text)
 {
-    if (column != CodeColumn::Rx)
+    if (column != Side::Rx)
         return;
     history_.edit(
         tr("Pick a code"), [&] { plan_.on_rx_chooser_text_changed(row, text); },

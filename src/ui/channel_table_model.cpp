@@ -30,9 +30,9 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return {};
     const GridCellPos pos = position(index);
     const ChannelRow& row = plan_.rows[pos.row];
-    const std::optional<CodeColumn> code = code_column(pos.column);
+    const std::optional<Side> code = code_column(pos.column);
     const CodeChooser* chooser =
-        !code ? nullptr : (*code == CodeColumn::Rx ? &row.rx_chooser : &row.tx_chooser);
+        !code ? nullptr : (*code == Side::Rx ? &row.rx_chooser : &row.tx_chooser);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:

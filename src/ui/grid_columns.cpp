@@ -18,24 +18,24 @@ const std::array<GridColumnSpec, kGridColumns>& grid_columns()
     return columns;
 }
 
-GridColumn display_column(CodeColumn column)
+GridColumn display_column(Side column)
 {
-    return column == CodeColumn::Rx ? GridColumn::RxCode : GridColumn::TxCode;
+    return column == Side::Rx ? GridColumn::RxCode : GridColumn::TxCode;
 }
 
-std::optional<CodeColumn> code_column(GridColumn column)
+std::optional<Side> code_column(GridColumn column)
 {
     if (column == GridColumn::RxCode)
-        return CodeColumn::Rx;
+        return Side::Rx;
     if (column == GridColumn::TxCode)
-        return CodeColumn::Tx;
+        return Side::Tx;
     return std::nullopt;
 }
 
-CodeColumn side_of(GridColumn column)
+Side side_of(GridColumn column)
 {
-    return column == GridColumn::RxFrequency || column == GridColumn::RxCode ? CodeColumn::Rx
-                                                                             : CodeColumn::Tx;
+    return column == GridColumn::RxFrequency || column == GridColumn::RxCode ? Side::Rx
+                                                                             : Side::Tx;
 }
 
 }  // namespace tarvex

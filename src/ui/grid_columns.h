@@ -37,10 +37,10 @@ inline const GridColumnSpec& column_spec(GridColumn column)
 inline constexpr const char* kChannelHeader = "Channel";
 
 // The cell a code column's chooser stands over, and the other way round.
-GridColumn display_column(CodeColumn column);
-std::optional<CodeColumn> code_column(GridColumn column);
+GridColumn display_column(Side column);
+std::optional<Side> code_column(GridColumn column);
 // The Rx side of a row is its Rx frequency and Rx code.
-CodeColumn side_of(GridColumn column);
+Side side_of(GridColumn column);
 
 struct GridCellPos {
     int row = 0;

@@ -13,7 +13,7 @@ QWidget* GridDelegate::createEditor(QWidget*, const QStyleOptionViewItem&,
                                     const QModelIndex& index) const
 {
     const GridCellPos pos = ChannelTableModel::position(index);
-    if (const std::optional<CodeColumn> code = code_column(pos.column)) {
+    if (const std::optional<Side> code = code_column(pos.column)) {
         ListChooser* chooser = grid_.make_chooser(pos.row, *code);
         // Every opening fills the list afresh from the code list in force.
         chooser->set_items(grid_.plan().offered_codes());

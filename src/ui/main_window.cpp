@@ -27,7 +27,7 @@ namespace tarvex {
 namespace {
 
 const QString kInitialCaption = QStringLiteral("Program   ");
-constexpr int kSplashTimerMs = 2000;       // Timer2
+constexpr int kSplashTimerMs = 2000;       // Splash
 // 13000 x 10000 twips at 15 twips a pixel.
 const QSize kDesignSize(867, 667);
 
@@ -59,10 +59,10 @@ MainWindow::MainWindow(MainWindowOptions options)
     // The choosers and the caption follow the plan; the grid follows it by itself.
     connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::show_settings);
 
-    timer1_ = new UiTimer(0, true, this);
-    timer2_ = new UiTimer(kSplashTimerMs, true, this);
-    connect(timer1_, &UiTimer::tick, this, &MainWindow::refresh_port_status);
-    connect(timer2_, &UiTimer::tick, this, &MainWindow::close_splash);
+    port_status_timer_ = new UiTimer(0, true, this);
+    splash_timer_ = new UiTimer(kSplashTimerMs, true, this);
+    connect(port_status_timer_, &UiTimer::tick, this, &MainWindow::refresh_port_status);
+    connect(splash_timer_, &UiTimer::tick, this, &MainWindow::close_splash);
 
     setCentralWidget(build_central());
     status_ = new StatusPanels(statusBar());
@@ -132,11 +132,11 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::show_settings()
 {
     const MainWindowControls& c = controls_;
-    c.Combo1->show_text(plan_.settings.region_text);
-    c.Combo4->show_text(plan_.settings.model);
-    c.Combo5->show_text(plan_.settings.tx_enable);
-    c.Combo6->show_text(plan_.settings.busy_lock);
-    c.Combo7->show_text(plan_.settings.fsk);
+    c.region_chooser->show_text(plan_.settings.region_text);
+    c.model_chooser->show_text(plan_.settings.model);
+    c.tx_enable_chooser->show_text(plan_.settings.tx_enable);
+    c.busy_lock_chooser->show_text(plan_.settings.busy_lock);
+    c.fsk_chooser->show_text(plan_.settings.fsk);
     c.channel_count->show_text(plan_.channel_count);
     c.freq_step->show_text(plan_.freq_step);
     setWindowTitle(plan_.window_caption.isEmpty() ? kInitialCaption : plan_.window_caption);
@@ -243,10 +243,10 @@ void MainWindow::read_radio()
     history_->clear();
 }
 
-void MainWindow::fill_frequencies(CodeColumn column)
+void MainWindow::fill_frequencies(Side column)
 {
     bool filled = true;
-    history_->edit(column == CodeColumn::Rx ? tr("Fill Rx") : tr("Fill Tx"),
+    history_->edit(column == Side::Rx ? tr("Fill Rx") : tr("Fill Tx"),
                    [&] { filled = plan_.fill_frequencies(column); });
     if (!filled) {
         message(QStringLiteral("The frequency step or the frequency of channel 1 is not a "
@@ -260,7 +260,7 @@ void MainWindow::fill_frequencies(CodeColumn column)
 void MainWindow::request_exit()
 {
     set_ui_timers_enabled(false);
-    controls_.FormCancel->setChecked(true);
+    controls_.exit_action->setChecked(true);
     close();
 }
 
@@ -271,16 +271,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     close_splash();
-    if (!controls_.FormCancel->isChecked()) {
+    if (!controls_.exit_action->isChecked()) {
         set_ui_timers_enabled(false);
-        controls_.FormCancel->setChecked(true);
+        controls_.exit_action->setChecked(true);
     }
     const MessageAnswer answer =
         dialogs_->message(this, QStringLiteral("确认要退出程序吗？"), QStringLiteral("确认退出"),
                           MessageIcon::None, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         event->ignore();
-        controls_.FormCancel->setChecked(false);
+        controls_.exit_action->setChecked(false);
         set_ui_timers_enabled(true);
         return;
     }
@@ -326,8 +326,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && on_background(event->position().toPoint())) {
-        grid_->set_tab_stops(CodeColumn::Rx, true);
-        grid_->set_tab_stops(CodeColumn::Tx, true);
+        grid_->set_tab_stops(Side::Rx, true);
+        grid_->set_tab_stops(Side::Tx, true);
     }
     QMainWindow::mouseDoubleClickEvent(event);
 }

@@ -45,39 +45,40 @@ struct MainWindowOptions {
     double time_scale = 1.0;
 };
 
-// The window's controls under the names the radio tool has always used.
+// The window's controls. Each widget keeps the control name the radio's
+// technicians know as its objectName ("Command1" is the "Write" button).
 struct MainWindowControls {
-    QPushButton* Command5 = nullptr;    // "Open"
-    QPushButton* Command6 = nullptr;    // "SaveAs"
-    ListChooser* Combo1 = nullptr;      // region
-    ListChooser* Combo4 = nullptr;      // model
-    ListChooser* Combo5 = nullptr;      // "Tx"
-    ListChooser* Combo6 = nullptr;      // "BusyCh Lock"
-    ListChooser* Combo7 = nullptr;      // "FSK"
-    ListChooser* channel_count = nullptr;   // Combo2(60) "Total number of channels"
-    ListChooser* freq_step = nullptr;       // Combo2(62) "Frequency step(k)"
-    QPushButton* Command9 = nullptr;    // "Rx" fill
-    QPushButton* Command10 = nullptr;   // "Tx" fill
-    QPushButton* Command1 = nullptr;    // "Write"
-    QPushButton* Command2 = nullptr;    // "Read"
-    QAction* MenuFileOpen = nullptr;
-    QAction* MenuSave = nullptr;
-    QAction* FormCancel = nullptr;      // "Exit(&E)"; checked while the exit is being confirmed
-    QAction* rate_9600 = nullptr;       // bt(2)
-    QAction* model_dashes = nullptr;    // "------"
-    QAction* WriteChn = nullptr;        // "Read(&R)"
-    QAction* StartWrite = nullptr;      // "Write&W)"
-    QAction* engineering = nullptr;     // "Engineering model"
-    QAction* test = nullptr;            // "TEST model"
-    QAction* WriteID = nullptr;         // "Write ID"
-    QAction* import_csv = nullptr;      // "Import CSV..."
-    QAction* export_csv = nullptr;      // "Export CSV..."
-    QAction* verify_after_write = nullptr;   // "Verify after Write", checkable, remembered
-    QAction* compare_with_radio = nullptr;   // "Compare with Radio"
-    QAction* undo = nullptr;            // "Undo"
-    QAction* redo = nullptr;            // "Redo"
-    QAction* copy = nullptr;            // "Copy"
-    QAction* paste = nullptr;           // "Paste"
+    QPushButton* open_button = nullptr;          // "Open"
+    QPushButton* save_as_button = nullptr;       // "SaveAs"
+    ListChooser* region_chooser = nullptr;
+    ListChooser* model_chooser = nullptr;
+    ListChooser* tx_enable_chooser = nullptr;    // "Tx"
+    ListChooser* busy_lock_chooser = nullptr;    // "BusyCh Lock"
+    ListChooser* fsk_chooser = nullptr;          // "FSK"
+    ListChooser* channel_count = nullptr;        // "Total number of channels"
+    ListChooser* freq_step = nullptr;            // "Frequency step(k)"
+    QPushButton* rx_fill_button = nullptr;       // "Rx" fill
+    QPushButton* tx_fill_button = nullptr;       // "Tx" fill
+    QPushButton* write_button = nullptr;         // "Write"
+    QPushButton* read_button = nullptr;          // "Read"
+    QAction* open_action = nullptr;              // "Open(&O)"
+    QAction* save_as_action = nullptr;           // "SaveAs(&s)"
+    QAction* exit_action = nullptr;              // "Exit(&E)"; checked while the exit is being confirmed
+    QAction* rate_9600 = nullptr;                // "9600"
+    QAction* model_dashes = nullptr;             // "------"
+    QAction* read_action = nullptr;              // "Read(&R)"
+    QAction* write_action = nullptr;             // "Write&W)"
+    QAction* engineering = nullptr;              // "Engineering model"
+    QAction* test = nullptr;                     // "TEST model"
+    QAction* write_id_action = nullptr;          // "Write ID"
+    QAction* import_csv = nullptr;               // "Import CSV..."
+    QAction* export_csv = nullptr;               // "Export CSV..."
+    QAction* verify_after_write = nullptr;       // "Verify after Write", checkable, remembered
+    QAction* compare_with_radio = nullptr;       // "Compare with Radio"
+    QAction* undo = nullptr;                     // "Undo"
+    QAction* redo = nullptr;                     // "Redo"
+    QAction* copy = nullptr;                     // "Copy"
+    QAction* paste = nullptr;                    // "Paste"
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -93,8 +94,8 @@ public:
     ChannelGrid* grid() const { return grid_; }
     const MainWindowControls& controls() const { return controls_; }
     PortMenu& port_menu() { return *port_menu_; }
-    UiTimer& timer1() { return *timer1_; }
-    UiTimer& timer2() { return *timer2_; }
+    UiTimer& port_status_timer() { return *port_status_timer_; }
+    UiTimer& splash_timer() { return *splash_timer_; }
     // The progress window, made hidden, with its bar hidden, on first use.
     ProgressWindow* progress_window();
     QLabel* status_panel() const;
@@ -125,7 +126,7 @@ public:
     void read_radio();
     void open_file();
     void save_file();
-    void fill_frequencies(CodeColumn column);
+    void fill_frequencies(Side column);
     // The frequency list in and out (main_window_lists.cpp).
     void import_csv();
     void export_csv();
@@ -198,8 +199,8 @@ private:
     ChannelGrid* grid_ = nullptr;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
-    UiTimer* timer1_ = nullptr;
-    UiTimer* timer2_ = nullptr;
+    UiTimer* port_status_timer_ = nullptr;
+    UiTimer* splash_timer_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
     ServiceWindowFactory service_factory_;

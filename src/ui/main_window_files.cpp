@@ -30,8 +30,8 @@ void MainWindow::save_file()
         if (!result)
             message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
     }
-    grid_->set_tab_stops(CodeColumn::Rx, false);
-    grid_->set_tab_stops(CodeColumn::Tx, false);
+    grid_->set_tab_stops(Side::Rx, false);
+    grid_->set_tab_stops(Side::Tx, false);
     set_ui_timers_enabled(true);
 }
 
@@ -55,8 +55,8 @@ void MainWindow::open_file()
     }
     // The opened plan is the new starting point.
     history_->clear();
-    grid_->set_tab_stops(CodeColumn::Rx, false);
-    grid_->set_tab_stops(CodeColumn::Tx, false);
+    grid_->set_tab_stops(Side::Rx, false);
+    grid_->set_tab_stops(Side::Tx, false);
     // The file is loaded as any other; the user only learns that much of the
     // plan did not come from it.
     if (result.incomplete())

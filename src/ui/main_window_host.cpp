@@ -1,6 +1,6 @@
 // The main window as the Host of the link's operations: the first status
 // panel, message boxes, the two main buttons, the window timers and the
-// progress window; and the port status refresh of Timer1.
+// progress window; and the port status refresh of PortStatusRefresh.
 
 #include <QLabel>
 #include <QProgressBar>
@@ -21,19 +21,19 @@ namespace tarvex {
 
 UiTimer& MainWindow::ui_timer(HostTimer timer)
 {
-    return timer == HostTimer::Timer1 ? *timer1_ : *timer2_;
+    return timer == HostTimer::PortStatusRefresh ? *port_status_timer_ : *splash_timer_;
 }
 
 void MainWindow::set_ui_timers_enabled(bool enabled)
 {
-    timer1_->set_enabled(enabled);
-    timer2_->set_enabled(enabled);
+    port_status_timer_->set_enabled(enabled);
+    splash_timer_->set_enabled(enabled);
 }
 
 void MainWindow::refresh_port_status()
 {
     show_status(port_status_text(link_->port_open()));
-    timer1_->set_enabled(false);
+    port_status_timer_->set_enabled(false);
     if (progress_)
         progress_->bar()->setValue(0);
 }
@@ -78,13 +78,13 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
 
 void MainWindow::set_main_buttons_enabled(bool enabled)
 {
-    controls_.Command1->setEnabled(enabled);
-    controls_.Command2->setEnabled(enabled);
+    controls_.write_button->setEnabled(enabled);
+    controls_.read_button->setEnabled(enabled);
 }
 
 bool MainWindow::main_buttons_enabled() const
 {
-    return controls_.Command1->isEnabled() && controls_.Command2->isEnabled();
+    return controls_.write_button->isEnabled() && controls_.read_button->isEnabled();
 }
 
 void MainWindow::set_timer_enabled(HostTimer timer, bool enabled)

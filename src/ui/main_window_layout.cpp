@@ -50,10 +50,10 @@ QWidget* MainWindow::build_central()
     middle->addWidget(channel_setup, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(build_channel_edit());
-    controls_.Command1 = button(QStringLiteral("Write"), QStringLiteral("Command1"), central);
-    controls_.Command2 = button(QStringLiteral("Read"), QStringLiteral("Command2"), central);
-    right->addWidget(controls_.Command1);
-    right->addWidget(controls_.Command2);
+    controls_.write_button = button(QStringLiteral("Write"), QStringLiteral("Command1"), central);
+    controls_.read_button = button(QStringLiteral("Read"), QStringLiteral("Command2"), central);
+    right->addWidget(controls_.write_button);
+    right->addWidget(controls_.read_button);
     right->addStretch();
     middle->addLayout(right);
     layout->addLayout(middle, 1);
@@ -65,23 +65,23 @@ QWidget* MainWindow::build_top_row()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    controls_.Command5 = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
-    controls_.Command6 = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
-    controls_.Combo1 = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
-    controls_.Combo4 = pick_only_chooser(
+    controls_.open_button = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
+    controls_.save_as_button = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
+    controls_.region_chooser = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
+    controls_.model_chooser = pick_only_chooser(
         QStringLiteral("Combo4"), {QStringLiteral("1:Normal"), QStringLiteral("2:Professional")}, row);
-    controls_.Combo5 = pick_only_chooser(
+    controls_.tx_enable_chooser = pick_only_chooser(
         QStringLiteral("Combo5"), {QStringLiteral("Enable"), QStringLiteral("Disable")}, row);
     const QStringList off_on{QStringLiteral("OFF"), QStringLiteral("ON")};
-    controls_.Combo6 = pick_only_chooser(QStringLiteral("Combo6"), off_on, row);
-    controls_.Combo7 = pick_only_chooser(QStringLiteral("Combo7"), off_on, row);
+    controls_.busy_lock_chooser = pick_only_chooser(QStringLiteral("Combo6"), off_on, row);
+    controls_.fsk_chooser = pick_only_chooser(QStringLiteral("Combo7"), off_on, row);
 
-    layout->addWidget(controls_.Command5);
-    layout->addWidget(controls_.Command6);
-    layout->addWidget(controls_.Combo1);
-    layout->addWidget(controls_.Combo4);
+    layout->addWidget(controls_.open_button);
+    layout->addWidget(controls_.save_as_button);
+    layout->addWidget(controls_.region_chooser);
+    layout->addWidget(controls_.model_chooser);
     const std::pair<const char*, ListChooser*> labelled[] = {
-        {"Tx", controls_.Combo5}, {"BusyCh Lock", controls_.Combo6}, {"FSK", controls_.Combo7}};
+        {"Tx", controls_.tx_enable_chooser}, {"BusyCh Lock", controls_.busy_lock_chooser}, {"FSK", controls_.fsk_chooser}};
     for (const auto& [caption, chooser] : labelled) {
         layout->addSpacing(fontMetrics().averageCharWidth() * 2);
         auto* label = new QLabel(QString::fromLatin1(caption), row);
@@ -106,10 +106,10 @@ QWidget* MainWindow::build_channel_edit()
     layout->addWidget(new QLabel(QStringLiteral("Frequency step(k)"), frame));
     layout->addWidget(controls_.freq_step);
     auto* fills = new QHBoxLayout;
-    controls_.Command9 = button(QStringLiteral("Rx"), QStringLiteral("Command9"), frame);
-    controls_.Command10 = button(QStringLiteral("Tx"), QStringLiteral("Command10"), frame);
-    fills->addWidget(controls_.Command9);
-    fills->addWidget(controls_.Command10);
+    controls_.rx_fill_button = button(QStringLiteral("Rx"), QStringLiteral("Command9"), frame);
+    controls_.tx_fill_button = button(QStringLiteral("Tx"), QStringLiteral("Command10"), frame);
+    fills->addWidget(controls_.rx_fill_button);
+    fills->addWidget(controls_.tx_fill_button);
     layout->addLayout(fills);
     return frame;
 }
@@ -119,11 +119,11 @@ void MainWindow::build_menus()
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
-    controls_.MenuFileOpen = file->addAction(QStringLiteral("Open(&O)"));
-    controls_.MenuSave = file->addAction(QStringLiteral("SaveAs(&s)"));
+    controls_.open_action = file->addAction(QStringLiteral("Open(&O)"));
+    controls_.save_as_action = file->addAction(QStringLiteral("SaveAs(&s)"));
     file->addSeparator();
-    controls_.FormCancel = file->addAction(QStringLiteral("Exit(&E)"));
-    controls_.FormCancel->setCheckable(true);
+    controls_.exit_action = file->addAction(QStringLiteral("Exit(&E)"));
+    controls_.exit_action->setCheckable(true);
 
     build_edit_menu(bar->addMenu(QStringLiteral("Edit(&E)")));
 
@@ -152,15 +152,15 @@ void MainWindow::build_menus()
 
     QMenu* program = bar->addMenu(QStringLiteral("Program(&P)"));
     program->addSeparator();
-    controls_.WriteChn = program->addAction(QStringLiteral("Read(&R)"));
+    controls_.read_action = program->addAction(QStringLiteral("Read(&R)"));
     program->addSeparator();
-    controls_.StartWrite = program->addAction(QStringLiteral("Write&W)"));
+    controls_.write_action = program->addAction(QStringLiteral("Write&W)"));
     program->addSeparator();
     controls_.engineering = program->addAction(QStringLiteral("Engineering model"));
     program->addSeparator();
     controls_.test = program->addAction(QStringLiteral("TEST model"));
     program->addSeparator();
-    controls_.WriteID = program->addAction(QStringLiteral("Write ID"));
+    controls_.write_id_action = program->addAction(QStringLiteral("Write ID"));
     build_list_and_check_entries(file, program);
 
     // Items that only carry a check mark do nothing when chosen.
@@ -171,30 +171,30 @@ void MainWindow::build_menus()
 void MainWindow::wire_commands()
 {
     const MainWindowControls& c = controls_;
-    connect(c.Command5, &QPushButton::clicked, this, &MainWindow::open_file);
-    connect(c.MenuFileOpen, &QAction::triggered, this, &MainWindow::open_file);
-    connect(c.Command6, &QPushButton::clicked, this, &MainWindow::save_file);
-    connect(c.MenuSave, &QAction::triggered, this, &MainWindow::save_file);
-    connect(c.FormCancel, &QAction::triggered, this, &MainWindow::request_exit);
-    connect(c.Command1, &QPushButton::clicked, this, &MainWindow::write_radio);
-    connect(c.StartWrite, &QAction::triggered, this, &MainWindow::write_radio);
-    connect(c.Command2, &QPushButton::clicked, this, &MainWindow::read_radio);
-    connect(c.WriteChn, &QAction::triggered, this, &MainWindow::read_radio);
-    connect(c.Command9, &QPushButton::clicked, this, [this] { fill_frequencies(CodeColumn::Rx); });
-    connect(c.Command10, &QPushButton::clicked, this, [this] { fill_frequencies(CodeColumn::Tx); });
+    connect(c.open_button, &QPushButton::clicked, this, &MainWindow::open_file);
+    connect(c.open_action, &QAction::triggered, this, &MainWindow::open_file);
+    connect(c.save_as_button, &QPushButton::clicked, this, &MainWindow::save_file);
+    connect(c.save_as_action, &QAction::triggered, this, &MainWindow::save_file);
+    connect(c.exit_action, &QAction::triggered, this, &MainWindow::request_exit);
+    connect(c.write_button, &QPushButton::clicked, this, &MainWindow::write_radio);
+    connect(c.write_action, &QAction::triggered, this, &MainWindow::write_radio);
+    connect(c.read_button, &QPushButton::clicked, this, &MainWindow::read_radio);
+    connect(c.read_action, &QAction::triggered, this, &MainWindow::read_radio);
+    connect(c.rx_fill_button, &QPushButton::clicked, this, [this] { fill_frequencies(Side::Rx); });
+    connect(c.tx_fill_button, &QPushButton::clicked, this, [this] { fill_frequencies(Side::Tx); });
     const std::pair<QAction*, ServiceWindowKind> services[] = {
         {c.engineering, ServiceWindowKind::Engineering},
         {c.test, ServiceWindowKind::Test},
-        {c.WriteID, ServiceWindowKind::WriteId}};
+        {c.write_id_action, ServiceWindowKind::WriteId}};
     for (const auto& [action, kind] : services)
         connect(action, &QAction::triggered, this, [this, kind] { open_service_window(kind); });
 
-    connect(c.Combo1, &ListChooser::picked, this, [this](const QString& text) {
+    connect(c.region_chooser, &ListChooser::picked, this, [this](const QString& text) {
         history_->edit(tr("Region"), [&] { plan_.pick_region(text); });
-        grid_->set_tab_stops(CodeColumn::Rx, true);
-        grid_->set_tab_stops(CodeColumn::Tx, true);
+        grid_->set_tab_stops(Side::Rx, true);
+        grid_->set_tab_stops(Side::Tx, true);
     });
-    connect(c.Combo4, &ListChooser::picked, this, [this](const QString& text) {
+    connect(c.model_chooser, &ListChooser::picked, this, [this](const QString& text) {
         history_->edit(tr("Model"), [&] {
             plan_.set_radio_setting(&RadioSettings::model, text);
             plan_.switch_model();
@@ -202,9 +202,9 @@ void MainWindow::wire_commands()
     });
     // Tx enable, busy-channel lock and FSK are only read when the settings go out.
     const std::pair<ListChooser*, QString RadioSettings::*> settings[] = {
-        {c.Combo5, &RadioSettings::tx_enable},
-        {c.Combo6, &RadioSettings::busy_lock},
-        {c.Combo7, &RadioSettings::fsk}};
+        {c.tx_enable_chooser, &RadioSettings::tx_enable},
+        {c.busy_lock_chooser, &RadioSettings::busy_lock},
+        {c.fsk_chooser, &RadioSettings::fsk}};
     for (const auto& [chooser, field] : settings)
         connect(chooser, &ListChooser::picked, this, [this, field](const QString& text) {
             history_->edit(tr("Setting"), [&] { plan_.set_radio_setting(field, text); });
@@ -216,7 +216,7 @@ void MainWindow::wire_commands()
         connect(chooser, &ListChooser::picked, this, [this, set](const QString& text) {
             history_->edit(tr("Channel Edit"), [&] {
                 (plan_.*set)(text);
-                plan_.on_combo2_choice();
+                plan_.refresh_after_choice();
             });
         });
     connect(grid_, &ChannelGrid::paste_refused, this,

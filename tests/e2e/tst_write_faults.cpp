@@ -73,8 +73,8 @@ private slots:
         if (!expected.radio.cut_short && !expected.radio.bad_checksum)
             verify_radio_channels(f, expected.channels);
         // The window is back in every case.
-        QVERIFY(f.host.timers[HostTimer::Timer1].enabled);
-        QVERIFY(f.host.timers[HostTimer::Timer2].enabled);
+        QVERIFY(f.host.timers[HostTimer::PortStatusRefresh].enabled);
+        QVERIFY(f.host.timers[HostTimer::Splash].enabled);
     }
 
     // A closed port: the transmit path says so at each settings attempt, then
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(f.host.message_texts(), QStringList{"Write OK"});
     }
 
-    // Closing the progress window gives the buttons back and stops Timer3; the
+    // Closing the progress window gives the buttons back and stops the reply timer; the
     // wait in progress ends at once, and the write says it was cancelled and
     // that the radio may hold a partial plan, not that the radio failed.
     void progress_window_closed_mid_wait()

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!b.link->busy());
         QVERIFY(b.host.buttons_enabled);
         QVERIFY(!b.host.progress_shown);
-        QCOMPARE(b.host.timers[HostTimer::Timer1], (test::RecordingHost::TimerState{true, kPortStatusDelay}));
+        QCOMPARE(b.host.timers[HostTimer::PortStatusRefresh], (test::RecordingHost::TimerState{true, kPortStatusDelay}));
     }
 
     // A cancel() with nothing running leaves nothing behind: the next operation runs whole.

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(b.port->input, QByteArray());
     }
 
-    // The receive event stops Timer3; only the end of a frame (or a dropped
+    // The receive event stops the reply timer; only the end of a frame (or a dropped
     // byte) starts it again. A reply that takes longer than the interval to
     // come in whole is still the reply: no attempt is made meanwhile.
     void reply_timer_suspended_mid_frame()
@@ -215,8 +215,8 @@ private slots:
         QCOMPARE(b.port->written.size(), 3 * 9);
         QCOMPARE(b.port->written.at(0), 'X');
         QCOMPARE(b.port->written, b.port->written.left(9).repeated(3));
-        QVERIFY(b.host.timers[HostTimer::Timer1].enabled);
-        QVERIFY(b.host.timers[HostTimer::Timer2].enabled);
+        QVERIFY(b.host.timers[HostTimer::PortStatusRefresh].enabled);
+        QVERIFY(b.host.timers[HostTimer::Splash].enabled);
         QVERIFY(!b.host.progress_shown);
         QVERIFY(!b.host.progress_visible);
         QCOMPARE(b.host.status_texts, (QStringList{"", "Writing......", "", "Transmission Error", "", "COM"}));
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(!b.link->busy());
     }
 
-    // A reply that stops part-way keeps Timer3 stopped; the wait still ends,
+    // A reply that stops part-way keeps the reply timer stopped; the wait still ends,
     // counted as a time-out like any other.
     void reply_cut_off_mid_frame_ends_in_bounded_time()
     {
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(b.port->written.size(), 18);
     }
 
-    // Noise that keeps arriving re-arms Timer3 again and again; the watchdog ends the wait.
+    // Noise that keeps arriving re-arms the reply timer again and again; the watchdog ends the wait.
     void endless_noise_ends_in_bounded_time()
     {
         Bench b;
@@ -400,7 +400,7 @@ private slots:
         b.link->progress_window_closed();
         QVERIFY(b.host.buttons_enabled);
         QCOMPARE(b.host.progress_value, 0);
-        QCOMPARE(b.host.timers[HostTimer::Timer1], (RecordingHost::TimerState{true, 1000}));
+        QCOMPARE(b.host.timers[HostTimer::PortStatusRefresh], (RecordingHost::TimerState{true, 1000}));
         QVERIFY(b.host.messages.isEmpty());
     }
 };

@@ -13,14 +13,14 @@ private slots:
     void opening_a_tx_chooser_commits_the_other_tx_choosers_only()
     {
         ChannelPlan plan;
-        plan.open_code_chooser(CodeColumn::Tx, 3);
+        plan.open_code_chooser(Side::Tx, 3);
         plan.set_tx_chooser_text(3, QStringLiteral("67.0"));
-        plan.on_combo2_choice();
-        plan.open_code_chooser(CodeColumn::Rx, 7);
+        plan.refresh_after_choice();
+        plan.open_code_chooser(Side::Rx, 7);
         plan.on_rx_chooser_text_changed(7, QStringLiteral("D023"));
         QCOMPARE(plan.rows[3].tx_code, QStringLiteral("OFF"));   // picked, not yet committed
 
-        plan.open_code_chooser(CodeColumn::Tx, 5);
+        plan.open_code_chooser(Side::Tx, 5);
         QCOMPARE(plan.rows[3].tx_code, QStringLiteral("67.0"));
         QVERIFY(!plan.rows[3].tx_chooser.open);
         QCOMPARE(plan.rows[5].tx_chooser, (CodeChooser{true, QStringLiteral("OFF")}));
@@ -31,11 +31,11 @@ private slots:
     void opening_an_rx_chooser_commits_the_other_rx_choosers_only()
     {
         ChannelPlan plan;
-        plan.open_code_chooser(CodeColumn::Tx, 4);
+        plan.open_code_chooser(Side::Tx, 4);
         plan.set_tx_chooser_text(4, QStringLiteral("71.9"));
-        plan.open_code_chooser(CodeColumn::Rx, 4);   // same row: both open at once
+        plan.open_code_chooser(Side::Rx, 4);   // same row: both open at once
         plan.on_rx_chooser_text_changed(4, QStringLiteral("D999"));
-        plan.open_code_chooser(CodeColumn::Rx, 6);
+        plan.open_code_chooser(Side::Rx, 6);
         QCOMPARE(plan.rows[4].rx_code, QStringLiteral("D999"));   // typed codes are kept
         QVERIFY(!plan.rows[4].rx_chooser.open);
         QCOMPARE(plan.rows[4].tx_chooser, (CodeChooser{true, QStringLiteral("71.9")}));
@@ -48,8 +48,8 @@ private slots:
         ChannelPlan plan;
         plan.rows[2].tx_code = QStringLiteral("D025");
         plan.rows[2].rx_code = QStringLiteral("88.5");
-        plan.open_code_chooser(CodeColumn::Tx, 2);
-        plan.open_code_chooser(CodeColumn::Rx, 2);
+        plan.open_code_chooser(Side::Tx, 2);
+        plan.open_code_chooser(Side::Rx, 2);
         QCOMPARE(plan.rows[2].tx_chooser.text, QStringLiteral("D025"));
         QCOMPARE(plan.rows[2].rx_chooser.text, QStringLiteral("88.5"));
     }
@@ -57,9 +57,9 @@ private slots:
     void reset_text_commits_both_columns()
     {
         ChannelPlan plan;
-        plan.open_code_chooser(CodeColumn::Rx, 0);
+        plan.open_code_chooser(Side::Rx, 0);
         plan.on_rx_chooser_text_changed(0, QStringLiteral("D999"));
-        plan.open_code_chooser(CodeColumn::Tx, 24);
+        plan.open_code_chooser(Side::Tx, 24);
         plan.set_tx_chooser_text(24, QStringLiteral("254.1"));
         plan.RESET_TEXT();
         QCOMPARE(plan.rows[0].rx_code, QStringLiteral("D999"));
@@ -87,7 +87,7 @@ private slots:
         plan.rows[1].rx_freq = QStringLiteral("450.003");
         plan.rows[1].tx_freq = QStringLiteral("450.1");
         plan.channel_count = QStringLiteral("12");   // typed, no event yet
-        plan.open_code_chooser(rx_opening ? CodeColumn::Rx : CodeColumn::Tx, 0);
+        plan.open_code_chooser(rx_opening ? Side::Rx : Side::Tx, 0);
         QCOMPARE(plan.rows[1].rx_freq, rx_after);
         QCOMPARE(plan.rows[1].tx_freq, tx_after);
         QCOMPARE(plan.rows[12].enabled, row_12_enabled);
@@ -99,7 +99,7 @@ private slots:
         plan.RESET_FER();
         const ChannelPlan refreshed = plan;
         plan.channel_count = QStringLiteral("14");
-        plan.on_combo2_choice();
+        plan.refresh_after_choice();
         for (int i = 0; i < kRowCount; ++i) {
             QCOMPARE(plan.rows[i].enabled, i < 14);
             QCOMPARE(plan.rows[i].rx_freq, refreshed.rows[i].rx_freq);
@@ -112,9 +112,9 @@ private slots:
         ChannelPlan plan;
         plan.rows[0].tx_freq = QStringLiteral("abc");
         plan.rows[3].tx_freq = QStringLiteral("450.003");
-        plan.on_combo2_choice();
+        plan.refresh_after_choice();
         plan.on_rx_chooser_text_changed(2, QStringLiteral("67.0"));
-        plan.open_code_chooser(CodeColumn::Rx, 2);
+        plan.open_code_chooser(Side::Rx, 2);
         QCOMPARE(plan.rows[0].tx_freq, QStringLiteral("abc"));
         QCOMPARE(plan.rows[3].tx_freq, QStringLiteral("450.00300"));   // formatted on opening, not moved
     }
@@ -123,8 +123,8 @@ private slots:
     {
         ChannelPlan plan;
         const ChannelPlan before = plan;
-        plan.open_code_chooser(CodeColumn::Tx, 25);
-        plan.open_code_chooser(CodeColumn::Rx, -1);
+        plan.open_code_chooser(Side::Tx, 25);
+        plan.open_code_chooser(Side::Rx, -1);
         plan.set_tx_chooser_text(99, QStringLiteral("67.0"));
         plan.on_rx_chooser_text_changed(25, QStringLiteral("67.0"));
         plan.toggle_bandwidth(-3);
@@ -175,7 +175,7 @@ private slots:
         (rx ? plan.rows[0].rx_freq : plan.rows[0].tx_freq) = first;
         plan.freq_step = step;
         const ChannelPlan before = plan;
-        QVERIFY(plan.fill_frequencies(rx ? CodeColumn::Rx : CodeColumn::Tx));
+        QVERIFY(plan.fill_frequencies(rx ? Side::Rx : Side::Tx));
         for (int i = 0; i < kRowCount; ++i) {
             const ChannelRow& row = plan.rows[i];
             const QString filled = rx ? row.rx_freq : row.tx_freq;
@@ -208,7 +208,7 @@ private slots:
         plan.rows[0].tx_freq = first;
         plan.freq_step = step;
         const ChannelPlan before = plan;
-        QVERIFY(!plan.fill_frequencies(CodeColumn::Tx));
+        QVERIFY(!plan.fill_frequencies(Side::Tx));
         QCOMPARE(plan, before);
     }
 

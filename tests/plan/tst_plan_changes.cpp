@@ -49,9 +49,9 @@ private slots:
             p.set_row_text(4, &ChannelRow::tx_freq, QStringLiteral("abc"));
         }) << Rows{{4, 4}} << 0;
         QTest::newRow("Tx chooser opened") << Op([](ChannelPlan& p) {
-            p.open_code_chooser(CodeColumn::Tx, 9);
+            p.open_code_chooser(Side::Tx, 9);
         }) << all << 0;
-        QTest::newRow("fill") << Op([](ChannelPlan& p) { p.fill_frequencies(CodeColumn::Rx); })
+        QTest::newRow("fill") << Op([](ChannelPlan& p) { p.fill_frequencies(Side::Rx); })
                               << all << 0;
         // 26 refreshes inside, one announcement outside.
         QTest::newRow("model switch") << Op([](ChannelPlan& p) {
@@ -63,11 +63,11 @@ private slots:
         }) << all << 1;
         QTest::newRow("channel count") << Op([](ChannelPlan& p) {
             p.set_channel_count(QStringLiteral("5"));
-            p.on_combo2_choice();
+            p.refresh_after_choice();
         }) << all << 2;
         QTest::newRow("a fill that is refused") << Op([](ChannelPlan& p) {
             p.freq_step = QStringLiteral("x");
-            p.fill_frequencies(CodeColumn::Tx);
+            p.fill_frequencies(Side::Tx);
         }) << Rows{} << 0;
     }
 

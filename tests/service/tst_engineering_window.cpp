@@ -29,8 +29,8 @@ int scroll_value(QWidget& window, const char* name)
 
 bool timer1_armed(const RecordingHost& host)
 {
-    const auto timer1 = host.timers.at(HostTimer::Timer1);
-    return timer1.enabled && timer1.interval == 1000;
+    const auto port_status_timer = host.timers.at(HostTimer::PortStatusRefresh);
+    return port_status_timer.enabled && port_status_timer.interval == 1000;
 }
 
 }  // namespace

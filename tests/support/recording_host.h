@@ -112,9 +112,9 @@ public:
 
     bool buttons_enabled = true;
     QList<bool> button_changes;
-    // Timer1 dormant (interval 0) and Timer2 at 2000 ms, both enabled, as at start-up.
-    std::map<HostTimer, TimerState> timers{{HostTimer::Timer1, {true, 0}},
-                                           {HostTimer::Timer2, {true, 2000}}};
+    // PortStatusRefresh dormant (interval 0) and Splash at 2000 ms, both enabled, as at start-up.
+    std::map<HostTimer, TimerState> timers{{HostTimer::PortStatusRefresh, {true, 0}},
+                                           {HostTimer::Splash, {true, 2000}}};
 
     bool progress_shown = false;
     int progress_full_scale = 0;

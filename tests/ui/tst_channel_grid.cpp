@@ -99,7 +99,7 @@ void ChannelGridTest::enter_moves_on_as_tab_does()
     QTest::keyClick(editor, Qt::Key_Tab);
     QTRY_VERIFY(!editor->hasFocus());
     // Tab from the chooser before the grid comes in at the first Rx frequency.
-    ListChooser* fsk = f.w().controls().Combo7;
+    ListChooser* fsk = f.w().controls().fsk_chooser;
     fsk->setFocus();
     QTRY_VERIFY(fsk->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -143,7 +143,7 @@ void ChannelGridTest::code_choosers_across_rows_and_columns()
     ChannelPlan& plan = f.w().plan();
 
     click_cell(grid, 3, GridColumn::TxCode);
-    ListChooser* tx3 = grid->chooser(3, CodeColumn::Tx);
+    ListChooser* tx3 = grid->chooser(3, Side::Tx);
     QVERIFY(tx3 && tx3->isVisible());
     QCOMPARE(QRect(tx3->mapTo(grid, QPoint()), tx3->size()), grid->cell_rect(3, GridColumn::TxCode));
     QCOMPARE(tx3->count(), 100);
@@ -158,7 +158,7 @@ void ChannelGridTest::code_choosers_across_rows_and_columns()
     QCOMPARE(tx3->currentText(), QStringLiteral("D023"));
 
     click_cell(grid, 7, GridColumn::RxCode);
-    ListChooser* rx7 = grid->chooser(7, CodeColumn::Rx);
+    ListChooser* rx7 = grid->chooser(7, Side::Rx);
     QVERIFY(rx7 && rx7->isVisible());
     pick(rx7, QStringLiteral("67.0"));
 
@@ -167,14 +167,14 @@ void ChannelGridTest::code_choosers_across_rows_and_columns()
     QVERIFY(!tx3->isVisible());
     QCOMPARE(grid->cell_text(3, GridColumn::TxCode), QStringLiteral("D023"));
     QCOMPARE(plan.rows[3].tx_code, QStringLiteral("D023"));
-    QVERIFY(grid->chooser(5, CodeColumn::Tx)->isVisible());
+    QVERIFY(grid->chooser(5, Side::Tx)->isVisible());
     QVERIFY(rx7->isVisible());
     QCOMPARE(plan.rows[7].rx_code, QStringLiteral("OFF"));
 
     // A click in a frequency cell commits every open chooser.
     click_cell(grid, 0, GridColumn::TxFrequency);
     QVERIFY(!rx7->isVisible());
-    QVERIFY(!grid->chooser(5, CodeColumn::Tx)->isVisible());
+    QVERIFY(!grid->chooser(5, Side::Tx)->isVisible());
     QCOMPARE(grid->cell_text(7, GridColumn::RxCode), QStringLiteral("67.0"));
     QCOMPARE(plan.rows[7].rx_code, QStringLiteral("67.0"));
     QCOMPARE(plan.rows[5].tx_code, QStringLiteral("OFF"));
@@ -196,7 +196,7 @@ void ChannelGridTest::rx_chooser_typing_runs_the_refresh()
     QTest::keyClicks(rx, QStringLiteral("450.00300"));
 
     click_cell(grid, 9, GridColumn::RxCode);
-    ListChooser* chooser = grid->chooser(9, CodeColumn::Rx);
+    ListChooser* chooser = grid->chooser(9, Side::Rx);
     chooser->lineEdit()->selectAll();
     QTest::keyClicks(chooser->lineEdit(), QStringLiteral("D999"));
     QCOMPARE(chooser->currentText(), QStringLiteral("D999"));
@@ -214,19 +214,19 @@ void ChannelGridTest::model_switch_changes_the_offered_list()
     WindowFixture f;
     ChannelGrid* grid = f.w().grid();
     click_cell(grid, 2, GridColumn::TxCode);
-    pick(grid->chooser(2, CodeColumn::Tx), QStringLiteral("D023"));
+    pick(grid->chooser(2, Side::Tx), QStringLiteral("D023"));
     click_cell(grid, 0, GridColumn::RxFrequency);
     QCOMPARE(f.w().plan().rows[2].tx_code, QStringLiteral("D023"));
 
-    pick(f.w().controls().Combo4, QStringLiteral("2:Professional"));
+    pick(f.w().controls().model_chooser, QStringLiteral("2:Professional"));
     // Every code is back to "OFF" and the choosers offer the Professional list.
     QCOMPARE(grid->cell_text(2, GridColumn::TxCode), QStringLiteral("OFF"));
     click_cell(grid, 9, GridColumn::TxCode);
-    ListChooser* tx9 = grid->chooser(9, CodeColumn::Tx);
+    ListChooser* tx9 = grid->chooser(9, Side::Tx);
     QCOMPARE(tx9->count(), 266);
     QCOMPARE(tx9->itemText(161), QStringLiteral("I023"));
 
-    pick(f.w().controls().Combo4, QStringLiteral("1:Normal"));
+    pick(f.w().controls().model_chooser, QStringLiteral("1:Normal"));
     QVERIFY(!tx9->isVisible());   // the switch closed it
     click_cell(grid, 9, GridColumn::TxCode);
     QCOMPARE(tx9->count(), 100);
@@ -261,7 +261,7 @@ void ChannelGridTest::fill_buttons()
     ChannelGrid* grid = w.grid();
     const MainWindowControls& c = w.controls();
 
-    QTest::mouseClick(c.Command9, Qt::LeftButton);
+    QTest::mouseClick(c.rx_fill_button, Qt::LeftButton);
     QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("450.12500"));
     QCOMPARE(grid->cell_text(1, GridColumn::RxFrequency), QStringLiteral("450.22500"));
     QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("452.52500"));
@@ -269,12 +269,12 @@ void ChannelGridTest::fill_buttons()
 
     pick(c.freq_step, QStringLiteral("900"));
     QCOMPARE(w.plan().freq_step, QStringLiteral("900"));
-    QTest::mouseClick(c.Command9, Qt::LeftButton);
+    QTest::mouseClick(c.rx_fill_button, Qt::LeftButton);
     QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("471.72500"));
 
     // "Tx" fills the Tx column from its own first row, also beyond the channel count.
     pick(c.channel_count, QStringLiteral("5"));
-    QTest::mouseClick(c.Command10, Qt::LeftButton);
+    QTest::mouseClick(c.tx_fill_button, Qt::LeftButton);
     QCOMPARE(grid->cell_text(24, GridColumn::TxFrequency), QStringLiteral("471.72500"));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
@@ -287,7 +287,7 @@ void ChannelGridTest::fill_with_a_first_frequency_that_is_no_number()
     first->selectAll();
     QTest::keyClicks(first, QStringLiteral("abc"));
     const ChannelPlan before = w.plan();
-    QTest::mouseClick(w.controls().Command10, Qt::LeftButton);
+    QTest::mouseClick(w.controls().tx_fill_button, Qt::LeftButton);
     QCOMPARE(w.plan(), before);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.first().caption, QStringLiteral("NOTE"));
@@ -307,7 +307,7 @@ void ChannelGridTest::channel_count_enables_rows()
     }
     // A disabled row's cells take no clicks.
     click_cell(grid, 12, GridColumn::TxCode);
-    QVERIFY(!grid->chooser(12, CodeColumn::Tx));
+    QVERIFY(!grid->chooser(12, Side::Tx));
     click_cell(grid, 12, GridColumn::Bandwidth);
     QCOMPARE(w.plan().rows[12].bandwidth, QStringLiteral("narrow"));
 
@@ -322,7 +322,7 @@ void ChannelGridTest::region_preset()
     ChannelGrid* grid = w.grid();
     // Channel 23 is wide before; rows beyond the preset keep what they hold.
     click_cell(grid, 22, GridColumn::Bandwidth);
-    pick(w.controls().Combo1, QStringLiteral("1:USA"));
+    pick(w.controls().region_chooser, QStringLiteral("1:USA"));
     QCOMPARE(w.windowTitle(), QStringLiteral("USA"));
     QCOMPARE(w.controls().channel_count->currentText(), QStringLiteral("22"));
     QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("462.56250"));
@@ -331,7 +331,7 @@ void ChannelGridTest::region_preset()
     QVERIFY(grid->row_enabled(21));
     QVERIFY(!grid->row_enabled(22));
 
-    pick(w.controls().Combo1, QStringLiteral("4:custom"));
+    pick(w.controls().region_chooser, QStringLiteral("4:custom"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Custom"));
     QCOMPARE(grid->cell_text(24, GridColumn::RxFrequency), QStringLiteral("412.12500"));
     QVERIFY(grid->row_enabled(24));
@@ -344,19 +344,19 @@ void ChannelGridTest::tab_stops()
     MainWindow& w = f.w();
     ChannelGrid* grid = w.grid();
     auto in_tab_order = [grid](int, GridColumn column) {
-        return grid->tab_stops(column == GridColumn::RxFrequency ? CodeColumn::Rx : CodeColumn::Tx);
+        return grid->tab_stops(column == GridColumn::RxFrequency ? Side::Rx : Side::Tx);
     };
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
     QVERIFY(in_tab_order(4, GridColumn::TxFrequency));
 
-    grid->set_tab_stops(CodeColumn::Rx, false);
-    grid->set_tab_stops(CodeColumn::Tx, false);
+    grid->set_tab_stops(Side::Rx, false);
+    grid->set_tab_stops(Side::Tx, false);
     // A click in a Tx frequency cell puts back the Rx column only.
     click_cell(grid, 4, GridColumn::TxFrequency);
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
     QVERIFY(!in_tab_order(4, GridColumn::TxFrequency));
 
-    grid->set_tab_stops(CodeColumn::Rx, false);
+    grid->set_tab_stops(Side::Rx, false);
     double_click_cell(grid, 4, GridColumn::RxFrequency);
     QVERIFY(in_tab_order(4, GridColumn::RxFrequency));
 
@@ -367,8 +367,8 @@ void ChannelGridTest::tab_stops()
     QTest::mouseDClick(&w, Qt::LeftButton, {}, corner);
     QVERIFY(in_tab_order(4, GridColumn::TxFrequency));
 
-    grid->set_tab_stops(CodeColumn::Tx, false);
-    pick(w.controls().Combo1, QStringLiteral("2:CHINA"));
+    grid->set_tab_stops(Side::Tx, false);
+    pick(w.controls().region_chooser, QStringLiteral("2:CHINA"));
     QVERIFY(in_tab_order(4, GridColumn::TxFrequency));
 }
 

@@ -31,7 +31,7 @@ QByteArray read_all(const QString& path)
 
 bool frequency_tab_stops(ChannelGrid* grid)
 {
-    return grid->tab_stops(CodeColumn::Rx) || grid->tab_stops(CodeColumn::Tx);
+    return grid->tab_stops(Side::Rx) || grid->tab_stops(Side::Tx);
 }
 
 }  // namespace
@@ -64,11 +64,11 @@ void FileCommandsTest::save_writes_the_default_plan()
     f.dialogs.file_names = {path};
     bool timers_stopped = false;
     f.dialogs.on_file_request = [&](const ScriptedDialogs::FileRequest&) {
-        timers_stopped = !w.timer1().enabled() && !w.timer2().enabled();
+        timers_stopped = !w.port_status_timer().enabled() && !w.splash_timer().enabled();
     };
-    QTest::mouseClick(w.controls().Command6, Qt::LeftButton);
+    QTest::mouseClick(w.controls().save_as_button, Qt::LeftButton);
     QVERIFY(timers_stopped);
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
     QCOMPARE(f.dialogs.file_requests.size(), 1);
     QVERIFY(f.dialogs.file_requests[0].save);
     QCOMPARE(f.dialogs.file_requests[0].filter, QStringLiteral("xTxt(*.txt)"));
@@ -97,13 +97,13 @@ void FileCommandsTest::save_and_open_round_trip()
     const MainWindowControls& c = w.controls();
 
     // A plan unlike the default one, made through the window.
-    pick(c.Combo4, QStringLiteral("2:Professional"));
+    pick(c.model_chooser, QStringLiteral("2:Professional"));
     click_cell(grid, 4, GridColumn::TxCode);
-    pick(grid->chooser(4, CodeColumn::Tx), QStringLiteral("I023"));
+    pick(grid->chooser(4, Side::Tx), QStringLiteral("I023"));
     click_cell(grid, 6, GridColumn::Bandwidth);
     pick(c.channel_count, QStringLiteral("14"));
-    pick(c.Combo6, QStringLiteral("ON"));
-    pick(c.Combo5, QStringLiteral("Disable"));
+    pick(c.busy_lock_chooser, QStringLiteral("ON"));
+    pick(c.tx_enable_chooser, QStringLiteral("Disable"));
     pick(c.freq_step, QStringLiteral("300"));
     GridCell* rx = type_in(grid, 2, GridColumn::RxFrequency);
     rx->selectAll();
@@ -111,21 +111,21 @@ void FileCommandsTest::save_and_open_round_trip()
 
     const QString path = dir_->filePath(QStringLiteral("plan.txt"));
     f.dialogs.file_names = {path};
-    w.controls().MenuSave->trigger();
+    w.controls().save_as_action->trigger();
     // The save committed the open chooser before writing.
     QCOMPARE(w.plan().rows[4].tx_code, QStringLiteral("I023"));
     const ChannelPlan saved = w.plan();
     QVERIFY(QFile::exists(path));
 
     // Something else entirely, then the file back.
-    pick(c.Combo1, QStringLiteral("3:Taiwan"));
-    pick(c.Combo4, QStringLiteral("1:Normal"));
-    pick(c.Combo6, QStringLiteral("OFF"));
+    pick(c.region_chooser, QStringLiteral("3:Taiwan"));
+    pick(c.model_chooser, QStringLiteral("1:Normal"));
+    pick(c.busy_lock_chooser, QStringLiteral("OFF"));
     QVERIFY(!(w.plan().rows == saved.rows));
 
-    grid->set_tab_stops(CodeColumn::Rx, true);
+    grid->set_tab_stops(Side::Rx, true);
     f.dialogs.file_names = {path};
-    QTest::mouseClick(c.Command5, Qt::LeftButton);
+    QTest::mouseClick(c.open_button, Qt::LeftButton);
     QCOMPARE(f.dialogs.file_requests.last().initial_name, path);   // the name kept from the save
     QVERIFY(!f.dialogs.file_requests.last().save);
     QVERIFY(f.dialogs.messages.isEmpty());
@@ -138,16 +138,16 @@ void FileCommandsTest::save_and_open_round_trip()
     QCOMPARE(loaded.settings.busy_lock, QStringLiteral("ON"));
     QCOMPARE(loaded.settings.tx_enable, QStringLiteral("Disable"));
     // Loading applies no preset: the region text changes, the caption stays.
-    QCOMPARE(c.Combo1->currentText(), QStringLiteral("4:custom"));
+    QCOMPARE(c.region_chooser->currentText(), QStringLiteral("4:custom"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Taiwan"));
-    QCOMPARE(c.Combo4->currentText(), QStringLiteral("2:Professional"));
+    QCOMPARE(c.model_chooser->currentText(), QStringLiteral("2:Professional"));
     QCOMPARE(c.channel_count->currentText(), QStringLiteral("14"));
     QCOMPARE(grid->cell_text(4, GridColumn::TxCode), QStringLiteral("I023"));
     QCOMPARE(grid->cell_text(2, GridColumn::RxFrequency), QStringLiteral("455.00625"));
     QVERIFY(grid->row_enabled(13));
     QVERIFY(!grid->row_enabled(14));
     QVERIFY(!frequency_tab_stops(grid));
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
 }
 
 void FileCommandsTest::cancelled_dialogs()
@@ -159,13 +159,13 @@ void FileCommandsTest::cancelled_dialogs()
     w.save_file();
 
     // A cancelled open loads nothing, forgets the kept name and leaves the tab stops.
-    w.grid()->set_tab_stops(CodeColumn::Rx, true);
+    w.grid()->set_tab_stops(Side::Rx, true);
     const ChannelPlan before = w.plan();
     w.open_file();
     QCOMPARE(f.dialogs.file_requests.last().initial_name, path);
     QCOMPARE(w.plan(), before);
-    QVERIFY(w.grid()->tab_stops(CodeColumn::Rx));
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.grid()->tab_stops(Side::Rx));
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
     w.open_file();
     QCOMPARE(f.dialogs.file_requests.last().initial_name, QString());
 
@@ -191,7 +191,7 @@ void FileCommandsTest::failed_save_keeps_everything()
     QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be saved")));
     QCOMPARE(w.plan(), before);
     QVERIFY(!QFile::exists(path));
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
 }
 
 void FileCommandsTest::failed_open_keeps_the_plan()
@@ -207,7 +207,7 @@ void FileCommandsTest::failed_open_keeps_the_plan()
     QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be opened")));
     QCOMPARE(w.plan(), before);
     QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
 }
 
 void FileCommandsTest::open_warns_about_an_incomplete_file_data()
@@ -247,7 +247,7 @@ void FileCommandsTest::open_warns_about_an_incomplete_file()
     QCOMPARE(w.plan(), expected);
     QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
     QVERIFY(!frequency_tab_stops(w.grid()));
-    QVERIFY(w.timer1().enabled() && w.timer2().enabled());
+    QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
     // Then the warning.
     QCOMPARE(f.dialogs.message_texts(),
              QStringList{"The file \"" + QDir::toNativeSeparators(path) + "\" is not a complete channel file: " + fault});

@@ -45,25 +45,25 @@ void GridEditingTest::each_edit_is_one_step_data()
     });
     QTest::newRow("opening a code chooser and picking") << Action([](WindowFixture& f) {
         click_cell(f.w().grid(), 4, GridColumn::TxCode);
-        pick(f.w().grid()->chooser(4, CodeColumn::Tx), QStringLiteral("D023"));
+        pick(f.w().grid()->chooser(4, Side::Tx), QStringLiteral("D023"));
     });
     QTest::newRow("bandwidth toggle") << Action([](WindowFixture& f) {
         click_cell(f.w().grid(), 8, GridColumn::Bandwidth);
     });
     QTest::newRow("fill button") << Action([](WindowFixture& f) {
-        QTest::mouseClick(f.w().controls().Command9, Qt::LeftButton);
+        QTest::mouseClick(f.w().controls().rx_fill_button, Qt::LeftButton);
     });
     QTest::newRow("region preset") << Action([](WindowFixture& f) {
-        pick(f.w().controls().Combo1, QStringLiteral("2:CHINA"));
+        pick(f.w().controls().region_chooser, QStringLiteral("2:CHINA"));
     });
     QTest::newRow("model switch") << Action([](WindowFixture& f) {
-        pick(f.w().controls().Combo4, QStringLiteral("2:Professional"));
+        pick(f.w().controls().model_chooser, QStringLiteral("2:Professional"));
     });
     QTest::newRow("channel count") << Action([](WindowFixture& f) {
         pick(f.w().controls().channel_count, QStringLiteral("7"));
     });
     QTest::newRow("a setting") << Action([](WindowFixture& f) {
-        pick(f.w().controls().Combo7, QStringLiteral("ON"));
+        pick(f.w().controls().fsk_chooser, QStringLiteral("ON"));
     });
 }
 
@@ -82,14 +82,14 @@ void GridEditingTest::each_edit_is_one_step()
     QCOMPARE(w.plan(), before);
     // The window shows what the plan holds again.
     QCOMPARE(w.controls().channel_count->currentText(), before.channel_count);
-    QCOMPARE(w.controls().Combo4->currentText(), before.settings.model);
+    QCOMPARE(w.controls().model_chooser->currentText(), before.settings.model);
     for (int row = 0; row < kRowCount; ++row) {
         QCOMPARE(w.grid()->cell_text(row, GridColumn::TxFrequency), before.rows[row].tx_freq);
         QCOMPARE(w.grid()->row_enabled(row), before.rows[row].enabled);
     }
     w.controls().redo->trigger();
     QCOMPARE(w.plan(), after);
-    QCOMPARE(w.controls().Combo1->currentText(), after.settings.region_text);
+    QCOMPARE(w.controls().region_chooser->currentText(), after.settings.region_text);
 }
 
 void GridEditingTest::shortcuts_and_open_clear()
@@ -120,7 +120,7 @@ void GridEditingTest::shortcuts_and_open_clear()
     ChannelPlan saved;
     QVERIFY(save_channel_file(path, saved).ok);
     f.dialogs.file_names = {path};
-    QTest::mouseClick(w.controls().Command5, Qt::LeftButton);
+    QTest::mouseClick(w.controls().open_button, Qt::LeftButton);
     QCOMPARE(w.history().stack()->count(), 0);
     QVERIFY(!w.controls().undo->isEnabled());
 }

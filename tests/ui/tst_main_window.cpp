@@ -91,16 +91,16 @@ void MainWindowTest::startup_state()
     QCOMPARE(checked_ports(w), QStringList{"com1"});
     QVERIFY(c.rate_9600->isChecked());
     QVERIFY(c.model_dashes->isChecked());
-    QVERIFY(!c.FormCancel->isChecked());
+    QVERIFY(!c.exit_action->isChecked());
     QVERIFY(f.dialogs.messages.isEmpty());   // a missing port 1 is no news at start
 
-    QCOMPARE(c.Combo1->currentText(), QStringLiteral("4:custom"));
-    QCOMPARE(c.Combo1->items(), (QStringList{"1:USA", "2:CHINA", "3:Taiwan", "4:custom"}));
-    QCOMPARE(c.Combo4->currentText(), QStringLiteral("1:Normal"));
-    QCOMPARE(c.Combo4->items(), (QStringList{"1:Normal", "2:Professional"}));
-    QCOMPARE(c.Combo5->currentText(), QStringLiteral("Enable"));
-    QCOMPARE(c.Combo5->items(), (QStringList{"Enable", "Disable"}));
-    for (ListChooser* onoff : {c.Combo6, c.Combo7}) {
+    QCOMPARE(c.region_chooser->currentText(), QStringLiteral("4:custom"));
+    QCOMPARE(c.region_chooser->items(), (QStringList{"1:USA", "2:CHINA", "3:Taiwan", "4:custom"}));
+    QCOMPARE(c.model_chooser->currentText(), QStringLiteral("1:Normal"));
+    QCOMPARE(c.model_chooser->items(), (QStringList{"1:Normal", "2:Professional"}));
+    QCOMPARE(c.tx_enable_chooser->currentText(), QStringLiteral("Enable"));
+    QCOMPARE(c.tx_enable_chooser->items(), (QStringList{"Enable", "Disable"}));
+    for (ListChooser* onoff : {c.busy_lock_chooser, c.fsk_chooser}) {
         QCOMPARE(onoff->currentText(), QStringLiteral("OFF"));
         QCOMPARE(onoff->items(), (QStringList{"OFF", "ON"}));
     }
@@ -109,11 +109,11 @@ void MainWindowTest::startup_state()
     QCOMPARE(c.freq_step->currentText(), QStringLiteral("100"));
     QCOMPARE(c.freq_step->items(), numbers(100, 900, 100));
 
-    QCOMPARE(w.timer1().interval(), 0);
-    QVERIFY(w.timer1().enabled());
-    QVERIFY(!w.timer1().running());   // dormant while the interval is 0
-    QCOMPARE(w.timer2().interval(), 2000);
-    QVERIFY(w.timer2().running());
+    QCOMPARE(w.port_status_timer().interval(), 0);
+    QVERIFY(w.port_status_timer().enabled());
+    QVERIFY(!w.port_status_timer().running());   // dormant while the interval is 0
+    QCOMPARE(w.splash_timer().interval(), 2000);
+    QVERIFY(w.splash_timer().running());
 
     QVERIFY(!w.progress_window()->isVisible());
     QCOMPARE(w.progress_window()->bar()->minimum(), 0);
@@ -131,8 +131,8 @@ void MainWindowTest::startup_state()
         QCOMPARE(grid->cell_text(i, GridColumn::Bandwidth), QStringLiteral("narrow"));
         QVERIFY(grid->row_enabled(i));
         // No chooser is made before the technician opens one.
-        QVERIFY(!grid->chooser(i, CodeColumn::Tx));
-        QVERIFY(!grid->chooser(i, CodeColumn::Rx));
+        QVERIFY(!grid->chooser(i, Side::Tx));
+        QVERIFY(!grid->chooser(i, Side::Rx));
     }
     QCOMPARE(grid->editor()->alignment(), Qt::AlignCenter);
     QCOMPARE(grid->cell_text(0, GridColumn::RxFrequency), QStringLiteral("450.12500"));
@@ -173,8 +173,8 @@ void MainWindowTest::menus_and_captions()
 
     const MainWindowControls& c = w.controls();
     const QList<std::pair<QPushButton*, QString>> buttons{
-        {c.Command5, "Open"}, {c.Command6, "SaveAs"}, {c.Command9, "Rx"},
-        {c.Command10, "Tx"}, {c.Command1, "Write"}, {c.Command2, "Read"}};
+        {c.open_button, "Open"}, {c.save_as_button, "SaveAs"}, {c.rx_fill_button, "Rx"},
+        {c.tx_fill_button, "Tx"}, {c.write_button, "Write"}, {c.read_button, "Read"}};
     for (const auto& [button, caption] : buttons)
         QCOMPARE(button->text(), caption);
     QStringList labels;
@@ -216,9 +216,9 @@ void MainWindowTest::splash_texts_and_closing()
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     QVERIFY(splash->ok_button()->isHidden());
-    emit w.timer2().tick();   // the 2000 ms tick
+    emit w.splash_timer().tick();   // the 2000 ms tick
     QTRY_VERIFY(splash.isNull());
-    emit w.timer2().tick();   // later ticks find no splash and do nothing
+    emit w.splash_timer().tick();   // later ticks find no splash and do nothing
 
     splash = new SplashWindow;
     w.set_splash(splash);
@@ -236,7 +236,7 @@ void MainWindowTest::splash_texts_and_closing()
     splash = new SplashWindow;
     w.set_splash(splash);
     splash->show();
-    QTest::mouseClick(w.controls().Command9->parentWidget(), Qt::LeftButton);
+    QTest::mouseClick(w.controls().rx_fill_button->parentWidget(), Qt::LeftButton);
     QVERIFY(!splash.isNull());
     QWidget* background = w.centralWidget();
     const QPoint corner = background->mapTo(&w, QPoint(background->width() - 2,
@@ -255,10 +255,10 @@ void MainWindowTest::exit_answered_no_then_yes()
     f.dialogs.answers = {MessageAnswer::No};
     bool timers_stopped_while_asking = false;
     f.dialogs.on_message = [&](const ScriptedDialogs::Message&) {
-        timers_stopped_while_asking = !w.timer1().enabled() && !w.timer2().enabled()
-                                      && c.FormCancel->isChecked();
+        timers_stopped_while_asking = !w.port_status_timer().enabled() && !w.splash_timer().enabled()
+                                      && c.exit_action->isChecked();
     };
-    c.FormCancel->trigger();
+    c.exit_action->trigger();
     QVERIFY(timers_stopped_while_asking);
     QCOMPARE(f.dialogs.messages.size(), 1);
     const ScriptedDialogs::Message asked = f.dialogs.messages.first();
@@ -267,10 +267,10 @@ void MainWindowTest::exit_answered_no_then_yes()
     QCOMPARE(asked.icon, MessageIcon::None);
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
     QVERIFY(w.isVisible());
-    QVERIFY(!c.FormCancel->isChecked());
-    QVERIFY(w.timer1().enabled());
-    QVERIFY(w.timer2().enabled());
-    QVERIFY(w.timer2().running());
+    QVERIFY(!c.exit_action->isChecked());
+    QVERIFY(w.port_status_timer().enabled());
+    QVERIFY(w.splash_timer().enabled());
+    QVERIFY(w.splash_timer().running());
 
     // Closing the window asks the same question; Yes ends it.
     f.dialogs.on_message = nullptr;
@@ -444,7 +444,7 @@ void MainWindowTest::port_status_refresh()
 
     // Only enabling a timer whose interval is 0 gives no refresh: the panel
     // still names the port opened at start-up.
-    w.set_timer_enabled(HostTimer::Timer1, true);
+    w.set_timer_enabled(HostTimer::PortStatusRefresh, true);
     QTest::qWait(50);
     QCOMPARE(w.status_text(), QStringLiteral("COM1"));
 
@@ -455,12 +455,12 @@ void MainWindowTest::port_status_refresh()
     w.progress_window()->close();
     QVERIFY(w.main_buttons_enabled());
     QCOMPARE(w.progress_window()->bar()->value(), 0);
-    QCOMPARE(w.timer1().interval(), 1000);
+    QCOMPARE(w.port_status_timer().interval(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
-    QVERIFY(!w.timer1().enabled());   // one refresh per arming
+    QVERIFY(!w.port_status_timer().enabled());   // one refresh per arming
 
     w.link().close_port();
-    w.set_timer_enabled(HostTimer::Timer1, true);
+    w.set_timer_enabled(HostTimer::PortStatusRefresh, true);
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Closed"), 3000);
 }
 
@@ -481,7 +481,7 @@ void MainWindowTest::service_windows_come_from_the_hook()
     w.controls().engineering->trigger();
     w.controls().engineering->trigger();   // the open one is brought forward
     w.controls().test->trigger();
-    w.controls().WriteID->trigger();
+    w.controls().write_id_action->trigger();
     QCOMPARE(made, (QList<ServiceWindowKind>{ServiceWindowKind::Engineering,
                                              ServiceWindowKind::Test, ServiceWindowKind::WriteId}));
 }

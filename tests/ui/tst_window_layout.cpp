@@ -63,8 +63,8 @@ void WindowLayoutTest::window_fits_the_screen()
                             .arg(available.width()).arg(available.height())));
 
     const MainWindowControls& c = w.controls();
-    QList<QWidget*> must_show{c.Command5, c.Command6, c.Combo1, c.Combo4, c.Combo5, c.Combo6,
-                              c.Combo7, c.Command1, c.Command2, c.Command9, c.Command10,
+    QList<QWidget*> must_show{c.open_button, c.save_as_button, c.region_chooser, c.model_chooser, c.tx_enable_chooser, c.busy_lock_chooser,
+                              c.fsk_chooser, c.write_button, c.read_button, c.rx_fill_button, c.tx_fill_button,
                               c.channel_count, c.freq_step, w.statusBar()};
     must_show.append(w.findChild<QGroupBox*>(QStringLiteral("Frame2")));
     for (QWidget* widget : must_show) {

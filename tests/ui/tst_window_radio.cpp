@@ -85,11 +85,11 @@ void WindowRadioTest::write_then_read_back()
     // A plan edited by hand.
     click_cell(grid, 1, GridColumn::Bandwidth);
     click_cell(grid, 0, GridColumn::TxCode);
-    pick(grid->chooser(0, CodeColumn::Tx), QStringLiteral("D023"));
+    pick(grid->chooser(0, Side::Tx), QStringLiteral("D023"));
     click_cell(grid, 2, GridColumn::RxCode);
-    pick(grid->chooser(2, CodeColumn::Rx), QStringLiteral("88.5"));
+    pick(grid->chooser(2, Side::Rx), QStringLiteral("88.5"));
     pick(c.channel_count, QStringLiteral("20"));
-    pick(c.Combo6, QStringLiteral("ON"));
+    pick(c.busy_lock_chooser, QStringLiteral("ON"));
 
     QStringList statuses;
     DuringOperation during;
@@ -102,7 +102,7 @@ void WindowRadioTest::write_then_read_back()
         }
     });
 
-    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    QTest::mouseClick(c.write_button, Qt::LeftButton);
     QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Writing......"}));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Write OK"}));
     QVERIFY(!during.buttons_enabled);
@@ -121,13 +121,13 @@ void WindowRadioTest::write_then_read_back()
 
     const QList<RowTexts> written = row_texts(w.plan());
     // Another plan in the window, then the radio's read back into it.
-    pick(c.Combo1, QStringLiteral("2:CHINA"));
-    pick(c.Combo6, QStringLiteral("OFF"));
+    pick(c.region_chooser, QStringLiteral("2:CHINA"));
+    pick(c.busy_lock_chooser, QStringLiteral("OFF"));
     QVERIFY(row_texts(w.plan()) != written);
 
     statuses.clear();
     dialogs.messages.clear();
-    c.WriteChn->trigger();   // "Read(&R)"
+    c.read_action->trigger();   // "Read(&R)"
     QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Read OK"}));
     QVERIFY(!during.buttons_enabled);
@@ -138,7 +138,7 @@ void WindowRadioTest::write_then_read_back()
     QCOMPARE(grid->cell_text(2, GridColumn::RxCode), QStringLiteral("88.5"));
     QCOMPARE(grid->cell_text(1, GridColumn::Bandwidth), QStringLiteral("wide"));
     QCOMPARE(c.channel_count->currentText(), QStringLiteral("20"));
-    QCOMPARE(c.Combo6->currentText(), QStringLiteral("ON"));
+    QCOMPARE(c.busy_lock_chooser->currentText(), QStringLiteral("ON"));
     QVERIFY(!grid->row_enabled(20));
     QVERIFY(w.main_buttons_enabled());
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
@@ -158,11 +158,11 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     chooser.setInterval(100);
     connect(&chooser, &QTimer::timeout, &w, [&] {
         ++tries;
-        w.controls().StartWrite->trigger();
-        w.controls().WriteChn->trigger();
+        w.controls().write_action->trigger();
+        w.controls().read_action->trigger();
     });
     chooser.start();
-    w.controls().Command1->click();
+    w.controls().write_button->click();
     chooser.stop();
     QVERIFY(tries > 0);
     QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
@@ -189,7 +189,7 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
     });
     QElapsedTimer clock;
     clock.start();
-    w.controls().Command2->click();
+    w.controls().read_button->click();
     QVERIFY(buttons_back);
     // The wait that lost its reply timer still ended, well before a minute.
     QVERIFY(clock.elapsed() < 20'000);
@@ -253,7 +253,7 @@ void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
     QVERIFY(dialogs.messages.isEmpty());
     const SimRadioState before = rw.radio.radio().state();
 
-    w.controls().Command1->click();
+    w.controls().write_button->click();
     QCOMPARE(dialogs.message_texts(), QStringList{message});
     QCOMPARE(dialogs.messages[0].caption, caption);
     QCOMPARE(dialogs.messages[0].icon, icon);
@@ -269,7 +269,7 @@ void WindowRadioTest::read_with_the_port_closed()
     WindowFixture f;   // COM1 has no device
     MainWindow& w = f.w();
     const ChannelPlan before = w.plan();
-    w.controls().Command2->click();
+    w.controls().read_button->click();
     QCOMPARE(f.dialogs.message_texts(), QStringList{"please check COM Port"});
     QCOMPARE(w.plan(), before);
     QVERIFY(w.main_buttons_enabled());
@@ -296,7 +296,7 @@ void WindowRadioTest::exit_during_an_operation()
 
     // The program runs its own event loop, as in the product; halfway through
     // the operation the technician closes the window and says Yes.
-    QTimer::singleShot(0, &w, [&] { (write ? w.controls().Command1 : w.controls().Command2)->click(); });
+    QTimer::singleShot(0, &w, [&] { (write ? w.controls().write_button : w.controls().read_button)->click(); });
     QElapsedTimer since_exit;
     int requests_at_exit = 0;
     QTimer::singleShot(300, &w, [&] {
