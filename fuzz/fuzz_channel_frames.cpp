@@ -7,11 +7,6 @@
 // The rules' verdict is not awaited, so the frames also meet plans that a
 // write would refuse earlier.
 
-#include <cstddef>
-#include <cstdint>
-
-#include <QByteArray>
-
 #include "file/channel_file.h"
 #include "link/channel_codec.h"
 #include "link/frames.h"
@@ -22,11 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
-    ChannelPlan plan = start_up_plan();
-    const QString text = decode_channel_file(bytes);
-    apply_channel_file(plan, channel_file_line_views(text));
+    ChannelPlan plan = plan_from_file_bytes(data, size);
     (void)channel_file_bytes(plan);
     (void)plan.check_plan();
 

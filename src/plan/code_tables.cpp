@@ -62,6 +62,18 @@ constexpr qint16 kProfessionalLastOffered = CodeTables::kSlots - 1;
 // Professional names after that model was chosen once. Nothing else writes
 // the slots, so a plan points at one of these instead of holding its own.
 using Slots = CodeTables::Slots;
+using Filling = CodeTables::Filling;
+
+// A filling with its index: the first slot of each text, so that a name
+// repeated further down (the empty slots) keeps the number it first had.
+Filling filling_of(const Slots& names)
+{
+    Filling filling{names, {}};
+    filling.first_position.reserve(CodeTables::kSlots);
+    for (int i = CodeTables::kSlots - 1; i >= 0; --i)
+        filling.first_position.insert(names[i], i);
+    return filling;
+}
 
 Slots names_from(const char* const* names, int count)
 {
@@ -71,53 +83,53 @@ Slots names_from(const char* const* names, int count)
     return filling;
 }
 
-const Slots& professional_slots()
+const Filling& professional_filling()
 {
-    static const Slots filling = [] {
+    static const Filling filling = [] {
         const int named = int(std::size(kProfessionalNames));
         Slots names = names_from(kProfessionalNames, named);
         // The inverted DCS codes: the same digits with "I" in place of "D".
         for (int i = named; i < CodeTables::kSlots; ++i)
             names[i] = QLatin1Char('I') + names[i - kProfessionalDcsCount].mid(1);
-        return names;
+        return filling_of(names);
     }();
     return filling;
 }
 
-const Slots& normal_slots()
+const Filling& normal_filling()
 {
-    static const Slots filling = names_from(kNormalNames, kNormalSlots);
+    static const Filling filling = filling_of(names_from(kNormalNames, kNormalSlots));
     return filling;
 }
 
 // The Normal names over what the Professional names left in the higher slots.
-const Slots& normal_over_professional_slots()
+const Filling& normal_over_professional_filling()
 {
-    static const Slots filling = [] {
-        Slots names = professional_slots();
-        std::copy_n(normal_slots().begin(), kNormalSlots, names.begin());
-        return names;
+    static const Filling filling = [] {
+        Slots names = professional_filling().names;
+        std::copy_n(normal_filling().names.begin(), kNormalSlots, names.begin());
+        return filling_of(names);
     }();
     return filling;
 }
 
 }  // namespace
 
-CodeTables::CodeTables() : tone_list_(&normal_slots())
+CodeTables::CodeTables() : tone_list_(&normal_filling())
 {
     tone_count_ = kNormalLastOffered;
 }
 
 void CodeTables::load_tones_normal()
 {
-    if (tone_list_ == &professional_slots())
-        tone_list_ = &normal_over_professional_slots();
+    if (tone_list_ == &professional_filling())
+        tone_list_ = &normal_over_professional_filling();
     // Otherwise the first 122 slots hold the Normal names already.
 }
 
 void CodeTables::load_tones_professional()
 {
-    tone_list_ = &professional_slots();
+    tone_list_ = &professional_filling();
 }
 
 void CodeTables::select_model(const QString& model)
@@ -137,7 +149,7 @@ QStringList CodeTables::offered() const
     const int last = qBound(-1, int(tone_count_), kSlots - 1);
     names.reserve(last + 1);
     for (int i = 0; i <= last; ++i)
-        names.append((*tone_list_)[i]);
+        names.append(tone_list_->names[i]);
     return names;
 }
 
@@ -148,19 +160,18 @@ int CodeTables::offered_count() const
 
 int CodeTables::position_of(const QString& name) const
 {
+    // The first slot holding the name; a name first found past the offered
+    // ones is not offered at all.
     const int count = offered_count();
-    for (int i = 0; i < count; ++i) {
-        if ((*tone_list_)[i] == name)
-            return i;
-    }
-    return count;
+    const int first = tone_list_->first_position.value(name, count);
+    return first < count ? first : count;
 }
 
 QString CodeTables::name_at(int position) const
 {
     if (position < 0 || position >= offered_count())
         return QString();
-    return (*tone_list_)[position];
+    return tone_list_->names[position];
 }
 
 }  // namespace tarvex

@@ -2,6 +2,7 @@
 // The two code lists of the radio. A name's position in the offered list is
 // its number on the wire, so the order of these tables is protocol.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ public:
 
     using Slots = std::array<QString, kSlots>;
 
-    const Slots& tone_list() const { return *tone_list_; }
+    const Slots& tone_list() const { return tone_list_->names; }
     // The last index offered: 99 for Normal, 265 for Professional.
     qint16 tone_count() const { return tone_count_; }
     void set_tone_count(qint16 count) { tone_count_ = count; }
@@ -41,13 +42,21 @@ public:
 
     bool operator==(const CodeTables& other) const
     {
-        return *tone_list_ == *other.tone_list_ && tone_count_ == other.tone_count_;
+        return (tone_list_ == other.tone_list_ || tone_list() == other.tone_list())
+            && tone_count_ == other.tone_count_;
     }
+
+    // One way the slots can be filled, with where each text first appears.
+    struct Filling {
+        Slots names;
+        QHash<QString, int> first_position;
+    };
 
 private:
     // The slots only ever hold one of three fillings (see code_tables.cpp),
-    // each made once and shared, so a plan copies a pointer, not 266 texts.
-    const Slots* tone_list_;
+    // each made once and shared, so a plan copies a pointer, not 266 texts,
+    // and finding a code's number is one look-up, not a walk down the list.
+    const Filling* tone_list_;
     qint16 tone_count_ = 99;
 };
 
