@@ -9,6 +9,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "ui/ui_timer.h"
 
 namespace tarvex {
