@@ -118,7 +118,7 @@ void GridEditingTest::shortcuts_and_open_clear()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.txt"));
     ChannelPlan saved;
-    QVERIFY(save_channel_file(path, saved).ok);
+    QVERIFY(save_channel_file(path, saved).ok());
     f.dialogs.file_names = {path};
     QTest::mouseClick(w.controls().open_button, Qt::LeftButton);
     QCOMPARE(w.history().stack()->count(), 0);
