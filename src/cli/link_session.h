@@ -14,6 +14,7 @@
 // tool reads it; the window always runs the real intervals.
 
 #include <memory>
+#include <optional>
 
 #include "cli/console_host.h"
 #include "cli/interrupt_signals.h"
@@ -55,5 +56,15 @@ private:
 // The tool's exit status after an operation: 2 for input that cannot be
 // used (a plan, an entry, a file), 1 for a radio or a port that failed.
 int exit_status_for(const Outcome& outcome);
+
+// The scale TARVEX_TIME_SCALE asks for; nothing without it. A value that is
+// no number above 0 is reported on stderr and the real intervals are used.
+std::optional<double> time_scale_from_environment();
+
+// Where the progress of a complete operation ends, to read as 100 % on the
+// console: 6 for each of a write's 26 acknowledged frames, 3 for each of a
+// read's 25 channels.
+constexpr int kWriteProgressEnd = 26 * 6;
+constexpr int kReadProgressEnd = 25 * 3;
 
 }  // namespace tarvex::cli

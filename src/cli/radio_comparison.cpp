@@ -10,9 +10,6 @@
 
 namespace tarvex::cli {
 
-// Where the progress bar of a complete read ends: 3 for each of its 25 channels.
-constexpr int kReadProgressEnd = 25 * 3;
-
 ConsoleCheck compare_with_radio(LinkSession& session, const ChannelPlan& expected, const QString& consequence)
 {
     session.host().set_progress_full_scale(kReadProgressEnd);
