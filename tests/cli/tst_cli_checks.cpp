@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(in.err, QStringLiteral("Only the Professional code list holds I025; the plan is now "
                                         "\"2:Professional\".\n"));
         ChannelPlan loaded;
-        QVERIFY(load_channel_file(back, loaded).ok);
+        QVERIFY(load_channel_file(back, loaded).outcome.ok());
         const ChannelPlan expected = checked_plan();
         QCOMPARE(loaded.channel_count, expected.channel_count);
         for (int i = 0; i < 3; ++i)
