@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 
+#include "bench_fleet.h"
 #include "bench_stress.h"
 #include "bench_support.h"
 #include "line_rate_port.h"
@@ -34,25 +35,13 @@ namespace tarvex::bench {
 namespace {
 
 constexpr int kDefaultLatencyMs = 40;
-constexpr double kSettleSeconds = kSettleMs / 1000.0;
-constexpr double kByteSeconds = 10.0 / 9600.0;
-
 struct Measurement {
     QString name;
     double wall = 0;
     double cpu = 0;
-    int frames_sent = 0;
-    int frames_received = 0;
-    int bytes_sent = 0;
-    int bytes_received = 0;
+    LineCounts counts;
 
-    double floor(int latency_ms) const
-    {
-        const int unanswered = std::max(0, frames_sent - frames_received);
-        return (bytes_sent + bytes_received) * kByteSeconds
-               + frames_received * std::max(kSettleSeconds, latency_ms / 1000.0)
-               + unanswered * kSettleSeconds;
-    }
+    double floor(int latency_ms) const { return protocol_floor(counts, latency_ms); }
 };
 
 std::optional<Measurement> measure(const QString& name, LineRateSerialPort& port,
@@ -69,8 +58,7 @@ std::optional<Measurement> measure(const QString& name, LineRateSerialPort& port
         diagnostic(QStringLiteral("the %1 failed (kind %2): %3").arg(name).arg(int(result.kind())).arg(result.detail()));
         return std::nullopt;
     }
-    return Measurement{name, wall_ns / 1e9, cpu, port.sent().frames(), port.received().frames(),
-                       port.sent().bytes(), port.received().bytes()};
+    return Measurement{name, wall_ns / 1e9, cpu, line_counts(port)};
 }
 
 int run(QCoreApplication& app)
@@ -97,6 +85,12 @@ int run(QCoreApplication& app)
     const QCommandLineOption load_option(QStringLiteral("load"),
                                          QStringLiteral("With --stress: how many busy threads (default two per core)."),
                                          QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption radios_option(
+        QStringLiteral("radios"),
+        QStringLiteral("Instead: write the plan into one radio, then into N radios at once, one link thread each, "
+                       "and compare the wall time with one radio's floor."),
+        QStringLiteral("N"));
+    parser.addOption(radios_option);
     parser.addOption(latency_option);
     parser.addOption(sim_option);
     parser.addOption(stress_option);
@@ -123,6 +117,15 @@ int run(QCoreApplication& app)
     if (!ok || latency_ms < 0 || latency_ms > 10000) {
         diagnostic(QStringLiteral("--latency takes 0 to 10000 ms"));
         return 2;
+    }
+
+    if (parser.isSet(radios_option)) {
+        const int radios = parser.value(radios_option).toInt(&ok);
+        if (!ok || radios < 1 || radios > 64) {
+            diagnostic(QStringLiteral("--radios takes 1 to 64"));
+            return 2;
+        }
+        return run_fleet({parser.value(sim_option), radios, latency_ms});
     }
 
     QProcess radio;
@@ -157,8 +160,8 @@ int run(QCoreApplication& app)
                    .arg(*device).arg(latency_ms).arg(kSettleMs));
     for (const Measurement& m : results) {
         diagnostic(QStringLiteral("%1: %2 frames / %3 bytes sent, %4 frames / %5 bytes received, cpu %6 ms")
-                       .arg(m.name).arg(m.frames_sent).arg(m.bytes_sent).arg(m.frames_received)
-                       .arg(m.bytes_received).arg(m.cpu * 1000, 0, 'f', 1));
+                       .arg(m.name).arg(m.counts.frames_sent).arg(m.counts.bytes_sent).arg(m.counts.frames_received)
+                       .arg(m.counts.bytes_received).arg(m.cpu * 1000, 0, 'f', 1));
     }
     std::fflush(stderr);
     for (const Measurement& m : results) {

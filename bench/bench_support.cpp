@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -18,6 +19,20 @@ MessageAnswer QuietHost::show_message(const QString& text, const QString&, Messa
     if (icon == MessageIcon::Warning)
         diagnostic(detail.isEmpty() ? text : text + QLatin1Char(' ') + detail);
     return MessageAnswer::Ok;
+}
+
+LineCounts line_counts(const LineRateSerialPort& port)
+{
+    return {port.sent().frames(), port.received().frames(), port.sent().bytes(), port.received().bytes()};
+}
+
+double protocol_floor(const LineCounts& counts, int latency_ms)
+{
+    constexpr double kSettleSeconds = kSettleMs / 1000.0;
+    constexpr double kByteSeconds = 10.0 / 9600.0;
+    const int unanswered = std::max(0, counts.frames_sent - counts.frames_received);
+    return (counts.bytes_sent + counts.bytes_received) * kByteSeconds
+           + counts.frames_received * std::max(kSettleSeconds, latency_ms / 1000.0) + unanswered * kSettleSeconds;
 }
 
 double process_cpu_seconds()

@@ -21,22 +21,26 @@ void diagnostic(const QString& line);
 
 // The window's side of the operations, with nobody watching: it keeps the
 // state the link asks back for and reports only what went wrong.
-class QuietHost : public Host {
+class QuietHost : public WindowlessHost {
 public:
     void set_status_text(const QString&) override {}
     MessageAnswer show_message(const QString& text, const QString&, MessageIcon icon, MessageButtons,
                                const QString& detail) override;
-    void set_main_buttons_enabled(bool enabled) override { buttons_enabled_ = enabled; }
-    bool main_buttons_enabled() const override { return buttons_enabled_; }
-    void set_timer_enabled(HostTimer, bool) override {}
-    void set_timer_interval(HostTimer, int) override {}
-    void show_progress_window(const QString&, int) override {}
-    void hide_progress_window() override {}
     void set_progress(int, bool) override {}
-    void plan_changed() override {}
-private:
-    bool buttons_enabled_ = true;
 };
+
+// The protocol's own time for an exchange of frames at 9600 baud (see
+// bench_link.cpp): the line time of every byte, plus per request answered
+// max(20 ms settle, the radio's latency), plus 20 ms per request not
+// answered (the "E" that ends a write).
+struct LineCounts {
+    int frames_sent = 0;
+    int frames_received = 0;
+    int bytes_sent = 0;
+    int bytes_received = 0;
+};
+LineCounts line_counts(const LineRateSerialPort& port);
+double protocol_floor(const LineCounts& counts, int latency_ms);
 
 // Processor time this process has used so far, in seconds.
 double process_cpu_seconds();

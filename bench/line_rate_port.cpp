@@ -99,7 +99,11 @@ void LineRateSerialPort::pump()
         pump_timer_.stop();
         return;
     }
-    const qint64 wait_ns = queue_.front().leaves_ns - now;
+    // One wake-up when the whole queue has left, not one per byte: a UART's
+    // driver does not wake the program for each byte either. Whoever asks
+    // for the output count meanwhile hands over the bytes whose time is up;
+    // the radio hears the frame's last byte at the same moment either way.
+    const qint64 wait_ns = queue_.back().leaves_ns - now;
     pump_timer_.start(int((wait_ns + 999'999) / 1'000'000));
 }
 

@@ -60,10 +60,10 @@ int run_tool(QCoreApplication& app)
     if (!command)
         return usage_error(QStringLiteral("Unknown command '%1'.").arg(request.command), "tarvex-cli");
     const QString command_hint = QStringLiteral("tarvex-cli ") + command->name;
-    if (!request.port.isNull() && !command->uses_port)
+    if (!request.ports.isEmpty() && !command->uses_port)
         return usage_error(QStringLiteral("'%1' does not use a port.").arg(command->name), command_hint);
 
-    const auto parsed = parse_command_arguments(*command, request.arguments, request.port);
+    const auto parsed = parse_command_arguments(*command, request.arguments, request.ports);
     if (std::holds_alternative<HelpRequested>(parsed)) {
         print_text(stdout, command_help(*command));
         return kExitOk;

@@ -3,6 +3,8 @@
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/fleet_commands.h"
+#include "cli/id_console.h"
 #include "cli/input_lines.h"
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
@@ -14,24 +16,6 @@ const QString kCountOption = QStringLiteral("--count");
 
 // The longest series one command line can ask for.
 constexpr int kMaxCount = 1000000;
-
-// The Write ID window's boxes: the ID to write or the ID read, and the count.
-class IdConsole : public IdView {
-public:
-    explicit IdConsole(QString id = {}) : m_id(std::move(id)) {}
-
-    QString id_text() const override { return m_id; }
-    void set_id_text(const QString& text) override { m_id = text; }
-    void set_id_colour(IdBoxColour) override {}
-    int success_count() const override { return m_count; }
-    void set_success_count(int count) override { m_count = count; }
-    void set_write_enabled(bool) override {}
-    void set_read_enabled(bool) override {}
-
-private:
-    QString m_id;
-    int m_count = 0;
-};
 
 int read_the_id(LinkSession& session)
 {
@@ -88,6 +72,8 @@ int run_id(const CommandArguments& arguments)
         return bad_input(subcommand_error(QStringLiteral("id"), QStringLiteral("'read' or 'write ID'")));
     if (read && arguments.has(kCountOption))
         return bad_input(QStringLiteral("--count goes with 'id write' only."));
+    if (read && wants_fleet(arguments))
+        return bad_input(QStringLiteral("'id read' reads one radio: several ports, --all and --log go with 'id write'."));
 
     int count = 1;
     if (write) {
@@ -101,6 +87,10 @@ int run_id(const CommandArguments& arguments)
         }
     }
 
+    if (write && wants_fleet(arguments)) {
+        return run_fleet_id_write(arguments, *parse_id_text(arguments.positionals[1]),
+                                  arguments.has(kCountOption) ? std::optional<int>(count) : std::nullopt);
+    }
     int status = kExitOk;
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
@@ -110,7 +100,7 @@ int run_id(const CommandArguments& arguments)
 
 const CommandRegistration id_command{
     {.name = QStringLiteral("id"),
-     .synopsis = QStringLiteral("read | write ID [--count K]"),
+     .synopsis = QStringLiteral("read | write ID [--count K] [--all] [--log FILE]"),
      .summary = QStringLiteral("read the radio ID, or write IDs into a series of radios"),
      .help = QStringLiteral(
          "read: prints the radio's ID.\n"
@@ -120,12 +110,22 @@ const CommandRegistration id_command{
          "With --count K above 1 it writes K radios one after the other with the IDs\n"
          "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
          "terminal, a line on standard input otherwise). It stops at the first radio\n"
-         "that fails, with exit status 1, and says which ID was not written."),
+         "that fails, with exit status 1, and says which ID was not written.\n"
+         "\n"
+         "With --port given more than once, or --all, the IDs go to the ports in port\n"
+         "order, one radio after the other, ID, ID+1, ...: K IDs in all (default one per\n"
+         "port), round after round, waiting for the next radios between rounds (q or the\n"
+         "end of input stops). An ID counts as used only once the radio gives it back:\n"
+         "a radio that fails leaves its ID to the next one. The note under the ports\n"
+         "shows the next free ID; each ID written is printed as 'written ID PORT', and\n"
+         "'next ID' at the end. --log FILE adds one CSV line per radio to FILE."),
      .options = {{QString(), kCountOption, QStringLiteral("K"),
-                  QStringLiteral("the number of radios to write (default 1)")}},
+                  QStringLiteral("the number of radios to write (default 1; with several ports, one per port)")},
+                 kAllOption, kLogOption},
      .min_arguments = 1,
      .max_arguments = 2,
      .uses_port = true,
+     .many_ports = true,
      .run = run_id},
 };
 

@@ -4,6 +4,7 @@
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/fleet_commands.h"
 #include "cli/link_session.h"
 #include "cli/output_file.h"
 #include "file/channel_file.h"
@@ -13,6 +14,8 @@ namespace {
 
 int run_read(const CommandArguments& arguments)
 {
+    if (wants_fleet(arguments))
+        return run_fleet_read(arguments, arguments.value(kOutputOption));
     const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
     if (!target)
         return kExitBadInput;
@@ -49,7 +52,7 @@ int run_read(const CommandArguments& arguments)
 
 const CommandRegistration read_command{
     {.name = QStringLiteral("read"),
-     .synopsis = QStringLiteral("[-o FILE]"),
+     .synopsis = QStringLiteral("[-o FILE|FOLDER] [--all] [--log FILE]"),
      .summary = QStringLiteral("read the radio's plan into a channel file"),
      .help = QStringLiteral(
          "Reads the settings and the 25 channels from the radio and writes them as a\n"
@@ -57,12 +60,19 @@ const CommandRegistration read_command{
          "when the read fails: an existing FILE is replaced only by a complete read\n"
          "that reached the disk. FILE must be a regular file in a writable folder, which\n"
          "is checked before the radio is asked; for a device or a pipe use standard\n"
-         "output and a redirection."),
+         "output and a redirection.\n"
+         "\n"
+         "With --port given more than once, or --all, every radio is read at once and\n"
+         "each plan saved in the folder FOLDER (made when missing) as the port's name\n"
+         "with .txt: COM3.txt, ttyUSB0.txt, pts-4.txt for /dev/pts/4. --log FILE adds\n"
+         "one CSV line per radio to FILE."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
-                  QStringLiteral("the channel file to write (\"-\": standard output)")}},
+                  QStringLiteral("the channel file to write (\"-\": standard output); the folder with several ports")},
+                 kAllOption, kLogOption},
      .min_arguments = 0,
      .max_arguments = 0,
      .uses_port = true,
+     .many_ports = true,
      .run = run_read},
 };
 

@@ -3,6 +3,7 @@
 #include "cli/command_table.h"
 #include "cli/link_session.h"
 #include "cli/console_text.h"
+#include "cli/fleet_commands.h"
 #include "cli/plan_file_input.h"
 #include "cli/radio_comparison.h"
 
@@ -33,6 +34,10 @@ int verify(LinkSession& session)
 
 int run_write(const CommandArguments& arguments)
 {
+    if (wants_fleet(arguments)) {
+        return run_fleet_write(arguments, arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse,
+                               arguments.has(kVerifyOption));
+    }
     const std::optional<ChannelPlan> plan = load_plan(
         arguments.positionals.first(),
         arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse);
@@ -55,7 +60,7 @@ int run_write(const CommandArguments& arguments)
 
 const CommandRegistration write_command{
     {.name = QStringLiteral("write"),
-     .synopsis = QStringLiteral("[--force] [--verify] FILE"),
+     .synopsis = QStringLiteral("[--force] [--verify] [--all] [--repeat] [--log FILE] FILE"),
      .summary = QStringLiteral("write a channel file into the radio"),
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
@@ -67,14 +72,26 @@ const CommandRegistration write_command{
          "\n"
          "With --verify the radio is read back after \"Write OK\" and compared with what\n"
          "was written: \"Verify OK\", or the differences on standard output as \"diff\"\n"
-         "prints them (written -> radio) and exit status 1."),
+         "prints them (written -> radio) and exit status 1.\n"
+         "\n"
+         "With --port given more than once, or --all, the plan goes into every radio at\n"
+         "once, one line per port showing how far each has got, then a table of the\n"
+         "results; a radio that fails (or a port that cannot be opened, or with --verify\n"
+         "a radio that holds something else) fails its own line only, and the exit\n"
+         "status is 1 when any radio failed. With --repeat the tool then waits for the\n"
+         "next radios (Enter; a line on standard input; q or the end of input stops)\n"
+         "and at the end says how many were written, verified and failed. --log FILE\n"
+         "adds one CSV line per radio to FILE: time, port, device, operation, plan\n"
+         "file, its SHA-256, ID, result, milliseconds, detail."),
      .options = {{QString(), kForceOption, QString(),
                   QStringLiteral("write a file that is no complete channel file all the same")},
                  {QString(), kVerifyOption, QString(),
-                  QStringLiteral("read the radio back after the write and compare")}},
+                  QStringLiteral("read the radio back after the write and compare")},
+                 kAllOption, kRepeatOption, kLogOption},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,
+     .many_ports = true,
      .run = run_write},
 };
 

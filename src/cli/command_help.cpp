@@ -54,7 +54,7 @@ QString usage_line(const Command& command)
 {
     QString line = QStringLiteral("tarvex-cli ");
     if (command.uses_port)
-        line += QStringLiteral("[--port PORT] ");
+        line += command.many_ports ? QStringLiteral("[--port PORT ...] ") : QStringLiteral("[--port PORT] ");
     line += command.name;
     if (!command.synopsis.isEmpty())
         line += QLatin1Char(' ') + command.synopsis;
@@ -68,7 +68,9 @@ QString command_help(const Command& command)
     if (command.uses_port) {
         rows.append({QStringLiteral("--port PORT"),
                      QStringLiteral("COM1 to COM16 (any letter case) or a device path such as "
-                                    "/dev/ttyUSB0; default COM1")});
+                                    "/dev/ttyUSB0; default COM1")
+                         + (command.many_ports ? QStringLiteral("; more than once for several radios at once")
+                                               : QString())});
     }
     for (const CommandOption& option : command.options)
         rows.append({option_label(option), option.help});

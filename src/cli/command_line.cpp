@@ -107,6 +107,14 @@ public:
     bool has(const CommandOption& option) const { return parser_.isSet(undashed(option.long_name)); }
     // The last value given.
     QString value(const CommandOption& option) const { return unmarked(parser_.value(undashed(option.long_name))); }
+    // Every value given, in order.
+    QStringList values(const CommandOption& option) const
+    {
+        QStringList found;
+        for (const QString& value : parser_.values(undashed(option.long_name)))
+            found.append(unmarked(value));
+        return found;
+    }
     // Which of the options came first on the line; null when none did.
     const CommandOption* first_of(const QList<const CommandOption*>& candidates) const
     {
@@ -220,8 +228,7 @@ std::variant<ToolRequest, QString> parse_tool_options(const QStringList& argumen
         request.action = first == &kHelpOption ? ToolRequest::Action::ToolHelp : ToolRequest::Action::Version;
         return request;
     }
-    if (line.has(kPortOption))
-        request.port = line.value(kPortOption);
+    request.ports = line.values(kPortOption);
     const QStringList rest = line.positionals();
     if (rest.isEmpty())
         return QStringLiteral("No command given.");
@@ -234,7 +241,7 @@ std::variant<ToolRequest, QString> parse_tool_options(const QStringList& argumen
 }
 
 std::variant<CommandArguments, HelpRequested, QString>
-parse_command_arguments(const Command& command, const QStringList& arguments, const QString& port)
+parse_command_arguments(const Command& command, const QStringList& arguments, const QStringList& ports)
 {
     QList<CommandOption> options = command.options;
     if (command.uses_port)
@@ -255,9 +262,10 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
         return HelpRequested{};
 
     CommandArguments parsed;
-    parsed.port = command.uses_port && line.has(kPortOption) ? line.value(kPortOption)
-                  : port.isNull()                              ? kDefaultPort
-                                                               : port;
+    parsed.ports = command.uses_port && line.has(kPortOption) ? line.values(kPortOption) : ports;
+    if (parsed.ports.size() > 1 && !command.many_ports)
+        return QStringLiteral("'%1' takes one port, not %2.").arg(command.name).arg(parsed.ports.size());
+    parsed.port = parsed.ports.isEmpty() ? kDefaultPort : parsed.ports.last();
     parsed.positionals = line.positionals();
     for (const CommandOption& option : command.options) {
         if (line.has(option))

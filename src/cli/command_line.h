@@ -23,7 +23,7 @@ namespace tarvex::cli {
 struct ToolRequest {
     enum class Action { ToolHelp, Version, Command };
     Action action = Action::Command;
-    QString port;              // --port as given; null when none came
+    QStringList ports;         // every --port as given, in order; empty when none came
     QString command;           // the command name
     QStringList arguments;     // what follows the command name
 };
@@ -31,11 +31,12 @@ struct ToolRequest {
 // `arguments` without the program name. Anything wrong gives one sentence.
 std::variant<ToolRequest, QString> parse_tool_options(const QStringList& arguments);
 
-// Parses what follows the command name. `port` is the --port given before the
-// name (null: none); one given after it wins. A help request is reported as
-// HelpRequested; anything wrong gives one sentence.
+// Parses what follows the command name. `ports` are the --port options given
+// before the name (empty: none); ports given after it win. Several ports are
+// taken only by a command that drives several radios at once. A help request
+// is reported as HelpRequested; anything wrong gives one sentence.
 struct HelpRequested {};
 std::variant<CommandArguments, HelpRequested, QString>
-parse_command_arguments(const Command& command, const QStringList& arguments, const QString& port);
+parse_command_arguments(const Command& command, const QStringList& arguments, const QStringList& ports);
 
 }  // namespace tarvex::cli

@@ -37,7 +37,8 @@ struct CommandOption {
 
 // A command line taken apart for one command.
 struct CommandArguments {
-    QString port;              // --port as given, "COM1" without one
+    QString port;              // the --port given (the last of several), "COM1" without one
+    QStringList ports;         // every --port given, in order; empty without one
     QStringList positionals;
     QHash<QString, QString> options;   // by long name; a switch maps to ""
 
@@ -56,6 +57,7 @@ struct Command {
     int min_arguments = 0;
     int max_arguments = 0;
     bool uses_port = false;  // takes --port and talks to the radio
+    bool many_ports = false; // takes --port more than once: several radios at once
     CommandHandler run;
 };
 

@@ -16,6 +16,9 @@ bool InputLines::take_line()
     const qsizetype end = pending_.indexOf('\n');
     if (end < 0)
         return false;
+    last_line_ = pending_.left(end);
+    if (last_line_.endsWith('\r'))
+        last_line_.chop(1);
     pending_.remove(0, end + 1);
     return true;
 }

@@ -17,11 +17,14 @@ public:
     // line without its line end counts as no line); Interrupted when one of
     // the signals has come, now or earlier.
     Outcome wait_for_line(const InterruptSignals& interrupts);
+    // The text of the line taken last, without its line end.
+    QByteArray last_line() const { return last_line_; }
 
 private:
     bool take_line();
 
     QByteArray pending_;   // read but not yet taken: the next lines may have come in one piece
+    QByteArray last_line_;
     bool ended_ = false;
 };
 

@@ -14,21 +14,6 @@ namespace {
 
 constexpr char kTimeScaleVariable[] = "TARVEX_TIME_SCALE";
 
-void apply_time_scale(Link& link)
-{
-    if (!qEnvironmentVariableIsSet(kTimeScaleVariable))
-        return;
-    const QString text = qEnvironmentVariable(kTimeScaleVariable);
-    bool ok = false;
-    const double scale = text.toDouble(&ok);   // "." whatever the locale
-    if (!ok || !std::isfinite(scale) || scale <= 0) {
-        print_error(QStringLiteral("%1 must be a number above 0, not '%2'; the real intervals are used.")
-                        .arg(QLatin1String(kTimeScaleVariable), text));
-        return;
-    }
-    link.set_time_scale(scale);
-}
-
 }  // namespace
 
 LinkSession::LinkSession(const ChannelPlan& plan) : plan_(plan) {}
@@ -49,7 +34,8 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
     Link* link = session->link_.get();
     QObject::connect(&session->interrupts_, &InterruptSignals::interrupted, link, &Link::cancel);
-    apply_time_scale(*link);
+    if (const std::optional<double> scale = time_scale_from_environment())
+        link->set_time_scale(*scale);
     try {
         link->Set_Com(qint16(choice->number));
     } catch (const PortError& error) {
@@ -67,6 +53,21 @@ int LinkSession::report_interrupt(const QString& consequence) const
     const int number = interrupts_.signal_number();
     print_error(QStringLiteral("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
     return InterruptSignals::exit_status(number);
+}
+
+std::optional<double> time_scale_from_environment()
+{
+    if (!qEnvironmentVariableIsSet(kTimeScaleVariable))
+        return std::nullopt;
+    const QString text = qEnvironmentVariable(kTimeScaleVariable);
+    bool ok = false;
+    const double scale = text.toDouble(&ok);   // "." whatever the locale
+    if (!ok || !std::isfinite(scale) || scale <= 0) {
+        print_error(QStringLiteral("%1 must be a number above 0, not '%2'; the real intervals are used.")
+                        .arg(QLatin1String(kTimeScaleVariable), text));
+        return std::nullopt;
+    }
+    return scale;
 }
 
 int exit_status_for(const Outcome& outcome)

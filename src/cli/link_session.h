@@ -14,6 +14,7 @@
 // tool reads it; the window always runs the real intervals.
 
 #include <memory>
+#include <optional>
 
 #include "cli/console_host.h"
 #include "cli/interrupt_signals.h"
@@ -55,5 +56,9 @@ private:
 // The tool's exit status after an operation: 2 for input that cannot be
 // used (a plan, an entry, a file), 1 for a radio or a port that failed.
 int exit_status_for(const Outcome& outcome);
+
+// The scale TARVEX_TIME_SCALE asks for; nothing without it. A value that is
+// no number above 0 is reported on stderr and the real intervals are used.
+std::optional<double> time_scale_from_environment();
 
 }  // namespace tarvex::cli

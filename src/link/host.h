@@ -58,4 +58,21 @@ public:
     virtual void plan_changed() = 0;
 };
 
+// A host with no window behind it (a radio of the command line's fleet, a
+// benchmark): it keeps the state of "Write" and "Read" that the operations
+// ask back for; timers, the progress window and plan changes have nothing to show.
+class WindowlessHost : public Host {
+public:
+    void set_main_buttons_enabled(bool enabled) override { main_buttons_enabled_ = enabled; }
+    bool main_buttons_enabled() const override { return main_buttons_enabled_; }
+    void set_timer_enabled(HostTimer, bool) override {}
+    void set_timer_interval(HostTimer, int) override {}
+    void show_progress_window(const QString&, int) override {}
+    void hide_progress_window() override {}
+    void plan_changed() override {}
+
+private:
+    bool main_buttons_enabled_ = true;
+};
+
 }  // namespace tarvex

@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "link/frames.h"
 #include "link/link_texts.h"
 #include "link/receiver.h"
@@ -305,12 +307,17 @@ SerialPort::Clock::time_point Link::wait_until_sent(SerialPort::Clock::time_poin
     clock.start();
     for (;;) {
         const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
-        if (!port_->is_open() || port_->out_buffer_count() == 0)
+        const int waiting = port_->is_open() ? port_->out_buffer_count() : 0;
+        if (waiting == 0)
             return left;
         left = looked;
         if (clock.elapsed() > kDrainLimitMs)
             throw PortError(kErrorPortOther, QStringLiteral("The serial port does not send"));
-        yield_for(1);
+        // A byte takes a little over a millisecond at 9600 baud: sleep through
+        // all but the last of those waiting, then look every millisecond, so
+        // that the end is still seen within a millisecond but the thread does
+        // not wake for every byte (with many radios at once, that adds up).
+        yield_for(std::max(1, waiting - 1));
     }
 }
 

@@ -53,8 +53,14 @@ QString device_identity(const QString& device) {
     return canonical.isEmpty() ? device : canonical;
 }
 
+// A cable on USB: listed with a USB vendor id, or named as the USB-serial
+// drivers name their devices (some list no vendor id).
+bool is_usb_cable(const HostPort& port) {
+    return port.usb || numbering_group(base_name(port.device), false) <= 1;
+}
+
 PortListing listing_for(int number, const HostPort& port, bool overridden) {
-    return {number, port.device, port.description, port.serial_number, overridden};
+    return {number, port.device, port.description, port.serial_number, overridden, is_usb_cable(port)};
 }
 
 // Windows: every number is its own COMn; the listing only adds descriptions.
@@ -78,6 +84,17 @@ PortAssignment assign_windows(const QList<HostPort>& listed, const PortOverrides
     return result;
 }
 
+// A device put behind a number by hand: still a USB cable when the system
+// lists it as one.
+HostPort overridden_port(const QString& device, const QList<HostPort>& listed) {
+    HostPort port{device, {}, {}, false};
+    if (device.isEmpty()) return port;
+    const QString identity = device_identity(device);
+    for (const HostPort& host : listed)
+        if (is_usb_cable(host) && device_identity(host.device) == identity) port.usb = true;
+    return port;
+}
+
 PortAssignment assign_posix(const QList<HostPort>& listed, const PortOverrides& overrides) {
     QSet<QString> taken;
     for (const QString& device : overrides)
@@ -93,7 +110,7 @@ PortAssignment assign_posix(const QList<HostPort>& listed, const PortOverrides& 
     auto next = queue.cbegin();
     for (int n = kFirstPortNumber; n <= kLastPortNumber; ++n) {
         if (overrides.contains(n))
-            result.ports.append(listing_for(n, {overrides.value(n), {}, {}, false}, true));
+            result.ports.append(listing_for(n, overridden_port(overrides.value(n), listed), true));
         else if (next != queue.cend())
             result.ports.append(listing_for(n, (next++)->second, false));
         else

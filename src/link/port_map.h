@@ -57,6 +57,7 @@ struct PortListing {
     QString description;
     QString serial_number;
     bool overridden = false;  // the device comes from TARVEX_COMn
+    bool usb = false;         // a USB cable: listed with a USB vendor id, or a ttyUSB*/ttyACM* device
 };
 
 // Port number -> device, as set through TARVEX_COMn (an empty device: port

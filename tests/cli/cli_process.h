@@ -76,14 +76,16 @@ QString describe(const CliRun& run)
         .arg(QString::fromUtf8(run.out), run.err);
 }
 
-// tarvex-cli running on its own, talked to while it runs. The radio is meant
-// to answer here, so the real intervals apply.
+// tarvex-cli running on its own, talked to while it runs. By default the
+// radio is meant to answer, so the real intervals apply.
 class LiveCli {
 public:
-    explicit LiveCli(const QStringList& arguments)
+    explicit LiveCli(const QStringList& arguments, const QString& time_scale = kRealTime)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
+        if (!time_scale.isEmpty())
+            environment.insert(QStringLiteral("TARVEX_TIME_SCALE"), time_scale);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
     }
@@ -122,6 +124,16 @@ public:
     QProcess process;
     QByteArray out;
 };
+
+// tarvex-cli with `input` on its standard input, which then ends.
+inline CliRun run_cli_with_input(const QStringList& arguments, const QByteArray& input,
+                                 const QString& time_scale = kRealTime)
+{
+    LiveCli cli(arguments, time_scale);
+    cli.process.write(input);
+    cli.process.closeWriteChannel();
+    return cli.finish();
+}
 
 // The simulated radio on a pseudo-terminal, logging every request it hears.
 class SimRadioProcess {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cli_files.h"
 #include "cli_process.h"
 #include "file/channel_file.h"
 #include "plan/channel_plan.h"
@@ -19,14 +20,7 @@ private slots:
     {
         QVERIFY(folder_.isValid());
         plan_path_ = folder_.filePath(QStringLiteral("plan.txt"));
-        ChannelPlan plan;
-        plan.rows[6].rx_freq = QStringLiteral("446.00625");
-        plan.rows[6].rx_code = QStringLiteral("D023");
-        plan.rows[6].bandwidth = QStringLiteral("wide");
-        plan.channel_count = QStringLiteral("7");
-        QFile file(plan_path_);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(channel_file_bytes(plan));
+        QVERIFY(write_file(plan_path_, seven_channel_plan_file()));
     }
 
     void bad_command_line_is_refused_data()
@@ -41,7 +35,8 @@ private slots:
         row("unknown command", {QStringLiteral("erase")}, QStringLiteral("Unknown command 'erase'."));
         row("unknown tool option", {QStringLiteral("--baud"), QStringLiteral("read")},
             QStringLiteral("Unknown option '--baud'."));
-        row("write without a file", {QStringLiteral("write")}, QStringLiteral("'write' needs [--force] [--verify] FILE."));
+        row("write without a file", {QStringLiteral("write")},
+            QStringLiteral("'write' needs [--force] [--verify] [--all] [--repeat] [--log FILE] FILE."));
         row("write with two files", {QStringLiteral("write"), plan_path_, plan_path_},
             QStringLiteral("'write' does not take the argument '%1'.").arg(plan_path_));
         row("read with an argument", {QStringLiteral("read"), QStringLiteral("out.txt")},
@@ -77,6 +72,25 @@ private slots:
         row("port for a command without one", {QStringLiteral("--port"), QStringLiteral("COM2"),
                                                QStringLiteral("show"), plan_path_},
             QStringLiteral("'show' does not use a port."));
+        // Several radios at once: only where a command drives several, each port once.
+        row("two ports for a command of one radio", {QStringLiteral("--port"), QStringLiteral("COM1"),
+                                                     QStringLiteral("--port"), QStringLiteral("COM2"),
+                                                     QStringLiteral("rssi"), QStringLiteral("read")},
+            QStringLiteral("'rssi' takes one port, not 2."));
+        row("the same port twice", {QStringLiteral("write"), plan_path_, QStringLiteral("--port"),
+                                    QStringLiteral("/dev/no-such-radio"), QStringLiteral("--port"),
+                                    QStringLiteral("/dev/no-such-radio")},
+            QStringLiteral("'/dev/no-such-radio' and '/dev/no-such-radio' are the same port: give each radio's port once."));
+        row("--all with --port", {QStringLiteral("read"), QStringLiteral("--all"), QStringLiteral("--port"),
+                                  QStringLiteral("COM2"), QStringLiteral("-o"), folder_.path()},
+            QStringLiteral("--all and --port do not go together: --all takes every USB cable."));
+        row("several radios read without a folder", {QStringLiteral("read"), QStringLiteral("--port"),
+                                                     QStringLiteral("/dev/no-radio-a"), QStringLiteral("--port"),
+                                                     QStringLiteral("/dev/no-radio-b")},
+            QStringLiteral("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
+        row("a log that cannot be opened", {QStringLiteral("write"), plan_path_, QStringLiteral("--log"),
+                                            folder_.path()},
+            QStringLiteral("The log \"%1\" cannot be opened: ").arg(folder_.path()));
         row("show of a missing file", {QStringLiteral("show"), missing},
             QStringLiteral("The channel file \"%1\" could not be opened: ").arg(missing));
         row("write of a missing file", {QStringLiteral("write"), missing},
@@ -120,9 +134,9 @@ private slots:
         QTest::newRow("tool") << QStringList{QStringLiteral("--help")}
                               << QStringLiteral("Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]");
         QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("-h")}
-                              << QStringLiteral("Usage: tarvex-cli [--port PORT] read [-o FILE]");
+                              << QStringLiteral("Usage: tarvex-cli [--port PORT ...] read [-o FILE|FOLDER] [--all] [--log FILE]");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("--help")}
-                               << QStringLiteral("Usage: tarvex-cli [--port PORT] write [--force] [--verify] FILE");
+                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--all] [--repeat] [--log FILE] FILE");
         QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("--help")}
                               << QStringLiteral("Usage: tarvex-cli show FILE");
         QTest::newRow("ports") << QStringList{QStringLiteral("ports"), QStringLiteral("--help")}

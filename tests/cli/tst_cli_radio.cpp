@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "cli_files.h"
 #include "cli_process.h"
 #include "file/channel_file.h"
 #include "plan/channel_plan.h"
@@ -56,14 +57,6 @@ QByteArray unusual_plan_file()
     lines[kRegionLine + 4] = QStringLiteral("ON");
     lines[kRegionLine + 5] = QStringLiteral("ON");
     return file_bytes(lines);
-}
-
-int count_with_head(const QStringList& requests, const QString& head)
-{
-    int count = 0;
-    for (const QString& request : requests)
-        count += request.startsWith(head) ? 1 : 0;
-    return count;
 }
 
 }  // namespace

@@ -17,15 +17,6 @@ QStringList output_lines(const CliRun& run)
     return QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// tarvex-cli with `input` on its standard input, which then ends.
-CliRun run_cli_with_input(const QStringList& arguments, const QByteArray& input)
-{
-    LiveCli cli(arguments);
-    cli.process.write(input);
-    cli.process.closeWriteChannel();
-    return cli.finish();
-}
-
 // A radio that answers is given the real intervals, so that a busy machine
 // never turns a late reply into a resend.
 CliRun run_answered(const QStringList& arguments)

@@ -58,6 +58,7 @@ private slots:
     void numbering_rule_data();
     void numbering_rule();
     void listing_carries_description_and_override_flag();
+    void listing_marks_the_usb_cables();
     void environment_overrides();
     void arguments_data();
     void arguments();
@@ -134,6 +135,22 @@ void TestPortMap::listing_carries_description_and_override_flag() {
     QCOMPARE(second.description, QStringLiteral("USB-Serial Controller"));
     QCOMPARE(second.serial_number, QStringLiteral("A9X3K2"));
     QVERIFY(!second.overridden);
+}
+
+// What --all takes: a cable by vendor id or by the USB-serial drivers' names,
+// also when an override puts it behind a number; never a native port or a
+// pseudo-terminal.
+void TestPortMap::listing_marks_the_usb_cables() {
+    const QList<HostPort> host{listed("/dev/ttyS0"), listed("/dev/ttyUSB0"), listed("/dev/ttyXRUSB0", true),
+                               listed("/dev/ttyACM1")};
+    const PortAssignment assignment =
+        assign_port_numbers(host, {{8, "/dev/ttyACM1"}, {9, "/dev/pts/3"}}, PortNaming::Posix);
+    QStringList cables;
+    for (const PortListing& port : assignment.ports) {
+        if (port.usb)
+            cables.append(QStringLiteral("COM%1 %2").arg(port.number).arg(port.device));
+    }
+    QCOMPARE(cables, (QStringList{"COM1 /dev/ttyUSB0", "COM2 /dev/ttyXRUSB0", "COM8 /dev/ttyACM1"}));
 }
 
 void TestPortMap::environment_overrides() {

@@ -1,0 +1,38 @@
+#pragma once
+// The ports of a fleet command: every --port given, or with --all every port
+// that a USB programming cable stands behind. Each becomes one radio line of
+// the run, with the device it reaches looked up once, before any radio is
+// asked, so that the lines, the log and the messages all name the same device.
+
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+#include "cli/command_table.h"
+#include "cli/port_argument.h"
+#include "link/port_map.h"
+
+namespace tarvex::cli {
+
+struct FleetPort {
+    QString label;       // as given ("COM3", "/dev/pts/4"); "COMn" for a port found by --all
+    PortChoice choice;
+    QString device;      // the device the port reaches now; empty: none (its open fails)
+};
+
+// The ports --all takes from a port listing: those with a USB cable behind
+// them, and those whose TARVEX_COMn puts a pseudo-terminal (a simulated
+// radio standing in for a cable) behind them.
+QList<PortListing> cable_ports(const QList<PortListing>& listing);
+
+// The command line's ports in the order given. A port that is no port, the
+// same device named twice, --all together with --port, or --all finding no
+// cable gives one sentence.
+std::variant<QList<FleetPort>, QString> fleet_ports(const CommandArguments& arguments, bool all);
+
+// The channel file a read from this port is saved as in the output folder:
+// "COM3.txt", "ttyUSB0.txt", "pts-4.txt" for /dev/pts/4.
+QString read_file_name(const FleetPort& port);
+
+}  // namespace tarvex::cli

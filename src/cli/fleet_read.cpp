@@ -1,0 +1,72 @@
+// read with several ports or --all: every radio at once, each plan into a
+// channel file of its own in the -o folder.
+
+#include <QDir>
+#include <QHash>
+
+#include "cli/console_text.h"
+#include "cli/fleet_commands.h"
+#include "cli/fleet_run.h"
+#include "cli/service_arguments.h"
+#include "file/channel_file.h"
+#include "file/safe_save.h"
+
+namespace tarvex::cli {
+
+int run_fleet_read(const CommandArguments& arguments, const QString& output)
+{
+    const auto ports = fleet_ports(arguments, arguments.has(kAllOption.long_name));
+    if (const QString* error = std::get_if<QString>(&ports))
+        return bad_input(*error);
+    const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
+    if (fleet.size() < 2 && !arguments.has(kAllOption.long_name))
+        return bad_input(QStringLiteral("--log goes with 'read' from several ports (--port P1 --port P2 ... -o FOLDER)."));
+    if (output.isEmpty() || output == QStringLiteral("-"))
+        return bad_input(QStringLiteral("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
+
+    // Every file's way is checked before any radio is asked.
+    if (!QDir().mkpath(output))
+        return bad_input(QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(output)));
+    QStringList paths;
+    QHash<QString, QString> port_of_file;
+    for (const FleetPort& port : fleet) {
+        const QString name = read_file_name(port);
+        if (port_of_file.contains(name)) {
+            return bad_input(QStringLiteral("'%1' and '%2' would both be saved as \"%3\".")
+                                 .arg(port_of_file.value(name), port.label, name));
+        }
+        port_of_file.insert(name, port.label);
+        paths.append(QDir(output).filePath(name));
+        if (const std::optional<QString> problem = save_path_problem(paths.last())) {
+            return bad_input(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
+                                 .arg(QDir::toNativeSeparators(paths.last()), *problem));
+        }
+    }
+
+    FleetRun run(QStringLiteral("read"));
+    if (arguments.has(kLogOption.long_name) && !run.open_log(arguments.value(kLogOption.long_name)))
+        return kExitBadInput;
+
+    // A radio's file is saved the moment its read ends; a failed read or
+    // save leaves any earlier file of that name as it was.
+    const auto finish = [&paths](const RadioTask& task, RadioOutcome& outcome, LogEntry& entry) {
+        const QString& path = paths.at(task.row);
+        entry.plan_file = path;
+        if (outcome.result != RadioResult::Ok)
+            return;
+        const Outcome saved = save_channel_file(path, outcome.plan);
+        if (!saved) {
+            outcome.result = RadioResult::Failed;
+            outcome.detail = saved.detail();
+            return;
+        }
+        entry.plan_sha256 = sha256_hex(channel_file_bytes(outcome.plan));
+        outcome.detail = QStringLiteral("Read OK, saved as \"%1\"").arg(QDir::toNativeSeparators(path));
+    };
+    run.board().begin(fleet);
+    run.run(radio_tasks(fleet, FleetOperation::Read, ChannelPlan()), finish);
+    run.print_table();
+    return run.exit_status(QStringLiteral("the reads still running were stopped; their files were not written."));
+}
+
+}  // namespace tarvex::cli

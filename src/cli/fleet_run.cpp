@@ -1,0 +1,165 @@
+#include "cli/fleet_run.h"
+
+#include <QDir>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/text_columns.h"
+
+namespace tarvex::cli {
+
+QString result_word(const RadioOutcome& outcome)
+{
+    switch (outcome.result) {
+    case RadioResult::Ok:
+        return outcome.verified ? QStringLiteral("verified") : QStringLiteral("ok");
+    case RadioResult::Failed:
+        return QStringLiteral("failed");
+    case RadioResult::NotOpened:
+        return QStringLiteral("not-opened");
+    case RadioResult::Interrupted:
+        return QStringLiteral("interrupted");
+    }
+    return QStringLiteral("failed");
+}
+
+FleetRun::FleetRun(QString operation) : operation_(std::move(operation)) {}
+
+FleetRun::~FleetRun() = default;
+
+bool FleetRun::open_log(const QString& path)
+{
+    QString error;
+    log_ = FleetLog::open(path, &error);
+    if (log_)
+        return true;
+    print_error(QStringLiteral("The log \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+QList<RadioOutcome> FleetRun::run(const QList<RadioTask>& tasks, const Finish& finish)
+{
+    FleetStop stop;
+    QEventLoop loop;
+    QObject::connect(&interrupts_, &InterruptSignals::interrupted, &loop, [&stop] { stop.request(); });
+    if (interrupts_.received())
+        stop.request();
+
+    std::vector<std::unique_ptr<RadioWorker>> workers;
+    QList<RadioOutcome> outcomes(tasks.size());
+    qsizetype running = tasks.size();
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        workers.push_back(std::make_unique<RadioWorker>(tasks[i], stop));
+        RadioWorker* worker = workers.back().get();
+        QObject::connect(worker, &RadioWorker::status, &board_, &FleetBoard::show_status);
+        QObject::connect(worker, &RadioWorker::progress, &board_, &FleetBoard::show_progress);
+        // Queued behind the worker's last status, so the line shows it first.
+        QObject::connect(worker, &QThread::finished, &loop, [&, worker, i] {
+            RadioOutcome outcome = worker->outcome();
+            LogEntry entry;
+            entry.port = worker->task().port.label;
+            entry.device = worker->task().port.device;
+            entry.operation = operation_;
+            finish(worker->task(), outcome, entry);
+            if (outcome.result == RadioResult::Interrupted)
+                outcome.detail = QStringLiteral("stopped part-way");
+            entry.result = result_word(outcome);
+            entry.duration_ms = outcome.duration_ms;
+            entry.detail = outcome.detail;
+            board_.show_status(worker->task().row, outcome.detail);
+            if (log_ && !log_->add(entry) && !log_failed_) {
+                log_failed_ = true;
+                print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
+                                .arg(QDir::toNativeSeparators(log_->path()), log_->error()));
+            }
+            count(worker->task(), outcome);
+            outcomes[i] = outcome;
+            if (--running == 0)
+                loop.quit();
+        });
+        worker->start();
+    }
+    if (running > 0)
+        loop.exec();
+    for (const auto& worker : workers)
+        worker->wait();
+    return outcomes;
+}
+
+void FleetRun::count(const RadioTask& task, const RadioOutcome& outcome)
+{
+    const QString port = task.port.device.isEmpty() || task.port.device == task.port.label
+                             ? task.port.label
+                             : QStringLiteral("%1 (%2)").arg(task.port.label, task.port.device);
+    table_rows_.append({QString::number(task.row), task.port.label, task.port.device.isEmpty() ? QStringLiteral("-") : task.port.device,
+                        result_word(outcome), QStringLiteral("%1 s").arg(outcome.duration_ms / 1000.0, 0, 'f', 1),
+                        outcome.detail});
+    switch (outcome.result) {
+    case RadioResult::Ok:
+        ++succeeded_;
+        verified_ += outcome.verified ? 1 : 0;
+        return;
+    case RadioResult::Failed:
+    case RadioResult::NotOpened:
+        ++failed_;
+        failures_.append(QStringLiteral("%1 failed: %2").arg(port, outcome.detail));
+        return;
+    case RadioResult::Interrupted:
+        ++interrupted_radios_;
+        return;
+    }
+}
+
+void FleetRun::print_table()
+{
+    if (table_rows_.isEmpty())
+        return;
+    // In port order, whatever order the radios finished in.
+    std::stable_sort(table_rows_.begin(), table_rows_.end(),
+                     [](const QStringList& a, const QStringList& b) { return a.first().toInt() < b.first().toInt(); });
+    QList<QStringList> rows{{QStringLiteral("PORT"), QStringLiteral("DEVICE"), QStringLiteral("RESULT"),
+                             QStringLiteral("TIME"), QStringLiteral("DETAIL")}};
+    for (const QStringList& row : std::as_const(table_rows_))
+        rows.append(row.mid(1));
+    print_text(stdout, aligned_columns(rows));
+    for (const QString& failure : std::as_const(failures_))
+        print_error(failure);
+    table_rows_.clear();
+    failures_.clear();
+}
+
+void FleetRun::print_totals(const QString& done_word) const
+{
+    print_line(stderr, QStringLiteral("Radios %1: %2, verified: %3, failed: %4.")
+                           .arg(done_word)
+                           .arg(succeeded_)
+                           .arg(verified_)
+                           .arg(failed_));
+}
+
+bool FleetRun::wait_for_next(const QString& prompt)
+{
+    print_line(stderr, prompt);
+    if (input_.wait_for_line(interrupts_) != InputLines::Outcome::Line)
+        return false;
+    return input_.last_line().trimmed().toLower() != "q";
+}
+
+int FleetRun::exit_status(const QString& consequence) const
+{
+    if (interrupts_.received()) {
+        const int number = interrupts_.signal_number();
+        print_error(QStringLiteral("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
+        return InterruptSignals::exit_status(number);
+    }
+    if (log_failed_)
+        return kExitBadInput;
+    return failed_ > 0 ? kExitRadioFailed : kExitOk;
+}
+
+}  // namespace tarvex::cli

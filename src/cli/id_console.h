@@ -1,0 +1,29 @@
+#pragma once
+// The Write ID window's boxes on the console: the ID to write (or the ID
+// read) and the count of radios written. Colours and buttons have nothing to
+// show there.
+
+#include <QString>
+
+#include "link/service_ops.h"
+
+namespace tarvex::cli {
+
+class IdConsole : public IdView {
+public:
+    explicit IdConsole(QString id = {}) : m_id(std::move(id)) {}
+
+    QString id_text() const override { return m_id; }
+    void set_id_text(const QString& text) override { m_id = text; }
+    void set_id_colour(IdBoxColour) override {}
+    int success_count() const override { return m_count; }
+    void set_success_count(int count) override { m_count = count; }
+    void set_write_enabled(bool) override {}
+    void set_read_enabled(bool) override {}
+
+private:
+    QString m_id;
+    int m_count = 0;
+};
+
+}  // namespace tarvex::cli
