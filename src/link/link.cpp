@@ -25,7 +25,7 @@ constexpr int kDrainLimitMs = 2000;
 // A wait ends through Timer3 after its interval; the watchdog gives it this
 // much longer before it calls the time-out itself (a reply cut off mid-frame
 // keeps Timer3 stopped, noise keeps restarting it).
-int watchdog_ms(const ReplyTimer& timer)
+int watchdog_ms(const IntervalTimer& timer)
 {
     const int interval = timer.scaled(qMax(timer.interval(), kShortReplyInterval));
     return interval + interval / 2 + 50;
@@ -49,7 +49,7 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
     connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::port_lost);
-    connect(&timer3_, &ReplyTimer::tick, this, &Link::on_timer3_tick);
+    connect(&timer3_, &IntervalTimer::tick, this, &Link::on_timer3_tick);
 }
 
 Link::~Link() = default;

@@ -21,7 +21,7 @@
 
 #include "link/host.h"
 #include "link/link_state.h"
-#include "link/reply_timer.h"
+#include "link/interval_timer.h"
 #include "link/serial_port.h"
 #include "plan/outcome.h"
 
@@ -222,7 +222,7 @@ private:
     Host& host_;
     std::unique_ptr<SerialPort> port_;
     LinkState state_;
-    ReplyTimer timer3_;
+    IntervalTimer timer3_;
     ReportHandler display_monit_;
 
     OperationKind operation_ = OperationKind::None;

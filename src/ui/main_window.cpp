@@ -19,7 +19,7 @@
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 
 namespace tarvex {
 namespace {
@@ -54,10 +54,10 @@ MainWindow::MainWindow(MainWindowOptions options)
     link_ = std::make_unique<Link>(plan_, *this, std::move(port));
     link_->set_time_scale(options.time_scale);
 
-    timer1_ = new UiTimer(0, true, this);
-    timer2_ = new UiTimer(kSplashTimerMs, true, this);
-    connect(timer1_, &UiTimer::tick, this, &MainWindow::refresh_port_status);
-    connect(timer2_, &UiTimer::tick, this, &MainWindow::close_splash);
+    timer1_ = new IntervalTimer(0, true, this);
+    timer2_ = new IntervalTimer(kSplashTimerMs, true, this);
+    connect(timer1_, &IntervalTimer::tick, this, &MainWindow::refresh_port_status);
+    connect(timer2_, &IntervalTimer::tick, this, &MainWindow::close_splash);
 
     setCentralWidget(build_central());
     status_ = new StatusPanels(statusBar());

@@ -30,7 +30,7 @@ class PortMenu;
 class ProgressWindow;
 class SerialPort;
 class StatusPanels;
-class UiTimer;
+class IntervalTimer;
 
 enum class ServiceWindowKind { Engineering, Test, WriteId };
 
@@ -87,8 +87,8 @@ public:
     ChannelGrid* grid() const { return grid_; }
     const MainWindowControls& controls() const { return controls_; }
     PortMenu& port_menu() { return *port_menu_; }
-    UiTimer& timer1() { return *timer1_; }
-    UiTimer& timer2() { return *timer2_; }
+    IntervalTimer& timer1() { return *timer1_; }
+    IntervalTimer& timer2() { return *timer2_; }
     // The progress window, made hidden, with its bar hidden, on first use.
     ProgressWindow* progress_window();
     QLabel* status_panel() const;
@@ -162,7 +162,7 @@ private:
     void shut_down();
     bool on_background(const QPoint& pos) const;
     void set_ui_timers_enabled(bool enabled);
-    UiTimer& ui_timer(HostTimer timer);
+    IntervalTimer& ui_timer(HostTimer timer);
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };
@@ -180,8 +180,8 @@ private:
     ChannelGrid* grid_ = nullptr;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
-    UiTimer* timer1_ = nullptr;
-    UiTimer* timer2_ = nullptr;
+    IntervalTimer* timer1_ = nullptr;
+    IntervalTimer* timer2_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
     ServiceWindowFactory service_factory_;

@@ -6,7 +6,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 
 namespace tarvex {
 namespace {
