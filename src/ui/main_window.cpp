@@ -13,6 +13,7 @@
 
 #include "link/link.h"
 #include "link/qt_serial_port.h"
+#include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/list_chooser.h"
@@ -164,9 +165,7 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 {
     for (const ServiceWindow& open : service_windows_) {
         if (open.kind == kind && open.window) {
-            open.window->show();
-            open.window->raise();
-            open.window->activateWindow();
+            bring_forward(*open.window);
             return;
         }
     }
