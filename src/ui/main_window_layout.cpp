@@ -67,13 +67,10 @@ QWidget* MainWindow::build_top_row()
     controls_.Command5 = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
     controls_.Command6 = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
     controls_.Combo1 = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
-    controls_.Combo4 = pick_only_chooser(
-        QStringLiteral("Combo4"), {QStringLiteral("1:Normal"), QStringLiteral("2:Professional")}, row);
-    controls_.Combo5 = pick_only_chooser(
-        QStringLiteral("Combo5"), {QStringLiteral("Enable"), QStringLiteral("Disable")}, row);
-    const QStringList off_on{QStringLiteral("OFF"), QStringLiteral("ON")};
-    controls_.Combo6 = pick_only_chooser(QStringLiteral("Combo6"), off_on, row);
-    controls_.Combo7 = pick_only_chooser(QStringLiteral("Combo7"), off_on, row);
+    controls_.Combo4 = pick_only_chooser(QStringLiteral("Combo4"), model_list(), row);
+    controls_.Combo5 = pick_only_chooser(QStringLiteral("Combo5"), tx_enable_list(), row);
+    controls_.Combo6 = pick_only_chooser(QStringLiteral("Combo6"), off_on_list(), row);
+    controls_.Combo7 = pick_only_chooser(QStringLiteral("Combo7"), off_on_list(), row);
 
     layout->addWidget(controls_.Command5);
     layout->addWidget(controls_.Command6);
