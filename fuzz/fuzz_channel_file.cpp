@@ -6,19 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <QByteArray>
-
-#include "file/channel_file.h"
-#include "plan/channel_plan.h"
 #include "start_up_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace tarvex;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
-    ChannelPlan plan = start_up_plan();
-    const QString text = decode_channel_file(bytes);
-    apply_channel_file(plan, channel_file_line_views(text));
+    (void)plan_from_file_bytes(data, size);
     return 0;
 }

@@ -22,11 +22,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
-    ChannelPlan plan = start_up_plan();
-    const QString text = decode_channel_file(bytes);
-    apply_channel_file(plan, channel_file_line_views(text));
+    ChannelPlan plan = plan_from_file_bytes(data, size);
     (void)channel_file_bytes(plan);
     (void)plan.check_plan();
 
