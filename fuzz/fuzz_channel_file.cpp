@@ -3,6 +3,9 @@
 // read into the plan of start-up, as a file opened just after start-up would
 // be. What a loaded plan meets on its way to the radio is fuzz_channel_frames.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "start_up_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -17,8 +17,8 @@ inline const tarvex::ChannelPlan& start_up_plan()
     return plan;
 }
 
-// A fuzz input read as a channel file opened just after start-up: decoded,
-// split into lines and loaded into a copy of the plan of start-up.
+// The input as a channel file, decoded, split into lines and loaded into a
+// copy of the plan of start-up, as opening a file just after start-up does.
 inline tarvex::ChannelPlan plan_from_file_bytes(const uint8_t* data, size_t size)
 {
     using namespace tarvex;

@@ -175,7 +175,7 @@ private:
     QString code(CodeKind kind, Column tone_column, Column dcs_column, int polarity_letter)
     {
         switch (kind) {
-        case CodeKind::Off: return QStringLiteral("OFF");
+        case CodeKind::Off: return kNoCode;
         case CodeKind::Tone: return tone(tone_column);
         case CodeKind::Dcs: return dcs(dcs_column, polarity_letter);
         }

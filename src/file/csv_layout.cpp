@@ -35,7 +35,7 @@ QStringList neutral_record()
 
 std::optional<CodeParts> code_parts(const QString& name)
 {
-    if (name == QStringLiteral("OFF"))
+    if (name == kNoCode)
         return CodeParts{};
     const bool dcs = name.startsWith(QLatin1Char('D'));
     if ((dcs || name.startsWith(QLatin1Char('I'))) && name.size() == 4) {

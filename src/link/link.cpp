@@ -27,7 +27,7 @@ constexpr int kDrainLimitMs = 2000;
 // A wait ends through the reply timer after its interval; the watchdog gives it this
 // much longer before it calls the time-out itself (a reply cut off mid-frame
 // keeps the reply timer stopped, noise keeps restarting it).
-int watchdog_ms(const ReplyTimer& timer)
+int watchdog_ms(const IntervalTimer& timer)
 {
     const int interval = timer.scaled(qMax(timer.interval(), kShortReplyInterval));
     return interval + interval / 2 + 50;
@@ -51,7 +51,7 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
     connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::port_lost);
-    connect(&reply_timer_, &ReplyTimer::tick, this, &Link::on_reply_timer_tick);
+    connect(&reply_timer_, &IntervalTimer::tick, this, &Link::on_reply_timer_tick);
 }
 
 Link::~Link() = default;

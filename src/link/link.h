@@ -21,7 +21,7 @@
 
 #include "link/host.h"
 #include "link/link_state.h"
-#include "link/reply_timer.h"
+#include "link/interval_timer.h"
 #include "link/serial_port.h"
 #include "plan/outcome.h"
 
@@ -225,7 +225,7 @@ private:
     Host& host_;
     std::unique_ptr<SerialPort> port_;
     LinkState state_;
-    ReplyTimer reply_timer_;
+    IntervalTimer reply_timer_;
     ReportHandler display_monit_;
 
     OperationKind operation_ = OperationKind::None;

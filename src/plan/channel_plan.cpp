@@ -9,7 +9,6 @@ namespace {
 
 constexpr qint16 kBandBase = 400;   // MHz; Rx raster and wire counts measure from here
 constexpr qint16 kTxBase = 450;     // MHz; the Tx raster test measures from here
-const QString kNoCode = QStringLiteral("OFF");
 
 }  // namespace
 

@@ -65,6 +65,11 @@ const QStringList& region_list();
 // "1" .. "25" and "100" .. "900", the choice lists of the two Channel Edit choosers.
 const QStringList& channel_count_list();
 const QStringList& freq_step_list();
+// The choices of the radio-wide settings: the model, Tx and the two switches
+// (busy channel lock, FSK).
+const QStringList& model_list();
+const QStringList& tx_enable_list();
+const QStringList& off_on_list();
 
 // Outcome of the write-time rules.
 struct PlanViolation {

@@ -34,4 +34,22 @@ const QStringList& freq_step_list()
     return list;
 }
 
+const QStringList& model_list()
+{
+    static const QStringList list = {QStringLiteral("1:Normal"), QStringLiteral("2:Professional")};
+    return list;
+}
+
+const QStringList& tx_enable_list()
+{
+    static const QStringList list = {QStringLiteral("Enable"), QStringLiteral("Disable")};
+    return list;
+}
+
+const QStringList& off_on_list()
+{
+    static const QStringList list = {QStringLiteral("OFF"), QStringLiteral("ON")};
+    return list;
+}
+
 }  // namespace tarvex

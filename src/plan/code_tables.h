@@ -10,6 +10,9 @@
 
 namespace tarvex {
 
+// The name of no code, the first entry of both lists: no tone, no DCS.
+inline const QString kNoCode = QStringLiteral("OFF");
+
 class CodeTables {
 public:
     static constexpr int kSlots = 266;

@@ -24,12 +24,11 @@ void ChannelPlan::switch_model()
     const auto gathered = batch();
     announce_all();
     codes.select_model(settings.model);
-    const QString no_code = QStringLiteral("OFF");
     for (ChannelRow& row : rows) {
-        row.tx_code = no_code;
-        row.tx_chooser = {false, no_code};
-        row.rx_code = no_code;
-        row.rx_chooser = {false, no_code};
+        row.tx_code = kNoCode;
+        row.tx_chooser = {false, kNoCode};
+        row.rx_code = kNoCode;
+        row.rx_chooser = {false, kNoCode};
     }
 
     // Each row's Rx chooser set to "OFF" is a change of that chooser, and its

@@ -46,8 +46,6 @@ QList<double> preset_frequencies(const RegionPreset& preset)
     return ladder;
 }
 
-const QString kNoCode = QStringLiteral("OFF");
-
 }  // namespace
 
 void ChannelPlan::apply_region_preset()

@@ -11,14 +11,4 @@ QLineEdit* make_text_box(const char* name, const QString& text)
     return box;
 }
 
-void show_or_raise(QWidget& window)
-{
-    if (window.isMinimized())
-        window.showNormal();
-    else
-        window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 }  // namespace tarvex

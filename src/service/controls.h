@@ -26,7 +26,4 @@ inline QColor pure_red() { return QColor(255, 0, 0); }
 // A centred text box, as every box of the service windows is.
 QLineEdit* make_text_box(const char* name, const QString& text);
 
-// Shows a top-level window, or brings it forward when it is already open.
-void show_or_raise(QWidget& window);
-
 }  // namespace tarvex

@@ -1,7 +1,6 @@
 #include "service/service_windows.h"
 
 #include "link/link.h"
-#include "service/controls.h"
 
 namespace tarvex {
 
@@ -32,9 +31,5 @@ WriteIdWindow& ServiceWindows::write_id()
         write_id_ = std::make_unique<WriteIdWindow>(link_);
     return *write_id_;
 }
-
-void ServiceWindows::show_engineering() { show_or_raise(engineering()); }
-void ServiceWindows::show_test() { show_or_raise(test()); }
-void ServiceWindows::show_write_id() { show_or_raise(write_id()); }
 
 }  // namespace tarvex

@@ -22,15 +22,11 @@ public:
     ServiceWindows(const ServiceWindows&) = delete;
     ServiceWindows& operator=(const ServiceWindows&) = delete;
 
-    // The windows themselves, made on first use, not shown.
+    // The windows themselves, made on first use, not shown: the main window's
+    // menu shows them.
     EngineeringWindow& engineering();   // "Engineering model"
     TestWindow& test();          // "TEST model"
     WriteIdWindow& write_id();      // "Write ID"
-
-    // Shows the window, or brings it forward when it is already open.
-    void show_engineering();
-    void show_test();
-    void show_write_id();
 
 private:
     Link& link_;

@@ -13,6 +13,7 @@
 
 #include "link/link.h"
 #include "link/qt_serial_port.h"
+#include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/plan_history.h"
@@ -20,8 +21,7 @@
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
-#include "ui/ui_timer.h"
-#include "ui/window_placement.h"
+#include "link/interval_timer.h"
 
 namespace tarvex {
 namespace {
@@ -59,10 +59,10 @@ MainWindow::MainWindow(MainWindowOptions options)
     // The choosers and the caption follow the plan; the grid follows it by itself.
     connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::show_settings);
 
-    port_status_timer_ = new UiTimer(0, true, this);
-    splash_timer_ = new UiTimer(kSplashTimerMs, true, this);
-    connect(port_status_timer_, &UiTimer::tick, this, &MainWindow::refresh_port_status);
-    connect(splash_timer_, &UiTimer::tick, this, &MainWindow::close_splash);
+    port_status_timer_ = new IntervalTimer(0, true, this);
+    splash_timer_ = new IntervalTimer(kSplashTimerMs, true, this);
+    connect(port_status_timer_, &IntervalTimer::tick, this, &MainWindow::refresh_port_status);
+    connect(splash_timer_, &IntervalTimer::tick, this, &MainWindow::close_splash);
 
     setCentralWidget(build_central());
     status_ = new StatusPanels(statusBar());
@@ -200,9 +200,7 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 {
     for (const ServiceWindow& open : service_windows_) {
         if (open.kind == kind && open.window) {
-            open.window->show();
-            open.window->raise();
-            open.window->activateWindow();
+            bring_forward(*open.window);
             return;
         }
     }

@@ -32,7 +32,7 @@ class PortMenu;
 class ProgressWindow;
 class SerialPort;
 class StatusPanels;
-class UiTimer;
+class IntervalTimer;
 
 enum class ServiceWindowKind { Engineering, Test, WriteId };
 
@@ -94,8 +94,8 @@ public:
     ChannelGrid* grid() const { return grid_; }
     const MainWindowControls& controls() const { return controls_; }
     PortMenu& port_menu() { return *port_menu_; }
-    UiTimer& port_status_timer() { return *port_status_timer_; }
-    UiTimer& splash_timer() { return *splash_timer_; }
+    IntervalTimer& port_status_timer() { return *port_status_timer_; }
+    IntervalTimer& splash_timer() { return *splash_timer_; }
     // The progress window, made hidden, with its bar hidden, on first use.
     ProgressWindow* progress_window();
     QLabel* status_panel() const;
@@ -180,7 +180,7 @@ private:
     void shut_down();
     bool on_background(const QPoint& pos) const;
     void set_ui_timers_enabled(bool enabled);
-    UiTimer& ui_timer(HostTimer timer);
+    IntervalTimer& ui_timer(HostTimer timer);
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };
@@ -199,8 +199,8 @@ private:
     ChannelGrid* grid_ = nullptr;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
-    UiTimer* port_status_timer_ = nullptr;
-    UiTimer* splash_timer_ = nullptr;
+    IntervalTimer* port_status_timer_ = nullptr;
+    IntervalTimer* splash_timer_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
     ServiceWindowFactory service_factory_;

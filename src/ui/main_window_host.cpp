@@ -13,13 +13,13 @@
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 
 namespace tarvex {
 
 // --- timers and the port status ---------------------------------------------
 
-UiTimer& MainWindow::ui_timer(HostTimer timer)
+IntervalTimer& MainWindow::ui_timer(HostTimer timer)
 {
     return timer == HostTimer::PortStatusRefresh ? *port_status_timer_ : *splash_timer_;
 }
@@ -94,7 +94,10 @@ void MainWindow::set_timer_enabled(HostTimer timer, bool enabled)
 
 void MainWindow::set_timer_interval(HostTimer timer, int ms)
 {
-    ui_timer(timer).set_interval(ms);
+    // Arming a refresh that is already armed with the same interval leaves its
+    // countdown running: the refresh comes one second after the first arming.
+    if (ui_timer(timer).interval() != ms)
+        ui_timer(timer).set_interval(ms);
 }
 
 void MainWindow::show_progress_window(const QString& caption, int full_scale)

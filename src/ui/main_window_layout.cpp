@@ -68,13 +68,10 @@ QWidget* MainWindow::build_top_row()
     controls_.open_button = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
     controls_.save_as_button = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
     controls_.region_chooser = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
-    controls_.model_chooser = pick_only_chooser(
-        QStringLiteral("Combo4"), {QStringLiteral("1:Normal"), QStringLiteral("2:Professional")}, row);
-    controls_.tx_enable_chooser = pick_only_chooser(
-        QStringLiteral("Combo5"), {QStringLiteral("Enable"), QStringLiteral("Disable")}, row);
-    const QStringList off_on{QStringLiteral("OFF"), QStringLiteral("ON")};
-    controls_.busy_lock_chooser = pick_only_chooser(QStringLiteral("Combo6"), off_on, row);
-    controls_.fsk_chooser = pick_only_chooser(QStringLiteral("Combo7"), off_on, row);
+    controls_.model_chooser = pick_only_chooser(QStringLiteral("Combo4"), model_list(), row);
+    controls_.tx_enable_chooser = pick_only_chooser(QStringLiteral("Combo5"), tx_enable_list(), row);
+    controls_.busy_lock_chooser = pick_only_chooser(QStringLiteral("Combo6"), off_on_list(), row);
+    controls_.fsk_chooser = pick_only_chooser(QStringLiteral("Combo7"), off_on_list(), row);
 
     layout->addWidget(controls_.open_button);
     layout->addWidget(controls_.save_as_button);

@@ -10,7 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/plan_history.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 
 namespace tarvex {
 namespace {

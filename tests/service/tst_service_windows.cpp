@@ -1,4 +1,4 @@
-// The three service windows as the main window opens them: one of each,
+// The three service windows as the main window's menu opens them: one of each,
 // brought forward when open, loaded afresh when opened again after closing,
 // and the test window fed by the link even while it is closed.
 
@@ -11,6 +11,7 @@
 #include "service/service_windows.h"
 #include "service/test_window.h"
 #include "service/write_id_window.h"
+#include "ui/bring_forward.h"
 #include "service_fixture.h"
 
 using namespace tarvex;
@@ -24,13 +25,13 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
-        windows.show_engineering();
+        bring_forward(windows.engineering());
         EngineeringWindow* form = &windows.engineering();
         QVERIFY(form && form->isVisible());
         QVERIFY(!form->parentWidget());
         QVERIFY(!form->isModal());
         control<QLineEdit>(*form, "Text1")->setText(QStringLiteral("66"));
-        windows.show_engineering();
+        bring_forward(windows.engineering());
         QCOMPARE(&windows.engineering(), form);
         QCOMPARE(text_of(*form, "Text1"), QStringLiteral("66"));
     }
@@ -41,18 +42,18 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
 
-        windows.show_engineering();
+        bring_forward(windows.engineering());
         control<QScrollBar>(windows.engineering(), "HScroll1")->setValue(70);
         windows.engineering().close();
-        windows.show_engineering();
+        bring_forward(windows.engineering());
         QCOMPARE(text_of(windows.engineering(), "Text1"), QStringLiteral("42"));
         QCOMPARE(control<QScrollBar>(windows.engineering(), "HScroll1")->value(), 42);
 
-        windows.show_write_id();
+        bring_forward(windows.write_id());
         click(windows.write_id(), "Command1");   // writes ID 0: count 1, next ID 1
         QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("1"));
         windows.write_id().close();
-        windows.show_write_id();
+        bring_forward(windows.write_id());
         QCOMPARE(text_of(windows.write_id(), "Text1"), QStringLiteral("0"));
         QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("0"));
     }
@@ -62,13 +63,13 @@ private slots:
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
-        windows.show_write_id();
+        bring_forward(windows.write_id());
         WriteIdWindow& form = windows.write_id();
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("500"));
         // Closed, and opened again, while the write still waits for the radio.
         QTimer::singleShot(50, &form, [&windows, &form] {
             form.close();
-            windows.show_write_id();
+            bring_forward(windows.write_id());
         });
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});
@@ -84,18 +85,18 @@ private slots:
         SimLinkFixture f(options);
         QVERIFY2(f.start(), qPrintable(f.error()));
         ServiceWindows windows(f.link());
-        windows.show_test();
+        bring_forward(windows.test());
         TestWindow& form = windows.test();
         click(form, "Command3");
         form.close();
         // Reports still reach the closed window.
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
-        windows.show_test();
+        bring_forward(windows.test());
         QVERIFY(text_of(form, "Text5") != QStringLiteral("0"));
 
         click(form, "Command4");
         form.close();
-        windows.show_test();
+        bring_forward(windows.test());
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));
     }
 };

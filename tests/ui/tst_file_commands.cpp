@@ -13,7 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

@@ -19,7 +19,7 @@
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/splash_window.h"
-#include "ui/ui_timer.h"
+#include "link/interval_timer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

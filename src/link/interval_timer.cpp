@@ -1,4 +1,4 @@
-#include "link/reply_timer.h"
+#include "link/interval_timer.h"
 
 #include <cmath>
 
@@ -10,14 +10,15 @@ namespace {
 constexpr int kShortestScaledInterval = 50;
 }  // namespace
 
-ReplyTimer::ReplyTimer(QObject* parent)
-    : QObject(parent)
+IntervalTimer::IntervalTimer(int interval_ms, bool enabled, QObject* parent)
+    : QObject(parent), interval_ms_(qMax(0, interval_ms)), enabled_(enabled)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &ReplyTimer::tick);
+    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::tick);
+    apply();
 }
 
-int ReplyTimer::scaled(int ms) const
+int IntervalTimer::scaled(int ms) const
 {
     if (ms <= 0)
         return 0;
@@ -25,13 +26,13 @@ int ReplyTimer::scaled(int ms) const
     return qMax(value, qMin(ms, kShortestScaledInterval));
 }
 
-void ReplyTimer::set_interval(int ms)
+void IntervalTimer::set_interval(int ms)
 {
-    interval_ms_ = ms;
+    interval_ms_ = qMax(0, ms);
     apply();
 }
 
-void ReplyTimer::set_enabled(bool enabled)
+void IntervalTimer::set_enabled(bool enabled)
 {
     if (enabled == enabled_)
         return;
@@ -39,14 +40,14 @@ void ReplyTimer::set_enabled(bool enabled)
     apply();
 }
 
-void ReplyTimer::set_time_scale(double scale)
+void IntervalTimer::set_time_scale(double scale)
 {
     scale_ = scale > 0 ? scale : 1.0;
     if (timer_.isActive())
         apply();
 }
 
-void ReplyTimer::apply()
+void IntervalTimer::apply()
 {
     if (enabled_ && interval_ms_ > 0)
         timer_.start(scaled(interval_ms_));

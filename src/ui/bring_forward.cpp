@@ -1,0 +1,14 @@
+#include "ui/bring_forward.h"
+
+#include <QWidget>
+
+namespace tarvex {
+
+void bring_forward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace tarvex

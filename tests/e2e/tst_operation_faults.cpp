@@ -1,0 +1,448 @@
+// A read or a write against a radio that misbehaves, a port that goes away and
+// a user who does not wait: each ends in bounded time with its own texts. A
+// read changes only the rows of the channels that came; after a write the
+// radio holds exactly the channels it acknowledged. One table covers both
+// operations, so a fault handled on one side and missed on the other shows.
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "radio_plans.h"
+#include "support/sim_link_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+Q_DECLARE_METATYPE(tarvex::SimRadioOptions)
+
+namespace {
+
+const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
+
+// What tells one operation from the other: its requests on the wire, its
+// texts, how the test prepares the radio and checks the channels afterwards.
+struct Operation {
+    char settings_request;
+    char channel_request;
+    QByteArray closing_request;
+    QString progress_status;
+    QString ok_text;
+    // The texts a failure adds once channels have crossed the wire.
+    QStringList lost_mid_run;
+    std::function<Outcome(Link&)> run;
+    std::function<void(SimLinkFixture&)> prepare;
+    // Checks the channels after `channels` of them crossed the wire.
+    std::function<void(SimLinkFixture&, int channels)> verify_channels;
+};
+
+enum class Op { Read, Write };
+
+// Rows below `read` hold the radio's channels, the others what they held before.
+void verify_rows(SimLinkFixture& f, int read)
+{
+    const ChannelPlan before;
+    for (int i = 0; i < kRowCount; ++i) {
+        const RowFields expected = i < read ? distinct_radio_row(f.plan, i) : fields(before.rows[i]);
+        QCOMPARE(fields(f.plan.rows[i]), expected);
+    }
+    if (read == 0)
+        QCOMPARE(f.plan.settings, ChannelPlan().settings);
+}
+
+// The radio holds the plan's records for channels below `written`, its own
+// defaults from there on.
+void verify_radio_channels(SimLinkFixture& f, int written)
+{
+    const SimRadioState radio = f.radio().state();
+    const SimRadioState factory = sim_default_radio_state();
+    for (int i = 0; i < kRowCount; ++i) {
+        const SimChannelRecord expected = i < written ? record_of(f.plan, i) : factory.channels[i];
+        QVERIFY2(radio.channels[i] == expected, qPrintable(QStringLiteral("channel %1").arg(i)));
+    }
+}
+
+const Operation& operation(Op op)
+{
+    static const Operation read{
+        'S', 'R', QByteArray(), QStringLiteral("Reading......"), QStringLiteral("Read OK"),
+        {QStringLiteral("Read Error")},
+        [](Link& link) { return link.read_radio(); },
+        [](SimLinkFixture& f) { f.radio().set_state(distinct_radio()); },
+        &verify_rows,
+    };
+    static const Operation write{
+        'X', 'W', QByteArray("E"), QStringLiteral("Writing......"), QStringLiteral("Write OK"),
+        {},
+        [](Link& link) { return link.write_radio(); },
+        [](SimLinkFixture& f) { apply_usa(f.plan); },
+        &verify_radio_channels,
+    };
+    return op == Op::Read ? read : write;
+}
+
+const Operation& other(Op op)
+{
+    return operation(op == Op::Read ? Op::Write : Op::Read);
+}
+
+QByteArray settings_attempts(Op op, int attempts)
+{
+    return QByteArray(attempts, operation(op).settings_request);
+}
+
+QByteArray channel_requests(Op op, int count)
+{
+    return QByteArray(count, operation(op).channel_request);
+}
+
+// The requests of a run that completes after `attempts` settings attempts.
+QByteArray complete(Op op, int attempts = 1)
+{
+    return settings_attempts(op, attempts) + channel_requests(op, kRowCount) + operation(op).closing_request;
+}
+
+// The status texts of an operation the radio never finished: its progress
+// text, then the time-out's two.
+QStringList timeout_statuses(Op op)
+{
+    return {operation(op).progress_status, QStringLiteral("Transmission Error"), QStringLiteral("COM")};
+}
+
+// The texts of a failure after channels have crossed the wire.
+QStringList lost_statuses(Op op)
+{
+    return timeout_statuses(op) + operation(op).lost_mid_run;
+}
+
+QStringList lost_messages(Op op)
+{
+    return QStringList{kTimeout} + operation(op).lost_mid_run;
+}
+
+const char* name(Op op)
+{
+    return op == Op::Read ? "read" : "write";
+}
+
+QByteArray row_name(Op op, const char* what)
+{
+    return QByteArray(name(op)) + ": " + what;
+}
+
+// Runs `action` the first time the progress bar reaches `value`.
+void at_progress(SimLinkFixture& f, int value, const std::function<void()>& action)
+{
+    f.host.on_progress = [value, action, done = false](int reached, bool) mutable {
+        if (reached == value && !done) {
+            done = true;
+            action();
+        }
+    };
+}
+
+const QList<Op> kOperations = {Op::Read, Op::Write};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Op)
+
+class TstOperationFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void radio_faults_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<SimRadioOptions>("radio");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("commands");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("messages");
+
+        const auto timed_out = int(OutcomeKind::TimedOut);
+        const auto silent_radio = options([](auto& o) { o.silent = true; });
+        const auto bad_checksum = options([](auto& o) { o.bad_checksum = true; });
+        const auto cut_short = options([](auto& o) { o.cut_short = true; });
+
+        // The faults the radio never gets past: the settings request is tried
+        // three times, or the radio goes quiet in the middle.
+        for (Op op : kOperations) {
+            for (const auto& [what, radio] : {std::pair{"silent radio", silent_radio}, {"bad checksum", bad_checksum}}) {
+                QTest::newRow(row_name(op, what)) << op << radio << timed_out << settings_attempts(op, 3) << 0
+                                                  << timeout_statuses(op) << QStringList{kTimeout};
+            }
+        }
+        QTest::newRow("read: replies cut short") << Op::Read << cut_short << timed_out << QByteArray("SSS") << 0
+                                                 << timeout_statuses(Op::Read) << QStringList{kTimeout};
+        // An acknowledgement cut after "A", 0 leaves the receiver waiting for a
+        // checksum; the head of the next one completes it, so the settings pass
+        // at the second attempt and the first channel gives up.
+        QTest::newRow("write: replies cut short") << Op::Write << cut_short << timed_out << QByteArray("XXW") << 0
+                                                  << timeout_statuses(Op::Write) << QStringList{kTimeout};
+        QTest::newRow("read: silent from channel 12")
+            << Op::Read << options([](auto& o) { o.stop_at_channel = 12; }) << timed_out
+            << settings_attempts(Op::Read, 1) + channel_requests(Op::Read, 13) << 12 << lost_statuses(Op::Read)
+            << lost_messages(Op::Read);
+        QTest::newRow("write: silent from channel 10")
+            << Op::Write << options([](auto& o) { o.stop_at_channel = 10; }) << timed_out
+            << settings_attempts(Op::Write, 1) + channel_requests(Op::Write, 11) << 10 << lost_statuses(Op::Write)
+            << lost_messages(Op::Write);
+
+        // The faults that the settings retries and the receiver ride out:
+        // every one ends in a complete run.
+        struct Ridden {
+            const char* name;
+            std::function<void(SimRadioOptions&)> fault;
+            int settings_attempts;
+        };
+        const Ridden ridden[] = {
+            {"answers from the second attempt", [](auto& o) { o.answer_from = 2; }, 2},
+            {"answers from the third attempt", [](auto& o) { o.answer_from = 3; }, 3},
+            {"noise before every reply", [](auto& o) { o.noise = true; o.idle_noise = true; }, 1},
+            {"echo of every byte", [](auto& o) { o.echo = true; }, 1},
+            {"line paced at 9600 baud", [](auto& o) { o.pace = true; }, 1},
+        };
+        for (Op op : kOperations) {
+            for (const Ridden& row : ridden) {
+                QTest::newRow(row_name(op, row.name))
+                    << op << options(row.fault) << int(OutcomeKind::Ok) << complete(op, row.settings_attempts)
+                    << kRowCount << QStringList{operation(op).progress_status, operation(op).ok_text}
+                    << QStringList{operation(op).ok_text};
+            }
+        }
+    }
+    void radio_faults()
+    {
+        QFETCH(Op, op);
+        QFETCH(SimRadioOptions, radio);
+        QFETCH(int, result);
+        QFETCH(QByteArray, commands);
+        QFETCH(int, channels);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, messages);
+        const Operation& operation = ::operation(op);
+
+        SimLinkFixture f(radio);
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        operation.prepare(f);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(operation.run(f.link()).kind()), result);
+        QVERIFY(clock.elapsed() < 15000);
+
+        QCOMPARE(f.commands(), commands);
+        QCOMPARE(f.host.statuses(), statuses);
+        QCOMPARE(f.host.message_texts(), messages);
+        QVERIFY(f.host.buttons_enabled);
+        QVERIFY(!f.host.progress_shown);
+        QVERIFY(!f.link().busy());
+
+        if (op == Op::Write) {
+            if (result != int(OutcomeKind::Ok)) {
+                QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
+                QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
+            }
+            // The window is back in every case.
+            QVERIFY(f.host.timers[HostTimer::PortStatusRefresh].enabled);
+            QVERIFY(f.host.timers[HostTimer::Splash].enabled);
+            // A garbled reply may still have stored a channel the radio never
+            // acknowledged: the radio's channels say nothing there.
+            if (radio.cut_short || radio.bad_checksum)
+                return;
+        }
+        operation.verify_channels(f, channels);
+    }
+
+    // A closed port. A read refuses at once and shows nothing else; a write
+    // tries each settings attempt, the transmit path says so every time, and
+    // then the reply timer gives up.
+    void port_closed_sends_nothing_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<OutcomeKind>("result");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("read") << Op::Read << OutcomeKind::PortClosed << QStringList()
+                              << QStringList{"please check COM Port"};
+        QTest::newRow("write") << Op::Write << OutcomeKind::TimedOut << timeout_statuses(Op::Write)
+                               << QStringList{"Please check COM Port", "Please check COM Port",
+                                              "Please check COM Port", kTimeout};
+    }
+    void port_closed_sends_nothing()
+    {
+        QFETCH(Op, op);
+        QFETCH(OutcomeKind, result);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, messages);
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        f.link().close_port();
+        QCOMPARE(operation(op).run(f.link()).kind(), result);
+        QCOMPARE(f.commands(), QByteArray());
+        QCOMPARE(f.host.message_texts(), messages);
+        QCOMPARE(f.host.statuses(), statuses);
+        if (op == Op::Read) {
+            QCOMPARE(f.host.messages[0].caption, QString());
+            QVERIFY(f.host.status_texts.isEmpty());
+            QVERIFY(f.host.button_changes.isEmpty());
+            QVERIFY(f.host.progress_calls.isEmpty());
+            QCOMPARE(f.host.plan_changes, 0);
+        }
+    }
+
+    // The cable pulled in the middle: the operation ends at once as a time-out.
+    void line_hung_up_midway_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<int>("hang_up_at");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("read") << Op::Read << 3 * 5 << 5 << lost_statuses(Op::Read) << lost_messages(Op::Read);
+        QTest::newRow("write") << Op::Write << 6 * 6 << -1 << lost_statuses(Op::Write) << lost_messages(Op::Write);
+    }
+    void line_hung_up_midway()
+    {
+        QFETCH(Op, op);
+        QFETCH(int, hang_up_at);
+        QFETCH(int, channels);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, messages);
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        operation(op).prepare(f);
+        QElapsedTimer since_hang_up;
+        at_progress(f, hang_up_at, [&] {
+            f.hang_up();
+            since_hang_up.start();
+        });
+        QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::TimedOut);
+        QVERIFY(since_hang_up.isValid());
+        QVERIFY(since_hang_up.elapsed() < f.link().scaled_interval(kLongReplyInterval));
+        QVERIFY(!f.link().port_open());
+        QCOMPARE(f.host.statuses(), statuses);
+        QCOMPARE(f.host.message_texts(), messages);
+        QVERIFY(f.host.buttons_enabled);
+        if (!operation(op).closing_request.isEmpty())
+            QVERIFY(!f.commands().contains(operation(op).closing_request));
+        if (channels >= 0)
+            operation(op).verify_channels(f, channels);
+    }
+
+    void second_operation_refused_data()
+    {
+        QTest::addColumn<Op>("op");
+        for (Op op : kOperations)
+            QTest::newRow(name(op)) << op;
+    }
+    void second_operation_refused()
+    {
+        QFETCH(Op, op);
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        QList<OutcomeKind> refused;
+        at_progress(f, 30, [&] {
+            QTimer::singleShot(10, [&] {
+                refused << operation(op).run(f.link()).kind() << other(op).run(f.link()).kind();
+            });
+        });
+        QVERIFY(operation(op).run(f.link()).ok());
+        QCOMPARE(refused, QList<OutcomeKind>(2, OutcomeKind::Refused));
+        QCOMPARE(f.commands(), complete(op));
+        QCOMPARE(f.host.message_texts(), QStringList{operation(op).ok_text});
+    }
+
+    // Closing the progress window gives the buttons back and stops the reply
+    // timer; the wait in progress ends at once, and the operation says it was
+    // cancelled and what it left, not that the radio failed.
+    void progress_window_closed_mid_wait_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("latency_ms");
+        QTest::addColumn<double>("time_scale");
+        QTest::addColumn<int>("close_at");
+        QTest::addColumn<int>("close_after_ms");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("most_channel_requests");
+        // Slow enough to close the window during a wait, quick enough for the
+        // settings request's short interval (500 ms at the read's scale).
+        QTest::newRow("read") << Op::Read << "Read cancelled"
+                              << "Read cancelled. The channels read before it stopped are in the window: "
+                                 "read again for the whole plan."
+                              << 300 << 0.5 << 6 << 60 << 2 << kRowCount;
+        QTest::newRow("write") << Op::Write << "Write cancelled"
+                               << "Write cancelled. The radio may now hold a partial plan: write it again."
+                               << 400 << kTestTimeScale << 12 << 100 << -1 << 3;
+    }
+    void progress_window_closed_mid_wait()
+    {
+        QFETCH(Op, op);
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        QFETCH(int, latency_ms);
+        QFETCH(double, time_scale);
+        QFETCH(int, close_at);
+        QFETCH(int, close_after_ms);
+        QFETCH(int, channels);
+        QFETCH(int, most_channel_requests);
+        SimLinkFixture f(options([&](auto& o) { o.latency_ms = latency_ms; }), time_scale);
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        operation(op).prepare(f);
+        QElapsedTimer since_close;
+        at_progress(f, close_at, [&] {
+            QTimer::singleShot(close_after_ms, [&] {
+                since_close.start();
+                f.link().progress_window_closed();
+            });
+        });
+        QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::Cancelled);
+        QVERIFY(since_close.isValid());
+        QVERIFY(since_close.elapsed() < 300);
+        QCOMPARE(f.host.statuses(), (QStringList{operation(op).progress_status, status, "COM"}));
+        QCOMPARE(f.host.message_texts(), QStringList{message});
+        QVERIFY(f.host.buttons_enabled);
+        if (!operation(op).closing_request.isEmpty())
+            QVERIFY(!f.commands().contains(operation(op).closing_request));
+        QVERIFY(f.commands().count(operation(op).channel_request) <= most_channel_requests);
+        if (channels >= 0)
+            operation(op).verify_channels(f, channels);
+    }
+
+    // A frequency whose step count the "W" frame cannot carry is refused before
+    // anything is sent, naming the channel.
+    void frequency_the_frame_cannot_carry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Tx below 400 MHz") << 6 << "399.99000"
+                                          << "Num7Channl Tx Frequency out of range，Please edit again";
+        QTest::newRow("Tx far above the band") << 11 << "700.00000"
+                                               << "Num12Channl Tx Frequency out of range，Please edit again";
+    }
+    void frequency_the_frame_cannot_carry()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, tx);
+        QFETCH(QString, message);
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        f.plan.rows[row].tx_freq = tx;
+        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::BadInput);
+        QCOMPARE(f.commands(), QByteArray());
+        QCOMPARE(f.host.message_texts(), QStringList{message});
+        QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));
+        QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
+        QVERIFY(f.host.button_changes.isEmpty());
+        QVERIFY(f.host.statuses().isEmpty());
+        QCOMPARE(f.radio().state(), sim_default_radio_state());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOperationFaults)
+#include "tst_operation_faults.moc"

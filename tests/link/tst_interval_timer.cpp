@@ -1,0 +1,85 @@
+// The window timer the link and the main window share: when it runs, and how
+// a product interval shrinks under the test time scale without dropping below
+// the floor that outlasts a frame's settle.
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "link/interval_timer.h"
+
+using namespace tarvex;
+
+class TstIntervalTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void interval_zero_never_fires()
+    {
+        IntervalTimer timer(0, true);
+        QSignalSpy ticks(&timer, &IntervalTimer::tick);
+        QVERIFY(timer.enabled());
+        QVERIFY(!timer.running());
+        QTest::qWait(30);
+        QCOMPARE(ticks.count(), 0);
+
+        timer.set_interval(-5);   // nothing below 0 either
+        QCOMPARE(timer.interval(), 0);
+        QVERIFY(!timer.running());
+
+        timer.set_interval(10);
+        QVERIFY(timer.running());
+        QVERIFY(ticks.wait(1000));
+        timer.set_enabled(false);
+        QVERIFY(!timer.running());
+    }
+
+    // Enabling an enabled timer keeps its countdown; a new interval starts a
+    // fresh one.
+    void countdown_kept_or_restarted()
+    {
+        // A restart at 200 ms would tick at 600 ms, the kept countdown at 400.
+        IntervalTimer timer(400, true);
+        QSignalSpy ticks(&timer, &IntervalTimer::tick);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(200);
+        timer.set_enabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > 0, 2000);
+        QVERIFY2(clock.elapsed() < 580, qPrintable(QString::number(clock.elapsed())));
+
+        // Left alone the next tick comes 300 ms from here; the new interval
+        // makes it 400.
+        QTest::qWait(100);
+        ticks.clear();
+        clock.restart();
+        timer.set_interval(400);
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void scaled_intervals_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("scaled");
+        QTest::newRow("unscaled") << 1.0 << 5000 << 5000;
+        QTest::newRow("tenth") << 0.1 << 5000 << 500;
+        QTest::newRow("rounded") << 0.1 << 1005 << 101;   // 100.5 rounds up
+        QTest::newRow("floor") << 0.01 << 1000 << 50;
+        QTest::newRow("short intervals keep their own length") << 0.01 << 30 << 30;
+        QTest::newRow("zero stays zero") << 0.1 << 0 << 0;
+        QTest::newRow("bad scale means unscaled") << -1.0 << 1000 << 1000;
+    }
+    void scaled_intervals()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, ms);
+        QFETCH(int, scaled);
+        IntervalTimer timer;
+        timer.set_time_scale(scale);
+        QCOMPARE(timer.scaled(ms), scaled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstIntervalTimer)
+#include "tst_interval_timer.moc"
