@@ -22,6 +22,7 @@
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
 #include "link/interval_timer.h"
+#include "ui/window_placement.h"
 
 namespace tarvex {
 namespace {
