@@ -14,7 +14,7 @@ IntervalTimer::IntervalTimer(int interval_ms, bool enabled, QObject* parent)
     : QObject(parent), interval_ms_(qMax(0, interval_ms)), enabled_(enabled)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::tick);
+    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::on_timeout);
     apply();
 }
 
@@ -47,8 +47,26 @@ void IntervalTimer::set_time_scale(double scale)
         apply();
 }
 
+void IntervalTimer::delay_next_tick(int extra_ms)
+{
+    if (extra_ms <= 0 || !timer_.isActive())
+        return;
+    timer_.start(scaled(interval_ms_) + extra_ms);
+    delayed_ = true;
+}
+
+void IntervalTimer::on_timeout()
+{
+    if (delayed_) {
+        delayed_ = false;
+        timer_.start(scaled(interval_ms_));
+    }
+    emit tick();
+}
+
 void IntervalTimer::apply()
 {
+    delayed_ = false;
     if (enabled_ && interval_ms_ > 0)
         timer_.start(scaled(interval_ms_));
     else

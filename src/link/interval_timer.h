@@ -23,6 +23,9 @@ public:
     bool enabled() const { return enabled_; }
     // Ticking now: enabled with an interval above 0.
     bool running() const { return timer_.isActive(); }
+    // Lets the running countdown start `extra_ms` later (real milliseconds,
+    // not scaled); the ticks after the next keep the interval.
+    void delay_next_tick(int extra_ms);
 
     void set_time_scale(double scale);
     double time_scale() const { return scale_; }
@@ -35,11 +38,13 @@ signals:
 
 private:
     void apply();
+    void on_timeout();
 
     QTimer timer_;
     int interval_ms_ = 0;
     bool enabled_ = false;
     double scale_ = 1.0;
+    bool delayed_ = false;   // the countdown under way is longer than the interval
 };
 
 }  // namespace tarvex

@@ -3,12 +3,14 @@
 
 #include "link/link.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 #include "link/frames.h"
 #include "link/link_texts.h"
@@ -23,6 +25,9 @@ namespace {
 // The output of a 21-byte frame leaves a 9600-baud line in about 22 ms; a port
 // that still holds bytes after this long has stopped sending.
 constexpr int kDrainLimitMs = 2000;
+
+// One byte on the line: 10 bit times (start, 8 data, stop) at 9600 baud.
+constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 9600};
 
 // A wait ends through the reply timer after its interval; the watchdog gives it this
 // much longer before it calls the time-out itself (a reply cut off mid-frame
@@ -233,11 +238,11 @@ void Link::Set_Com(qint16 port_number)
 
 // --- transmit path -------------------------------------------------------------------
 
-void Link::send_uart()
+void Link::send_uart(AfterFrame after)
 {
     // Called from an event handler while another frame is going out or a reply
     // is awaited: sending now would mix two exchanges on the line.
-    if (sending_ || wait_loop_)
+    if (sending_ || awaiting_reply_ > 0)
         return;
     if (!port_->is_open()) {
         host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning,
@@ -255,23 +260,30 @@ void Link::send_uart()
         port_->clear_output();
         // Nothing that came in before this frame answers it.
         port_->clear_input();
+        std::array<char, kTxFrameSize> wire{};
         quint8 byte = 0;
-        SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
         const int length = qBound(0, state_.tx_len, kTxFrameSize);
         for (int i = 0; i < length; ++i) {
             byte = wire_byte(state_.tx_frame[i], byte);
-            handed_over = SerialPort::Clock::now();
-            port_->write_byte(byte);
+            wire[i] = char(byte);
         }
+        const SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
+        port_->write_bytes(QByteArrayView(wire.data(), length));
         // Whatever comes in while the frame goes out and while the line
         // settles (an echo of the frame, line noise) is no reply: drop it, then
         // let the receive events run. The radio may answer right after the
         // settle time, and on a busy machine this thread may look only later:
         // what arrived after the deadline stays, as the start of the reply.
-        const SerialPort::Clock::time_point settled =
-            wait_until_sent(handed_over) + std::chrono::milliseconds(kSettleMs);
-        settle_until(settled);
-        port_->drop_input_received_before(settled);
+        // Before a reply the port drops it as it comes, and the thread sleeps
+        // on until the reply: one wake-up less per exchange, which adds up
+        // with many radios at once.
+        if (after == AfterFrame::Reply) {
+            const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
+            settle_end_ = settle_end_estimate(handed_over, looked, port_->out_buffer_count());
+        } else {
+            settle_end_ = settle_after_sending(handed_over);
+        }
+        port_->drop_input_received_before(settle_end_);
         port_->set_rthreshold(1);
         note_monitor_frame();
     } catch (const PortError&) {
@@ -291,51 +303,66 @@ void Link::note_monitor_frame()
         radio_reporting_ = state_.tx_frame[2] != 0;
 }
 
-void Link::send_if_running()
+void Link::send_if_running(AfterFrame after)
 {
     if (state_.link_idle == 0 && !host_.main_buttons_enabled())
-        send_uart();
+        send_uart(after);
 }
 
-SerialPort::Clock::time_point Link::wait_until_sent(SerialPort::Clock::time_point handed_over)
+SerialPort::Clock::time_point Link::settle_end_estimate(SerialPort::Clock::time_point handed_over,
+                                                       SerialPort::Clock::time_point looked, int waiting) const
 {
-    // The frame has left no earlier than the last moment bytes were seen
-    // waiting: the settle time counts from there, so a late look at the
-    // port never moves the end of the settle time later than it is.
-    SerialPort::Clock::time_point left = handed_over;
+    // The frame's end on the line follows from what the port still holds:
+    // at 9600 baud each byte takes 10 bit times, and of the bytes counted
+    // the first may already be on its way, so the rest take at least
+    // (count - 1) byte times more. The settle time runs from that end. Being
+    // a lower bound, the estimate never moves the end of the settle time
+    // later than it is, even when this thread looks late (a busy machine) or
+    // the adapter holds bytes it does not count.
+    constexpr std::chrono::milliseconds settle{kSettleMs};
+    if (waiting <= 0)
+        return handed_over + settle;
+    return looked + (waiting - 1) * kByteTime + settle;
+}
+
+SerialPort::Clock::time_point Link::settle_after_sending(SerialPort::Clock::time_point handed_over)
+{
+    // Sleeping straight to the estimated end of the settle time, and looking
+    // once more there, wakes the thread once per frame rather than once per
+    // byte or millisecond. A port still sending then (slower than its count
+    // said) moves the end on.
+    SerialPort::Clock::time_point settled = handed_over;
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
         const int waiting = port_->is_open() ? port_->out_buffer_count() : 0;
-        if (waiting == 0)
-            return left;
-        left = looked;
-        if (clock.elapsed() > kDrainLimitMs)
+        if (waiting > 0 && clock.elapsed() > kDrainLimitMs)
             throw PortError(kErrorPortOther, QStringLiteral("The serial port does not send"));
-        // A byte takes a little over a millisecond at 9600 baud: sleep through
-        // all but the last of those waiting, then look every millisecond, so
-        // that the end is still seen within a millisecond but the thread does
-        // not wake for every byte (with many radios at once, that adds up).
-        yield_for(std::max(1, waiting - 1));
+        settled = std::max(settled, settle_end_estimate(handed_over, looked, waiting));
+        if (waiting == 0 && looked >= settled)
+            return settled;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(settled - looked);
+        yield_for(int(std::max<qint64>(left.count(), 1)));
     }
 }
 
-void Link::settle_until(SerialPort::Clock::time_point deadline)
+int Link::settle_ms_left() const
 {
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SerialPort::Clock::now());
-        if (left.count() <= 0)
-            return;
-        yield_for(int(left.count()));
-    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(settle_end_ - SerialPort::Clock::now());
+    return int(std::max<qint64>(left.count(), 0));
 }
 
 void Link::yield_for(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(qMax(ms, 1), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Events are handled meanwhile (the window stays alive, a simulated radio
+    // in the same thread answers); the timer's own event ends the wait.
+    QTimer wake_up;
+    wake_up.setSingleShot(true);
+    wake_up.setTimerType(Qt::PreciseTimer);
+    wake_up.start(qMax(ms, 1));
+    while (wake_up.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // --- receiving -------------------------------------------------------------------------
@@ -363,7 +390,6 @@ void Link::on_receive_event()
         if (!consumed || port_->in_buffer_count() == 0)
             break;
     }
-    wake();
 }
 
 bool Link::receive_byte()
@@ -382,7 +408,6 @@ void Link::on_port_lost()
     if (!busy())
         return;
     port_lost_ = true;
-    wake();
 }
 
 // --- the reply timer ----------------------------------------------------------------------
@@ -394,7 +419,6 @@ void Link::on_reply_timer_tick()
         return;
     if (reply_timer_tick(state_))
         abort_report();
-    wake();
 }
 
 void Link::abort_report()
@@ -445,10 +469,8 @@ void Link::progress_window_closed()
     state_.progress_value = 0;
     host_.set_progress(0, false);
     arm_port_status_refresh();
-    if (operation_ == OperationKind::Write || operation_ == OperationKind::Read) {
+    if (operation_ == OperationKind::Write || operation_ == OperationKind::Read)
         abandoned_ = true;
-        wake();
-    }
 }
 
 void Link::arm_port_status_refresh()
@@ -466,6 +488,8 @@ void Link::arm_reply_wait(int interval_ms)
     state_.reply_flag = 0;
     reply_timer_.set_interval(interval_ms);
     reply_timer_.set_enabled(true);
+    // The radio's time to answer counts from the end of the settle time.
+    reply_timer_.delay_next_tick(settle_ms_left());
     state_.timeout_flag = 0;
 }
 
@@ -476,9 +500,8 @@ Link::WaitOutcome Link::await_reply()
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, this, [this] {
         watchdog_fired_ = true;
-        wake();
     });
-    watchdog.start(watchdog_ms(reply_timer_));
+    watchdog.start(watchdog_ms(reply_timer_) + settle_ms_left());
 
     for (;;) {
         // Before the reply: a cancelled operation sends nothing more, even
@@ -501,10 +524,13 @@ Link::WaitOutcome Link::await_reply()
             on_reply_timer_tick();
             continue;
         }
-        QEventLoop loop;
-        QEventLoop* outer = std::exchange(wait_loop_, &loop);
-        loop.exec();
-        wait_loop_ = outer;
+        // Every handler that ends the wait (a reply, a tick, a cancel, the
+        // port lost) runs as an event in here, and the flags above are looked
+        // at again after each: no loop to quit, so no wake-up of the thread
+        // beyond the event itself.
+        ++awaiting_reply_;
+        const auto done = qScopeGuard([this] { --awaiting_reply_; });
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -524,7 +550,6 @@ void Link::cancel()
     cancelled_ = true;
     // No tick may give the operation up meanwhile with its time-out message.
     reply_timer_.set_enabled(false);
-    wake();
 }
 
 // The end of a cancelled operation: the window back as after any operation,
@@ -587,12 +612,6 @@ Outcome Link::caught_failure()
     }
 }
 
-void Link::wake()
-{
-    if (wait_loop_)
-        wait_loop_->quit();
-}
-
 // --- service windows ----------------------------------------------------------------------------
 
 Outcome Link::service_exchange(const FrameBuilder& builder)
@@ -617,7 +636,7 @@ Outcome Link::run_exchange(const FrameBuilder& builder)
     try {
         for (;;) {
             builder(state_);
-            send_uart();
+            send_uart(AfterFrame::Reply);
             arm_reply_wait(kShortReplyInterval);
             if (await_reply() == WaitOutcome::Reply)
                 return {};

@@ -7,9 +7,8 @@
 // meanwhile is refused. Links share nothing, so one per port can run side by
 // side, each in the thread that owns it.
 //
-// Every wait for a reply runs a local event loop until reply_flag or
-// timeout_flag is raised, so receive events, timer ticks and the user's clicks
-// still run. A watchdog bounds each wait, so that a reply cut off mid-frame,
+// Every wait for a reply handles events until reply_flag or timeout_flag is
+// raised, so receive events, timer ticks and the user's clicks still run. A watchdog bounds each wait, so that a reply cut off mid-frame,
 // noise that keeps re-arming the reply timer, a progress window closed during a wait or
 // a port that vanished all end as a time-out in bounded time.
 
@@ -25,7 +24,6 @@
 #include "link/serial_port.h"
 #include "plan/outcome.h"
 
-class QEventLoop;
 
 namespace tarvex {
 
@@ -164,13 +162,18 @@ private:
     struct Cancelled {};
 
     // --- the transmit path and the pieces the operations share ---
-    // Sends tx_frame[0 .. tx_len-1], one byte per write; returns when the bytes
-    // have left the port and the line has settled. Port closed: "Please check
+    // What follows a frame: nothing (it waits out the settle time), or a wait
+    // for the radio's reply (the port drops the echo as it comes, see send_uart).
+    enum class AfterFrame { Settle, Reply };
+    // Sends tx_frame[0 .. tx_len-1] as one frame. Port closed: "Please check
     // COM Port" and nothing sent. Throws PortError when the port fails.
-    void send_uart();
+    // With AfterFrame::Settle it returns when the bytes have left the port and
+    // the line has settled; with AfterFrame::Reply at once, the settle time
+    // running on in the port (settle_end_) until the reply wait.
+    void send_uart(AfterFrame after = AfterFrame::Settle);
     // send_uart only while a write or read of the main window runs (link_idle 0
     // and both main buttons disabled).
-    void send_if_running();
+    void send_if_running(AfterFrame after = AfterFrame::Settle);
     // Puts the main window back after a write or read.
     void end_operation();
     // The closing step of a write: "E" unless the last wait timed out, then end_operation.
@@ -205,11 +208,16 @@ private:
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
     Outcome unanswered() const;
-    void wake();
     void yield_for(int ms);
-    // Returns the earliest moment the frame can have left the port.
-    SerialPort::Clock::time_point wait_until_sent(SerialPort::Clock::time_point handed_over);
-    void settle_until(SerialPort::Clock::time_point deadline);
+    // Waits until the frame handed over has left the port and the line has
+    // settled after it; returns the moment the settle time ended.
+    SerialPort::Clock::time_point settle_after_sending(SerialPort::Clock::time_point handed_over);
+    // When the settle time after a frame handed over ends, from one look at
+    // the bytes the port still holds.
+    SerialPort::Clock::time_point settle_end_estimate(SerialPort::Clock::time_point handed_over,
+                                                      SerialPort::Clock::time_point looked, int waiting) const;
+    // Milliseconds until the settle time of the last frame ends; 0 once it has.
+    int settle_ms_left() const;
 
     // --- the operations' steps ---
     Outcome run_write();
@@ -231,7 +239,8 @@ private:
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting
     bool sending_ = false;             // send_uart is putting a frame on the line
-    QEventLoop* wait_loop_ = nullptr;
+    int awaiting_reply_ = 0;           // depth of await_reply() calls under way
+    SerialPort::Clock::time_point settle_end_{};   // the end of the last frame's settle time
     bool watchdog_fired_ = false;
     bool port_lost_ = false;           // the port vanished during the running operation
     bool abandoned_ = false;           // the progress window was closed during a write or read

@@ -233,9 +233,15 @@ QString QtSerialPort::device_name() const {
 }
 
 void QtSerialPort::write_byte(quint8 byte) {
-    if (!is_open()) fail(kErrorPortOther, device_, QStringLiteral("the port is not open"));
     const char c = static_cast<char>(byte);
-    if (port_.write(&c, 1) != 1) fail(kErrorPortOther, device_, port_.errorString());
+    write_bytes(QByteArrayView(&c, 1));
+}
+
+void QtSerialPort::write_bytes(QByteArrayView bytes) {
+    if (!is_open()) fail(kErrorPortOther, device_, QStringLiteral("the port is not open"));
+    if (bytes.isEmpty()) return;
+    if (port_.write(bytes.data(), bytes.size()) != bytes.size())
+        fail(kErrorPortOther, device_, port_.errorString());
     // QSerialPort only buffers; flush() hands the buffer to the driver now
     // with one non-blocking write. What the driver cannot take yet stays
     // counted in out_buffer_count() and goes out from the event loop.
@@ -276,6 +282,13 @@ int QtSerialPort::read_byte() {
 
 void QtSerialPort::drop_input_received_before(Clock::time_point deadline) {
     if (!is_open()) return;
+    drop_until_ = deadline;
+    drop_early_input();
+}
+
+void QtSerialPort::drop_early_input() {
+    if (!drop_until_) return;
+    const Clock::time_point deadline = *drop_until_;
     qint64 arrived_in_time = consumed_total_;
     for (const Arrival& arrival : arrivals_) {
         if (arrival.at >= deadline) break;
@@ -283,6 +296,8 @@ void QtSerialPort::drop_input_received_before(Clock::time_point deadline) {
     }
     const qint64 dropping = std::min<qint64>(arrived_in_time - consumed_total_, port_.bytesAvailable());
     if (dropping > 0) note_consumed(port_.skip(dropping));
+    // Whatever is taken in from now on arrives after the deadline.
+    if (Clock::now() >= deadline) drop_until_.reset();
 }
 
 void QtSerialPort::note_arrival() {
@@ -300,6 +315,7 @@ void QtSerialPort::note_consumed(qint64 count) {
 }
 
 void QtSerialPort::forget_arrivals() {
+    drop_until_.reset();
     arrivals_.clear();
     taken_total_ = 0;
     consumed_total_ = 0;
@@ -315,6 +331,7 @@ int QtSerialPort::rthreshold() const { return rthreshold_; }
 
 void QtSerialPort::on_ready_read() {
     note_arrival();
+    drop_early_input();
     raise_receive_event_if_due();
 }
 

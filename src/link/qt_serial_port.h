@@ -13,7 +13,7 @@
 //   with the fix in its message. Every other failure is 8015.
 //   While open, the port keeps TIOCEXCL (set by Qt) and an flock() of its own,
 //   so other programs see it as busy. open() on an open port does nothing.
-// - write_byte(): the byte goes to the driver at once (QSerialPort::flush()
+// - write_byte(), write_bytes(): the bytes go to the driver at once (QSerialPort::flush()
 //   does one non-blocking write of its buffer); whatever the driver cannot
 //   take yet stays in QSerialPort's buffer and is sent by the event loop.
 // - out_buffer_count(): QSerialPort's unsent bytes plus the driver's output
@@ -31,8 +31,9 @@
 //   readyRead; clear_input() discards those too.
 // - drop_input_received_before(): every readyRead notes the time and how many
 //   bytes had been taken in by then; the bytes taken in before the deadline
-//   are dropped. Bytes still in the driver, or taken in without a readyRead
-//   of their own, count as arrived late and stay.
+//   are dropped, now and at every readyRead until the deadline has passed.
+//   Bytes still in the driver, or taken in without a readyRead of their own,
+//   count as arrived late and stay.
 // - set_rthreshold(): with 1, receive_event() follows every arrival of bytes,
 //   and is also raised (from the event loop, never from inside the call) when
 //   bytes are already waiting as the threshold is set. With 0 nothing is raised.
@@ -53,6 +54,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "link/serial_port.h"
 
@@ -82,6 +84,7 @@ public:
     QString device_name() const override;
 
     void write_byte(quint8 byte) override;
+    void write_bytes(QByteArrayView bytes) override;
     int out_buffer_count() override;
     void clear_output() override;
 
@@ -103,6 +106,7 @@ private:
     void note_arrival();
     void note_consumed(qint64 count);
     void forget_arrivals();
+    void drop_early_input();
     [[noreturn]] void fail(int number, const QString& device, const QString& what) const;
     // How messages name the port: "COM3 (/dev/ttyUSB0)", or the device alone.
     QString label(const QString& device) const;
@@ -129,6 +133,8 @@ private:
     std::deque<Arrival> arrivals_;
     qint64 taken_total_ = 0;
     qint64 consumed_total_ = 0;
+    // Bytes taken in before this moment are dropped (see drop_input_received_before()).
+    std::optional<Clock::time_point> drop_until_;
 };
 
 }  // namespace tarvex

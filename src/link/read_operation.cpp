@@ -52,7 +52,7 @@ Outcome Link::run_read(ChannelPlan& target)
         // The settings, asked for again after each of the first two time-outs.
         for (;;) {
             build_settings_request(state_);
-            send_if_running();
+            send_if_running(AfterFrame::Reply);
             arm_reply_wait(kShortReplyInterval);
             if (await_reply() == WaitOutcome::Reply)
                 break;
@@ -82,7 +82,7 @@ Outcome Link::run_read(ChannelPlan& target)
             state_.frame_index = channel;
             state_.frame_sub = 0;
             build_channel_request(state_);
-            send_if_running();
+            send_if_running(AfterFrame::Reply);
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
                 return read_error(unanswered());

@@ -4,6 +4,7 @@
 // clearing, receive events switched on and off), behind one small interface.
 // The product's backend is QSerialPort (qt_serial_port.h).
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -51,6 +52,14 @@ public:
 
     // Output with a one-byte array. Throws PortError when the port is closed or fails.
     virtual void write_byte(quint8 byte) = 0;
+    // A whole frame: the same bytes in the same order as write_byte() one by
+    // one, but handed to the driver together, so that a frame costs the
+    // program one system call rather than one per byte.
+    virtual void write_bytes(QByteArrayView bytes)
+    {
+        for (const char byte : bytes)
+            write_byte(static_cast<quint8>(byte));
+    }
     // OutBufferCount: bytes handed over but not yet on the wire, the driver's
     // queue included. clear_output() is OutBufferCount = 0.
     virtual int out_buffer_count() = 0;
@@ -61,8 +70,10 @@ public:
     virtual void clear_input() = 0;
     // Input with InputLen 1: the next received byte, or -1 when none is waiting.
     virtual int read_byte() = 0;
-    // Drops the received bytes that had arrived before `deadline`, and only
-    // those. A port knows a byte's arrival no better than the moment the
+    // Drops the received bytes that arrive before `deadline`, and only those:
+    // the bytes already in and, while the deadline is still ahead, those that
+    // come in until then, as they come, with no receive event for them.
+    // A port knows a byte's arrival no better than the moment the
     // program took it in from the driver, which on a busy machine can be late:
     // a byte may then count as later than it was, never as earlier. So what
     // arrives after the deadline is never dropped, however late this is called.

@@ -63,7 +63,7 @@ Outcome Link::run_write()
         // The settings, resent after each of the first two time-outs.
         for (;;) {
             build_settings_frame(state_, plan_);
-            send_if_running();
+            send_if_running(AfterFrame::Reply);
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::Reply)
                 break;
@@ -82,7 +82,7 @@ Outcome Link::run_write()
             state_.frame_index = channel;
             state_.frame_sub = 0;
             build_channel_frame(state_, plan_);
-            send_if_running();
+            send_if_running(AfterFrame::Reply);
             arm_reply_wait(kLongReplyInterval);
             if (await_reply() == WaitOutcome::TimedOut)
                 return unanswered();

@@ -57,6 +57,33 @@ private slots:
         QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // A delayed countdown: the next tick comes that much later, the ticks
+    // after it keep the interval; a new interval drops the delay.
+    void next_tick_delayed_once()
+    {
+        IntervalTimer timer(100, true);
+        QSignalSpy ticks(&timer, &IntervalTimer::tick);
+        QElapsedTimer clock;
+        clock.start();
+        timer.delay_next_tick(150);
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() >= 245, qPrintable(QString::number(clock.elapsed())));
+        clock.restart();
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+
+        timer.delay_next_tick(400);
+        clock.restart();
+        timer.set_interval(100);
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+
+        // Nothing to delay on a stopped timer.
+        timer.set_enabled(false);
+        timer.delay_next_tick(100);
+        QVERIFY(!timer.running());
+    }
+
     void scaled_intervals_data()
     {
         QTest::addColumn<double>("scale");

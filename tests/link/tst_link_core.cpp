@@ -76,12 +76,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(b.link->send_frame(build_end_frame).ok());
-        QVERIFY(clock.elapsed() >= kSettleMs);
+        // The settle time runs from the frame's end: its last two bytes take 2 ms.
+        QVERIFY(clock.elapsed() >= kSettleMs + 2);
         QCOMPARE(b.port->calls, (QStringList{"RThreshold 0", "clear output", "clear input", "write 45",
                                              "write 00", "write 45", "drop input", "RThreshold 1"}));
-        // The output count was polled until the line had drained.
-        QCOMPARE(b.port->out_pending, 0);
-        QVERIFY(b.port->out_polls >= 4);
+        // The output count was looked at until the line had drained.
+        QVERIFY(b.port->out_polls >= 2);
+        QCOMPARE(b.port->out_buffer_count(), 0);
     }
 
     // Bytes that come in while a frame goes out (its own echo) are dropped
@@ -98,6 +99,18 @@ private slots:
         QCOMPARE(replies.size(), 0);
     }
 
+    // Before a reply the line settles in the port: an echo that comes in
+    // meanwhile is dropped as it comes, and the reply after it is taken.
+    void echo_before_a_reply_is_dropped_as_it_comes()
+    {
+        Bench b;
+        b.open();
+        b.port->answers.push_back(QByteArray::fromHex("4404808030" "2D" "A5"));
+        later(5, [&b] { b.port->arrive(QByteArray::fromHex("540300")); });
+        QVERIFY(b.link->service_exchange(build_threshold_read_frame).ok());
+        QCOMPARE(b.link->take_reply()[2], qint16(0x30));
+    }
+
     // A busy machine looks at the port late: bytes that came in after the
     // settle time are the radio's answer, even when the program only sees
     // them afterwards, and bytes from before the frame never count.
@@ -107,7 +120,7 @@ private slots:
         b.open();
         b.port->arrive(QByteArray::fromHex("4100"));   // left over from an earlier exchange
         const auto sent = SerialPort::Clock::now();
-        // Once the frame has drained (the port counts one byte down per look):
+        // Once the frame has drained (three bytes, 3 ms at 9600 baud):
         later(10, [&b, sent] {
             b.port->arrive(QByteArray::fromHex("450045"), sent + std::chrono::milliseconds(3));
             // The reply's start came in at 35 ms; the program stalled until 50 ms.

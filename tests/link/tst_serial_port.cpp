@@ -122,6 +122,7 @@ private slots:
     void every_byte_value_comes_in_unchanged();
     void receive_events_only_while_threshold_is_one();
     void clear_input_drops_waiting_bytes();
+    void drops_what_comes_before_a_deadline_still_ahead();
     void out_buffer_counts_what_the_far_end_has_not_taken();
     void vanished_far_end_closes_port_once();
     void closes_and_reopens();
@@ -352,6 +353,33 @@ void TestSerialPort::clear_input_drops_waiting_bytes() {
 
     pty.send("\x41");
     QTRY_COMPARE(port.in_buffer_count(), 1);
+    QCOMPARE(port.read_byte(), 0x41);
+}
+
+// The echo of a frame comes in while the line settles: it goes as it comes,
+// with no receive event, and what comes after the deadline stays.
+void TestSerialPort::drops_what_comes_before_a_deadline_still_ahead() {
+    OpenLine line;
+    QVERIFY(line.open());
+    auto& [pty, port] = line;
+    QSignalSpy events(&port, &SerialPort::receive_event);
+
+    pty.send("old");
+    QTRY_COMPARE(port.in_buffer_count(), 3);
+    const auto deadline = SerialPort::Clock::now() + std::chrono::milliseconds(300);
+    port.drop_input_received_before(deadline);
+    port.set_rthreshold(1);
+    QCOMPARE(port.in_buffer_count(), 0);
+
+    pty.send("echo");
+    QTest::qWait(50);
+    QCOMPARE(port.in_buffer_count(), 0);
+    QCOMPARE(events.count(), 0);
+
+    while (SerialPort::Clock::now() <= deadline) QTest::qWait(10);
+    pty.send("\x41");
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(port.in_buffer_count(), 1);
     QCOMPARE(port.read_byte(), 0x41);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "link/serial_port.h"
 
@@ -48,21 +49,20 @@ public:
             throw PortError(write_error, QStringLiteral("write refused by the test"));
         record(QStringLiteral("write %1").arg(QString::number(byte, 16).rightJustified(2, u'0').toUpper()));
         written.append(char(byte));
-        out_pending += 1;
+        // The line sends one byte every 10 bit times at 9600 baud.
+        line_free = std::max(line_free, Clock::now()) + kByteTime;
     }
-    // Each poll sees one byte fewer waiting, as a line draining at its own pace.
+    // The bytes not yet sent, as a line draining at its own pace.
     int out_buffer_count() override
     {
         ++out_polls;
-        const int count = out_pending;
-        if (out_pending > 0)
-            --out_pending;
-        return count;
+        const auto left = line_free - Clock::now();
+        return left.count() > 0 ? int((left + kByteTime - std::chrono::nanoseconds(1)) / kByteTime) : 0;
     }
     void clear_output() override
     {
         record(QStringLiteral("clear output"));
-        out_pending = 0;
+        line_free = {};
     }
 
     int in_buffer_count() override { return int(input.size()); }
@@ -71,6 +71,7 @@ public:
         record(QStringLiteral("clear input"));
         input.clear();
         arrivals.clear();
+        drop_until.reset();
     }
     int read_byte() override
     {
@@ -83,12 +84,8 @@ public:
     void drop_input_received_before(Clock::time_point deadline) override
     {
         record(QStringLiteral("drop input"));
-        qsizetype early = 0;
-        for (const Arrival& arrival : arrivals) {
-            if (arrival.at < deadline)
-                early += arrival.count;
-        }
-        consume(early);
+        drop_until = deadline;
+        drop_early_input();
     }
 
     void set_rthreshold(int value) override
@@ -96,11 +93,14 @@ public:
         record(QStringLiteral("RThreshold %1").arg(value));
         rthreshold_ = value;
         // A frame has gone out: the next scripted answer comes back, from the
-        // event loop, as a radio's would.
+        // event loop, as a radio's would, as soon as the line has settled.
         if (value == 1 && !answers.empty()) {
             const QByteArray answer = answers.front();
             answers.pop_front();
-            QTimer::singleShot(0, this, [this, answer] { arrive(answer); });
+            const Clock::time_point settled = std::max(Clock::now(), drop_until.value_or(Clock::time_point{}));
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(settled - Clock::now());
+            QTimer::singleShot(int(std::max<qint64>(wait.count(), 0)), this,
+                               [this, answer, settled] { arrive(answer, std::max(Clock::now(), settled)); });
         }
     }
     int rthreshold() const override { return rthreshold_; }
@@ -112,7 +112,8 @@ public:
     {
         input.append(bytes);
         arrivals.push_back({at, bytes.size()});
-        if (rthreshold_ == 1)
+        drop_early_input();
+        if (rthreshold_ == 1 && !input.isEmpty())
             emit receive_event();
     }
     // The far end vanished: the port is closed, then the signal.
@@ -143,14 +144,30 @@ public:
         qsizetype count;
     };
     std::deque<Arrival> arrivals;
-    int out_pending = 0;
+    static constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 9600};
+    Clock::time_point line_free{};   // when the last byte written has left
     int out_polls = 0;
     int open_error = 0;
     int write_error = 0;
     bool open_ = false;
 
+    // Bytes that arrive before this moment are dropped as they come.
+    std::optional<Clock::time_point> drop_until;
+
 private:
     void record(const QString& call) { calls.append(call); }
+    void drop_early_input()
+    {
+        if (!drop_until)
+            return;
+        // Arrivals are in input order; those before the deadline go.
+        qsizetype early = 0;
+        for (const Arrival& arrival : arrivals) {
+            if (arrival.at < *drop_until)
+                early += arrival.count;
+        }
+        consume(early);
+    }
     void consume(qsizetype count)
     {
         input.remove(0, count);
