@@ -70,7 +70,7 @@ const QList<SwitchOption>& switch_options()
          &SimRadioOptions::idle_noise},
         {QStringLiteral("echo"), QStringLiteral("Send every received byte straight back."),
          &SimRadioOptions::echo},
-        {QStringLiteral("pace"), QStringLiteral("Send at the real line rate of 9600 baud."),
+        {QStringLiteral("pace"), QStringLiteral("Keep the real line rate of 9600 baud, sending and receiving."),
          &SimRadioOptions::pace},
     };
     return options;

@@ -36,7 +36,10 @@ struct SimRadioOptions {
     bool idle_noise = false;
     // Every received byte goes straight back (a cable that loops back).
     bool echo = false;
-    // Bytes leave at the real line rate of 9600 baud, 10 bits each.
+    // The real line rate of 9600 baud, 10 bits a byte, both ways: bytes leave
+    // one by one at that rate, and bytes the program writes all at once (a
+    // pseudo-terminal takes them so) count as arriving at that rate, so a
+    // request is heard when its last byte would have arrived.
     bool pace = false;
     // From the last byte of a request to the first byte of its reply. The
     // program lets 20 ms settle and then clears its input, so a real radio

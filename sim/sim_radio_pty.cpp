@@ -146,6 +146,12 @@ void SimRadioPty::read_from_program()
     const qint64 gap = now - m_last_receive_ns;
     m_last_receive_ns = now;
     const qint64 stamp = now_ms();
+    // A pseudo-terminal hands over in one go what a serial line would bring
+    // in at 10 bit times a byte: with pacing, what was read is heard only
+    // when its last byte would have come in, and replies count from then.
+    m_heard_until_ns = m_engine->options().pace
+                           ? std::max(m_heard_until_ns, now) + received.size() * kByteTimeNs
+                           : now;
 
     QList<QByteArray> requests;
     SimEngineOutput output;
@@ -163,16 +169,16 @@ void SimRadioPty::read_from_program()
 
     schedule(output.echo, 0);
     for (qsizetype i = 0; i < output.replies.size(); ++i)
-        schedule(output.replies.at(i), latencies_ms.at(i));
+        schedule(output.replies.at(i), latencies_ms.at(i), m_heard_until_ns);
     for (const QByteArray& request : requests)
         emit request_received(request);
 }
 
-void SimRadioPty::schedule(const QByteArray& bytes, qint64 delay_ms)
+void SimRadioPty::schedule(const QByteArray& bytes, qint64 delay_ms, qint64 from_ns)
 {
     if (bytes.isEmpty() || !is_open())
         return;
-    const qint64 due = m_clock.nsecsElapsed() + qMax<qint64>(0, delay_ms) * kNsPerMs;
+    const qint64 due = (from_ns < 0 ? m_clock.nsecsElapsed() : from_ns) + qMax<qint64>(0, delay_ms) * kNsPerMs;
     const auto later = std::upper_bound(m_scheduled.begin(), m_scheduled.end(), due,
                                         [](qint64 t, const Scheduled& s) { return t < s.due_ns; });
     m_scheduled.insert(later, Scheduled{due, bytes});

@@ -58,7 +58,8 @@ signals:
 
 private:
     void read_from_program();
-    void schedule(const QByteArray& bytes, qint64 delay_ms);
+    // Puts `bytes` on the line `delay_ms` after `from_ns` (the clock's now by default).
+    void schedule(const QByteArray& bytes, qint64 delay_ms, qint64 from_ns = -1);
     void pump_output();
     void send_report();
     void send_idle_noise();
@@ -80,6 +81,7 @@ private:
     QByteArray m_line;                   // due, being put on the line
     qint64 m_line_free_ns = 0;           // with pacing: when the line finished its last byte
     qint64 m_last_receive_ns = 0;
+    qint64 m_heard_until_ns = 0;         // with pacing: when the last byte received has fully arrived
     QTimer m_pump_timer;
     QTimer m_report_timer;
     QTimer m_idle_noise_timer;
