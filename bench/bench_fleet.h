@@ -4,7 +4,8 @@
 // the same moment through one link each, every link on a thread of its own
 // as tarvex-cli runs them. For one radio and then for N it prints the wall
 // time until the last write has ended, its ratio to one radio's protocol
-// floor, and the processor time of the whole process as a share of one core.
+// floor, and the processor time of the whole process as a share of one core,
+// each the median of five rounds.
 
 #include <QString>
 

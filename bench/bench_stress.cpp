@@ -53,9 +53,10 @@ int run_stress(const StressSettings& settings)
     if (!device)
         return 1;
 
-    // Straight onto the pseudo-terminal: the request reaches the radio the
-    // moment it is written, which leaves the link the least room.
-    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, false);
+    // Both ends keep 9600-baud time: the link's settle time ends 20 ms after
+    // the request's last byte, the moment the radio's latency counts from,
+    // which leaves the link the least room.
+    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, true);
     if (!radio_link)
         return 1;
     Link& link = *radio_link->link;

@@ -1,8 +1,12 @@
 #include "bench_support.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include <unistd.h>
 
 #include "link/qt_serial_port.h"
 
@@ -40,6 +44,23 @@ double process_cpu_seconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+MachineTime machine_time()
+{
+    // The first line of /proc/stat: "cpu  user nice system idle iowait irq softirq steal ...".
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
+    if (fields.size() < 9 || fields[0] != "cpu")
+        return {};
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    MachineTime time;
+    for (int i = 1; i <= 8; ++i)
+        time.total += fields[i].toDouble() / tick;
+    time.steal = fields[8].toDouble() / tick;
+    return time;
 }
 
 std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments)

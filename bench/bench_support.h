@@ -45,6 +45,14 @@ double protocol_floor(const LineCounts& counts, int latency_ms);
 // Processor time this process has used so far, in seconds.
 double process_cpu_seconds();
 
+// The machine's processor time so far, all processors together, and the part
+// of it the host of a virtual machine took for others ("steal"), in seconds.
+struct MachineTime {
+    double total = 0;
+    double steal = 0;
+};
+MachineTime machine_time();
+
 // Starts tarvex-radio-sim with `arguments` and gives the device it names on
 // its first line.
 std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments);

@@ -29,9 +29,6 @@ LineRateSerialPort::LineRateSerialPort(std::unique_ptr<SerialPort> port, bool pa
     : SerialPort(parent), port_(std::move(port)), pace_(pace)
 {
     clock_.start();
-    pump_timer_.setSingleShot(true);
-    pump_timer_.setTimerType(Qt::PreciseTimer);
-    connect(&pump_timer_, &QTimer::timeout, this, &LineRateSerialPort::pump);
     connect(port_.get(), &SerialPort::receive_event, this, &SerialPort::receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &SerialPort::port_lost);
 }
@@ -51,26 +48,30 @@ void LineRateSerialPort::close()
 
 void LineRateSerialPort::write_byte(quint8 byte)
 {
-    if (!port_->is_open())
-        port_->write_byte(byte);   // throws as the product's port does
-    // The byte starts when the line is free and occupies it for 10 bit times.
-    line_free_ns_ = pace_ ? std::max(line_free_ns_, clock_.nsecsElapsed()) + kByteTimeNs : 0;
-    queue_.push_back({byte, line_free_ns_});
-    sent_.feed(byte);
-    pump();
+    const char c = char(byte);
+    write_bytes(QByteArrayView(&c, 1));
+}
+
+void LineRateSerialPort::write_bytes(QByteArrayView bytes)
+{
+    port_->write_bytes(bytes);
+    // The bytes start when the line is free and occupy it for 10 bit times each.
+    if (pace_)
+        line_free_ns_ = std::max(line_free_ns_, clock_.nsecsElapsed()) + bytes.size() * kByteTimeNs;
+    for (const char byte : bytes)
+        sent_.feed(quint8(byte));
 }
 
 int LineRateSerialPort::out_buffer_count()
 {
-    pump();
-    return int(queue_.size()) + port_->out_buffer_count();
+    const qint64 left_ns = line_free_ns_ - clock_.nsecsElapsed();
+    const int on_line = left_ns > 0 ? int((left_ns + kByteTimeNs - 1) / kByteTimeNs) : 0;
+    return on_line + port_->out_buffer_count();
 }
 
 void LineRateSerialPort::clear_output()
 {
-    queue_.clear();
     line_free_ns_ = 0;
-    pump_timer_.stop();
     port_->clear_output();
 }
 
@@ -82,29 +83,6 @@ int LineRateSerialPort::read_byte()
         replies_.feed(quint8(byte));
     }
     return byte;
-}
-
-void LineRateSerialPort::pump()
-{
-    const qint64 now = clock_.nsecsElapsed();
-    while (!queue_.empty() && queue_.front().leaves_ns <= now) {
-        try {
-            port_->write_byte(queue_.front().value);
-        } catch (const PortError&) {
-            // The port went away meanwhile: the link hears of it through port_lost.
-        }
-        queue_.pop_front();
-    }
-    if (queue_.empty()) {
-        pump_timer_.stop();
-        return;
-    }
-    // One wake-up when the whole queue has left, not one per byte: a UART's
-    // driver does not wake the program for each byte either. Whoever asks
-    // for the output count meanwhile hands over the bytes whose time is up;
-    // the radio hears the frame's last byte at the same moment either way.
-    const qint64 wait_ns = queue_.back().leaves_ns - now;
-    pump_timer_.start(int((wait_ns + 999'999) / 1'000'000));
 }
 
 }  // namespace tarvex::bench

@@ -2,20 +2,19 @@
 // A serial port that keeps the time of a real 9600-baud line on the sending
 // side, wrapped around the product's port on a pseudo-terminal.
 //
-// A pseudo-terminal takes every byte at once: the radio would hear a whole
-// frame the moment it is written and the link's wait for the output to drain
-// would never wait. A UART sends one byte per 10 bit times and counts the
-// bytes not yet sent in its output queue. This port does the same: written
-// bytes wait in a queue of its own and reach the pseudo-terminal when their
-// 10 bit times have passed; out_buffer_count() counts them.
+// A pseudo-terminal takes every byte at once, so the link's wait for the
+// output to drain would never wait. A UART sends one byte per 10 bit times
+// and counts the bytes not yet sent in its output queue. This port hands the
+// bytes to the pseudo-terminal at once, as the driver of a UART takes them,
+// and counts them as waiting until their 10 bit times have passed; the
+// simulated radio, started with --pace, hears them at that same rate.
+// Nothing here wakes the program: like a UART, the line keeps its own time.
 //
 // It also counts what crosses the line, bytes and frames in both directions,
 // so that the benchmark can work out the protocol's own time.
 
 #include <QElapsedTimer>
-#include <QTimer>
 
-#include <deque>
 #include <memory>
 
 #include "link/link_state.h"
@@ -52,7 +51,7 @@ class LineRateSerialPort : public SerialPort {
 public:
     static constexpr qint64 kByteTimeNs = 10 * 1'000'000'000LL / 9600;
 
-    // With `pace` off the bytes go straight through, as on the pseudo-terminal
+    // With `pace` off no byte counts as waiting, as on the pseudo-terminal
     // itself; the counts are kept all the same.
     explicit LineRateSerialPort(std::unique_ptr<SerialPort> port, bool pace = true,
                                 QObject* parent = nullptr);
@@ -70,6 +69,7 @@ public:
     QString device_name() const override { return port_->device_name(); }
 
     void write_byte(quint8 byte) override;
+    void write_bytes(QByteArrayView bytes) override;
     int out_buffer_count() override;
     void clear_output() override;
 
@@ -85,20 +85,9 @@ public:
     int rthreshold() const override { return port_->rthreshold(); }
 
 private:
-    // Hands the bytes whose line time is over to the pseudo-terminal and sets
-    // the timer for the next one.
-    void pump();
-
-    struct QueuedByte {
-        quint8 value;
-        qint64 leaves_ns;   // when its last bit has left the line
-    };
-
     std::unique_ptr<SerialPort> port_;
     QElapsedTimer clock_;
-    QTimer pump_timer_;
-    std::deque<QueuedByte> queue_;
-    qint64 line_free_ns_ = 0;
+    qint64 line_free_ns_ = 0;   // when the last byte written has left the line
     FrameCounter sent_;
     FrameCounter received_;
     ReplyCounter replies_;
