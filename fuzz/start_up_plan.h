@@ -25,7 +25,6 @@ inline tarvex::ChannelPlan plan_from_file_bytes(const uint8_t* data, size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      qsizetype(size));
     ChannelPlan plan = start_up_plan();
-    const QString text = decode_channel_file(bytes);
-    apply_channel_file(plan, channel_file_line_views(text));
+    apply_channel_file_text(plan, decode_channel_file(bytes));
     return plan;
 }

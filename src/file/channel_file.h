@@ -32,19 +32,19 @@ QByteArray channel_file_bytes(const ChannelPlan& plan);
 // The text of a file's bytes: UTF-8 when they are valid UTF-8 (a leading
 // byte order mark skipped), Latin-1 otherwise.
 QString decode_channel_file(const QByteArray& bytes);
-// The reading rules: a line ends at a CR, an LF directly after that CR is
-// skipped, a lone LF is an ordinary character, a last line without CR LF
-// still counts, and an empty text has no lines. The lines are views into the
-// text, which must outlive them.
-QList<QStringView> channel_file_line_views(const QString& text);
-// The lines of a file's bytes, decoded and split by the rules above.
+// The lines of a file's bytes, decoded and split by the reading rules: a
+// line ends at a CR, an LF directly after that CR is skipped, a lone LF is an
+// ordinary character, a last line without CR LF still counts, and an empty
+// text has no lines.
 QStringList split_channel_file(const QByteArray& bytes);
 // Puts the lines into the plan: line 1 (or the empty text) as the model with
 // its model switch, then every further line into its cell; lines past 126 are
 // read in groups of six (region and five settings) and the last group wins.
 // Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region applies no preset.
-void apply_channel_file(ChannelPlan& plan, const QList<QStringView>& lines);
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
+// The same straight from a file's decoded text, split by the reading rules
+// as it goes; returns the number of lines the text held.
+qsizetype apply_channel_file_text(ChannelPlan& plan, QStringView text);
 
 // What opening a file found beside the plan it loaded. Loading never checks a
 // line, so an empty file, one whose lines end with LF alone (one long line) or

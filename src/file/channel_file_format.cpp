@@ -5,7 +5,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tarvex {
 namespace {
@@ -38,6 +40,97 @@ void take_line(QString& field, QStringView line)
         field = line.toString();
 }
 
+// The field that line `index` (0-based, past the model line) of a file fills:
+// the five columns first, then the setting group, over and over.
+QString& field_of_line(ChannelPlan& plan, qsizetype index)
+{
+    const qsizetype cell = index - 1;
+    constexpr qsizetype kCells = kColumnCount * kRowCount;
+    if (cell < kCells)
+        return plan.rows[cell % kRowCount].*kColumns[cell / kRowCount];
+    return *setting_group(plan)[(cell - kCells) % kSettingCount];
+}
+
+// Hands out the lines of a file's text one by one, by the reading rules, as
+// views into the text.
+class LineReader {
+public:
+    explicit LineReader(QStringView text) : text_(text) {}
+
+    std::optional<QStringView> operator()()
+    {
+        if (start_ >= text_.size())
+            return std::nullopt;
+        const qsizetype cr = text_.indexOf(QLatin1Char('\r'), start_);
+        if (cr < 0) {
+            const QStringView last = text_.mid(start_);
+            start_ = text_.size();
+            return last;
+        }
+        const QStringView line = text_.mid(start_, cr - start_);
+        start_ = cr + 1;
+        if (start_ < text_.size() && text_[start_] == QLatin1Char('\n'))
+            ++start_;
+        return line;
+    }
+
+private:
+    QStringView text_;
+    qsizetype start_ = 0;
+};
+
+// Loads the lines that `next_line` hands out, in file order, into the plan:
+// the model first with its model switch, then each line into its field. A
+// group of settings cut short by the end of the file leaves the remaining
+// settings as they were. Returns the number of lines.
+template <typename NextLine>
+qsizetype apply_lines(ChannelPlan& plan, NextLine next_line)
+{
+    const std::optional<QStringView> first = next_line();
+    take_line(plan.settings.model, first.value_or(QStringView()));
+    plan.switch_model();
+    qsizetype count = first ? 1 : 0;
+    while (const std::optional<QStringView> line = next_line())
+        take_line(field_of_line(plan, count++), *line);
+    plan.RESET_TEXT();
+    plan.RESET_Ch_Sel();
+    return count;
+}
+
+// Calls `visit` with the 132 values of a plan in file order.
+template <typename Visit>
+void for_each_file_field(const ChannelPlan& plan, Visit&& visit)
+{
+    visit(plan.settings.model);
+    for (const auto column : kColumns) {
+        for (const ChannelRow& row : plan.rows)
+            visit(row.*column);
+    }
+    for (const QString* setting : setting_group(plan))
+        visit(*setting);
+}
+
+// A default plan's file takes about 1 KB; room for that saves regrowing.
+constexpr qsizetype kTypicalFileBytes = 1536;
+
+// Appends a value as UTF-8 without any CR it holds, which cannot be stored in
+// a line of its own. Nearly every value is short ASCII, copied as it stands.
+void append_line_utf8(QByteArray& bytes, const QString& value)
+{
+    const QChar* const begin = value.constData();
+    const QChar* const end = begin + value.size();
+    const bool plain = std::all_of(begin, end, [](QChar c) {
+        return c.unicode() < 0x80 && c != QLatin1Char('\r');
+    });
+    if (plain) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + value.size());
+        std::transform(begin, end, bytes.data() + at, [](QChar c) { return char(c.unicode()); });
+        return;
+    }
+    bytes.append(QString(value).remove(QLatin1Char('\r')).toUtf8());
+}
+
 }  // namespace
 
 QString decode_channel_file(const QByteArray& bytes)
@@ -53,51 +146,22 @@ QStringList channel_file_lines(const ChannelPlan& plan)
 {
     QStringList lines;
     lines.reserve(kChannelFileLines);
-    lines.append(plan.settings.model);
-    for (const auto column : kColumns) {
-        for (const ChannelRow& row : plan.rows)
-            lines.append(row.*column);
-    }
-    for (const QString* setting : setting_group(plan))
-        lines.append(*setting);
+    for_each_file_field(plan, [&lines](const QString& field) { lines.append(field); });
     return lines;
 }
 
 QByteArray channel_file_bytes(const ChannelPlan& plan)
 {
-    // The whole text first, then one conversion: a line's CR LF keeps it
-    // apart from the next, so this encodes each line as it would alone.
-    const QStringList lines = channel_file_lines(plan);
-    qsizetype length = 0;
-    for (const QString& line : lines)
-        length += line.size() + 2;
-    QString text;
-    text.reserve(length);
-    for (const QString& line : lines) {
-        text += QString(line).remove(QLatin1Char('\r'));   // shares the line when it has no CR
-        text += QLatin1String("\r\n");
-    }
-    return text.toUtf8();
-}
-
-QList<QStringView> channel_file_line_views(const QString& text)
-{
-    QList<QStringView> lines;
-    lines.reserve(kChannelFileLines);
-    const QStringView rest(text);
-    qsizetype start = 0;
-    while (start < rest.size()) {
-        const qsizetype cr = rest.indexOf(QLatin1Char('\r'), start);
-        if (cr < 0) {
-            lines.append(rest.mid(start));
-            break;
-        }
-        lines.append(rest.mid(start, cr - start));
-        start = cr + 1;
-        if (start < rest.size() && rest[start] == QLatin1Char('\n'))
-            ++start;
-    }
-    return lines;
+    // Straight into the bytes, line by line: a line's CR LF keeps it apart
+    // from the next, so encoding the lines one by one is encoding the whole
+    // text. Saves, the shop log's plan digest and the fuzzer all come here.
+    QByteArray bytes;
+    bytes.reserve(kTypicalFileBytes);
+    for_each_file_field(plan, [&bytes](const QString& field) {
+        append_line_utf8(bytes, field);
+        bytes.append("\r\n", 2);
+    });
+    return bytes;
 }
 
 QStringList split_channel_file(const QByteArray& bytes)
@@ -105,45 +169,26 @@ QStringList split_channel_file(const QByteArray& bytes)
     // CR and LF are single bytes in both UTF-8 and Latin-1, so splitting the
     // decoded text is splitting the bytes.
     const QString text = decode_channel_file(bytes);
+    LineReader next_line(text);
     QStringList lines;
-    for (const QStringView line : channel_file_line_views(text))
-        lines.append(line.toString());
+    while (const std::optional<QStringView> line = next_line())
+        lines.append(line->toString());
     return lines;
 }
 
-void apply_channel_file(ChannelPlan& plan, const QList<QStringView>& lines)
+qsizetype apply_channel_file_text(ChannelPlan& plan, QStringView text)
 {
-    take_line(plan.settings.model, lines.value(0));
-    plan.switch_model();
-
-    int column = 0;
-    int row = 0;
-    qsizetype next = 1;
-    while (next < lines.size()) {
-        const QStringView line = lines[next++];
-        if (column < kColumnCount) {
-            take_line(plan.rows[row].*kColumns[column], line);
-            if (++row == kRowCount) {
-                row = 0;
-                ++column;
-            }
-            continue;
-        }
-        // A group of six: the region line, then five settings. A group cut
-        // short by the end of the file leaves the remaining settings as they were.
-        const auto group = setting_group(plan);
-        static_assert(std::tuple_size_v<decltype(group)> == kSettingCount);
-        take_line(*group[0], line);
-        for (int k = 1; k < kSettingCount && next < lines.size(); ++k)
-            take_line(*group[k], lines[next++]);
-    }
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    return apply_lines(plan, LineReader(text));
 }
 
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines)
 {
-    apply_channel_file(plan, QList<QStringView>(lines.begin(), lines.end()));
+    qsizetype next = 0;
+    apply_lines(plan, [&]() -> std::optional<QStringView> {
+        if (next == lines.size())
+            return std::nullopt;
+        return QStringView(lines[next++]);
+    });
 }
 
 }  // namespace tarvex

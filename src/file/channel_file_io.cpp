@@ -90,10 +90,8 @@ ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
         return load_failure(path, QStringLiteral("it is far too large to be a channel file"));
 
     const QString text = decode_channel_file(bytes);
-    const QList<QStringView> lines = channel_file_line_views(text);
-    apply_channel_file(plan, lines);
     ChannelFileLoad load;
-    load.lines = int(lines.size());
+    load.lines = int(apply_channel_file_text(plan, text));
     load.nul_bytes = bytes.contains('\0');
     return load;
 }
