@@ -21,6 +21,13 @@ constexpr int kCanonicalIntegerDigits = 3;
 // Texts up to this length that hold a plain decimal are read without QLocale.
 constexpr qsizetype kPlainDecimalLength = 32;
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Digits up to this whole number are exact in a double.
+constexpr quint64 kLargestExactWhole = quint64(1) << 53;
+
 // Reads a plain decimal: an optional sign, digits and at most one point
 // ("450.12500", "-5", ".5", "5."). Such a text is read exactly as Qt's C
 // locale reads it (both round correctly), only without the locale machinery,
@@ -34,18 +41,34 @@ bool read_plain_decimal(const QString& text, double& value)
     char latin1[kPlainDecimalLength];
     int digits = 0;
     int points = 0;
+    int decimals = 0;             // digits after the point
+    quint64 whole = 0;            // all the digits as one whole number, while it stays exact
+    bool exact = true;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9')
+        if (c >= u'0' && c <= u'9') {
             ++digits;
-        else if (c == u'.')
+            decimals += points;
+            if (exact) {
+                whole = whole * 10 + (c - u'0');
+                exact = whole <= kLargestExactWhole;
+            }
+        } else if (c == u'.') {
             ++points;
-        else if (i > 0 || (c != u'-' && c != u'+'))
+        } else if (i > 0 || (c != u'-' && c != u'+')) {
             return false;
+        }
         latin1[i] = char(c);
     }
     if (digits == 0 || points > 1)
         return false;
+    // A frequency has a handful of digits: as a whole number and a power of
+    // ten, both exact, one division rounds it correctly, as from_chars would.
+    if (exact && decimals < int(kExactPowersOfTen.size())) {
+        const double magnitude = double(whole) / kExactPowersOfTen[decimals];
+        value = latin1[0] == '-' ? -magnitude : magnitude;
+        return true;
+    }
     const char* begin = latin1[0] == '+' ? latin1 + 1 : latin1;
     const auto [end, error] = std::from_chars(begin, latin1 + n, value);
     return error == std::errc() && end == latin1 + n;

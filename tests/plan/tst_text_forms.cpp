@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 
 #include "plan/channel_plan.h"
@@ -63,7 +64,11 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const char* text : {"450.12500", "+.5", "-.125", "5.", "007.250", "-0", "+0.0",
                                  "9007199254740993", "0.1000000000000000055511151231257827",
-                                 "12345678901234567890.12345678901", ".", "+", "-", "1.2.3",
+                                 "12345678901234567890.12345678901", "9007199254740992",
+                                 "900719925474099.3", "0.0000000000000000000001",
+                                 "0.00000000000000000000001", "462.56250000000001",
+                                 "1.7976931348623157", "449.99499999999998", "0.3",
+                                 ".", "+", "-", "1.2.3",
                                  "+-1", "1-", "1+1", " 450.125", "450.125\t", "1e5", "0x10",
                                  "\u0664\u0665\u0660" /* Arabic-Indic 450 */})
             QTest::newRow(text) << QString::fromUtf8(text);
@@ -78,7 +83,8 @@ private slots:
         const auto value = parse_number(text);
         QCOMPARE(value.has_value(), ok);
         if (ok) {
-            QCOMPARE(*value, expected);
+            // Bit for bit: QCOMPARE on doubles would let the last digit differ.
+            QCOMPARE(std::bit_cast<quint64>(*value), std::bit_cast<quint64>(expected));
             QCOMPARE(std::signbit(*value), std::signbit(expected));
         }
     }
