@@ -110,25 +110,30 @@ void for_each_file_field(const ChannelPlan& plan, Visit&& visit)
         visit(*setting);
 }
 
-// A default plan's file takes about 1 KB; room for that saves regrowing.
-constexpr qsizetype kTypicalFileBytes = 1536;
-
-// Appends a value as UTF-8 without any CR it holds, which cannot be stored in
-// a line of its own. Nearly every value is short ASCII, copied as it stands.
-void append_line_utf8(QByteArray& bytes, const QString& value)
+// True for a value of ASCII characters without a CR, which is its own UTF-8
+// and its own line: nearly every value of a plan.
+bool is_plain_line(const QString& value)
 {
-    const QChar* const begin = value.constData();
-    const QChar* const end = begin + value.size();
-    const bool plain = std::all_of(begin, end, [](QChar c) {
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c.unicode() < 0x80 && c != QLatin1Char('\r');
     });
-    if (plain) {
-        const qsizetype at = bytes.size();
-        bytes.resize(at + value.size());
-        std::transform(begin, end, bytes.data() + at, [](QChar c) { return char(c.unicode()); });
-        return;
-    }
-    bytes.append(QString(value).remove(QLatin1Char('\r')).toUtf8());
+}
+
+// The file's bytes by way of its whole text: a line's CR LF keeps it apart
+// from the next, so one conversion encodes each line as it would alone. A CR
+// inside a value cannot be stored in a line of its own and is left out.
+QByteArray encoded_file_text(const ChannelPlan& plan, qsizetype length)
+{
+    QString text;
+    text.reserve(length);
+    for_each_file_field(plan, [&text](const QString& field) {
+        if (field.contains(QLatin1Char('\r')))
+            text += QString(field).remove(QLatin1Char('\r'));
+        else
+            text += field;
+        text += QLatin1String("\r\n");
+    });
+    return text.toUtf8();
 }
 
 }  // namespace
@@ -152,14 +157,23 @@ QStringList channel_file_lines(const ChannelPlan& plan)
 
 QByteArray channel_file_bytes(const ChannelPlan& plan)
 {
-    // Straight into the bytes, line by line: a line's CR LF keeps it apart
-    // from the next, so encoding the lines one by one is encoding the whole
-    // text. Saves, the shop log's plan digest and the fuzzer all come here.
-    QByteArray bytes;
-    bytes.reserve(kTypicalFileBytes);
-    for_each_file_field(plan, [&bytes](const QString& field) {
-        append_line_utf8(bytes, field);
-        bytes.append("\r\n", 2);
+    qsizetype size = 0;
+    bool plain = true;
+    for_each_file_field(plan, [&](const QString& field) {
+        size += field.size() + 2;
+        plain = plain && is_plain_line(field);
+    });
+    if (!plain)
+        return encoded_file_text(plan, size);
+    // ASCII throughout: each character is one byte, written straight into
+    // a buffer of the file's size.
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for_each_file_field(plan, [&out](const QString& field) {
+        out = std::transform(field.cbegin(), field.cend(), out,
+                             [](QChar c) { return char(c.unicode()); });
+        *out++ = '\r';
+        *out++ = '\n';
     });
     return bytes;
 }
