@@ -6,11 +6,13 @@
 // with RESET_TEXT; the next frame starts another read. The receiver must never
 // leave its states or its payload buffer, and the decoders must take any
 // payload a read hands them.
-// Every input starts from the plan of start-up and a fresh link state.
+// Every input starts from the plan of start-up and a fresh link state; the
+// plan is copied only once a reply is accepted, which most inputs never reach.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "link/channel_codec.h"
 #include "link/receiver.h"
@@ -82,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tarvex;
     LinkState state;
-    ChannelPlan plan = start_up_plan();
+    std::optional<ChannelPlan> plan;
     Read read(state);
     BufferSource source(data, size);
     for (;;) {
@@ -96,7 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(state.reply_flag == 1);
         check(step.length >= 0 && step.length <= kMaxReplyPayload);
         state.reply_flag = 0;
-        read.take_reply(step.length, plan);
+        if (!plan)
+            plan.emplace(start_up_plan());
+        read.take_reply(step.length, *plan);
     }
     return 0;
 }
