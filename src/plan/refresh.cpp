@@ -54,14 +54,13 @@ Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, Side side, 
     for (int r = 0; r < kRowCount; ++r) {
         ChannelRow& row = rows[r];
         QString& text = frequency_of(row, side);
-        const QString before = text;
         const auto flag = raster_flag(text, base);
-        if (!flag)
+        if (!flag)   // a text that is no number is left as it was
             return {OutcomeKind::BadInput, QStringLiteral("Channel %1 %2 frequency \"%3\" is not a number.")
                                                .arg(r + 1)
                                                .arg(side == Side::Rx ? QStringLiteral("Rx")
                                                                            : QStringLiteral("Tx"))
-                                               .arg(before)};
+                                               .arg(text)};
         (side == Side::Rx ? row.rx_step_flag : row.tx_step_flag) = *flag;
     }
     return {};

@@ -33,19 +33,20 @@ constexpr quint64 kLargestExactWhole = quint64(1) << 53;
 // locale reads it (both round correctly), only without the locale machinery,
 // which costs microseconds per number: the refreshes read every frequency of
 // the plan on each change. False for any other text, which the locale reads.
-bool read_plain_decimal(const QString& text, double& value)
+bool read_plain_decimal(QStringView text, double& value)
 {
-    const qsizetype n = text.size();
-    if (n == 0 || n > kPlainDecimalLength)
+    if (text.isEmpty() || text.size() > kPlainDecimalLength)
         return false;
-    char latin1[kPlainDecimalLength];
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const bool sign = *begin == u'-' || *begin == u'+';
     int digits = 0;
     int points = 0;
     int decimals = 0;             // digits after the point
     quint64 whole = 0;            // all the digits as one whole number, while it stays exact
     bool exact = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+    for (const char16_t* p = begin + (sign ? 1 : 0); p != end; ++p) {
+        const char16_t c = *p;
         if (c >= u'0' && c <= u'9') {
             ++digits;
             decimals += points;
@@ -55,10 +56,9 @@ bool read_plain_decimal(const QString& text, double& value)
             }
         } else if (c == u'.') {
             ++points;
-        } else if (i > 0 || (c != u'-' && c != u'+')) {
+        } else {
             return false;
         }
-        latin1[i] = char(c);
     }
     if (digits == 0 || points > 1)
         return false;
@@ -66,12 +66,14 @@ bool read_plain_decimal(const QString& text, double& value)
     // ten, both exact, one division rounds it correctly, as from_chars would.
     if (exact && decimals < int(kExactPowersOfTen.size())) {
         const double magnitude = double(whole) / kExactPowersOfTen[decimals];
-        value = latin1[0] == '-' ? -magnitude : magnitude;
+        value = *begin == u'-' ? -magnitude : magnitude;
         return true;
     }
-    const char* begin = latin1[0] == '+' ? latin1 + 1 : latin1;
-    const auto [end, error] = std::from_chars(begin, latin1 + n, value);
-    return error == std::errc() && end == latin1 + n;
+    char latin1[kPlainDecimalLength];
+    char* const latin1_end = std::transform(begin + (*begin == u'+' ? 1 : 0), end, latin1,
+                                            [](char16_t c) { return char(c); });
+    const auto [stop, error] = std::from_chars(latin1, latin1_end, value);
+    return error == std::errc() && stop == latin1_end;
 }
 
 // Room for the canonical text of any finite double, worked on in place: in
@@ -133,20 +135,39 @@ bool has_canonical_shape(const QString& text)
     constexpr qsizetype kPoint = kCanonicalIntegerDigits;
     if (text.size() != kCanonicalIntegerDigits + 1 + kCanonicalDecimals)
         return false;
+    const char16_t* const chars = QStringView(text).utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = chars[i];
         if (i == kPoint ? c != u'.' : (c < u'0' || c > u'9'))
             return false;
     }
     return true;
 }
 
+// True for a text (already trimmed) with a character that no finite number in
+// the C locale's form holds: anything but the ASCII digits, the point, the
+// group separator, the signs (U+2212 too) and the exponent mark. "inf" and
+// "nan" read, but are no finite number. Such a text, like most that are no
+// number, is refused without asking the locale, which costs microseconds.
+bool cannot_be_a_number(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        const bool digit = u >= u'0' && u <= u'9';
+        return !digit && u != u'.' && u != u',' && u != u'+' && u != u'-' && u != u'\u2212'
+               && u != u'e' && u != u'E';
+    });
+}
+
 }  // namespace
 
 std::optional<double> parse_number(const QString& text)
 {
+    // Blanks around a number are no part of it, for the locale as here (a
+    // line of a file with LF line ends carries its LF).
+    const QStringView trimmed = QStringView(text).trimmed();
     double value = 0.0;
-    if (read_plain_decimal(text, value))
+    if (read_plain_decimal(trimmed, value))
         return value;
     // Set up once; each call reads through its own (shared) copy.
     static const QLocale c_numbers = [] {
@@ -154,9 +175,11 @@ std::optional<double> parse_number(const QString& text)
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         return locale;
     }();
+    if (cannot_be_a_number(trimmed))
+        return std::nullopt;
     const QLocale c = c_numbers;
     bool ok = false;
-    value = c.toDouble(text.trimmed(), &ok);
+    value = c.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

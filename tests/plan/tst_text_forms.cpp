@@ -57,8 +57,9 @@ private slots:
         QCOMPARE(parse_number(QStringLiteral("1e999")), std::nullopt);
     }
 
-    // Plain decimals are read without QLocale; they must come out exactly as
-    // the C locale reads them, and every other text is left to the locale.
+    // Plain decimals are read without QLocale, and texts with characters no
+    // number holds are refused without it; both must come out exactly as the
+    // C locale reads them (a finite number or nothing).
     void parse_number_reads_as_the_c_locale_data()
     {
         QTest::addColumn<QString>("text");
@@ -68,6 +69,9 @@ private slots:
                                  "900719925474099.3", "0.0000000000000000000001",
                                  "0.00000000000000000000001", "462.56250000000001",
                                  "1.7976931348623157", "449.99499999999998", "0.3",
+                                 "1E+5", "2.5e-3", "inf", "-Infinity", "nan", "NaN", "1,5",
+                                 "4 50", "450.125x", "abc", "0x1p3", "\t450.125\n", "1e",
+                                 "\u2212" "450.125" /* minus sign */,
                                  ".", "+", "-", "1.2.3",
                                  "+-1", "1-", "1+1", " 450.125", "450.125\t", "1e5", "0x10",
                                  "\u0664\u0665\u0660" /* Arabic-Indic 450 */})
@@ -81,11 +85,36 @@ private slots:
         bool ok = false;
         const double expected = c.toDouble(text.trimmed(), &ok);
         const auto value = parse_number(text);
-        QCOMPARE(value.has_value(), ok);
-        if (ok) {
+        const bool finite = ok && std::isfinite(expected);   // infinities and NaN are refused
+        QCOMPARE(value.has_value(), finite);
+        if (finite) {
             // Bit for bit: QCOMPARE on doubles would let the last digit differ.
             QCOMPARE(std::bit_cast<quint64>(*value), std::bit_cast<quint64>(expected));
             QCOMPARE(std::signbit(*value), std::signbit(expected));
+        }
+    }
+
+    // Texts with a character no number holds are refused without the locale:
+    // every character of the Basic Multilingual Plane, alone, before, after
+    // and inside a number, must be taken or refused as the locale would.
+    void every_character_read_as_the_c_locale_reads_it()
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        for (char32_t u = 1; u <= 0xFFFF; ++u) {
+            if (u >= 0xD800 && u <= 0xDFFF)
+                continue;
+            const QString x{QChar(char16_t(u))};
+            for (const QString& text : {x, QStringLiteral("45") + x, x + QStringLiteral("45"),
+                                        QStringLiteral("4") + x + QStringLiteral("5"),
+                                        QStringLiteral("4e") + x + QStringLiteral("5")}) {
+                bool ok = false;
+                const double expected = c.toDouble(text.trimmed(), &ok);
+                if (parse_number(text).has_value() != (ok && std::isfinite(expected)))
+                    QFAIL(qPrintable(QStringLiteral("U+%1 in \"%2\"")
+                                         .arg(uint(u), 4, 16, QLatin1Char('0'))
+                                         .arg(text)));
+            }
         }
     }
 
