@@ -76,7 +76,7 @@ QString decoded_frequency(int count, bool fine, qint16 band_base)
 {
     const double mhz = step_khz(fine) * count / 1000.0 + band_base;
     // The shortest decimal text of the number, then the canonical form.
-    return canonical_frequency(plain_decimal(mhz));
+    return canonical_frequency_of_plain_decimal(mhz);
 }
 
 }  // namespace

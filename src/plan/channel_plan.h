@@ -185,7 +185,11 @@ QString canonical_frequency(const QString& text);
 QString canonical_frequency(double mhz);
 // Shortest plain decimal text of a number rounded to the given significant
 // digits, never with an exponent ("462.5625", "450", "0.005").
-QString plain_decimal(double value, int significant_digits = 15);
+constexpr int kPlainDecimalDigits = 15;
+QString plain_decimal(double value, int significant_digits = kPlainDecimalDigits);
+// canonical_frequency(plain_decimal(mhz)), made without the text in between:
+// a frequency as a read decodes it from the radio's step count.
+QString canonical_frequency_of_plain_decimal(double mhz);
 // The number a text starts with, 0 when it starts with none ("45.0x" gives 45,
 // "abc" gives 0): the reading of the write-time range rule.
 double leading_number(const QString& text);

@@ -33,28 +33,27 @@ constexpr quint64 kLargestExactWhole = quint64(1) << 53;
 // locale reads it (both round correctly), only without the locale machinery,
 // which costs microseconds per number: the refreshes read every frequency of
 // the plan on each change. False for any other text, which the locale reads.
-bool read_plain_decimal(QStringView text, double& value)
+template <typename Char>
+bool read_plain_decimal(const Char* begin, const Char* end, double& value)
 {
-    if (text.isEmpty() || text.size() > kPlainDecimalLength)
+    if (begin == end || end - begin > kPlainDecimalLength)
         return false;
-    const char16_t* const begin = text.utf16();
-    const char16_t* const end = begin + text.size();
-    const bool sign = *begin == u'-' || *begin == u'+';
+    const bool sign = *begin == '-' || *begin == '+';
     int digits = 0;
     int points = 0;
     int decimals = 0;             // digits after the point
     quint64 whole = 0;            // all the digits as one whole number, while it stays exact
     bool exact = true;
-    for (const char16_t* p = begin + (sign ? 1 : 0); p != end; ++p) {
-        const char16_t c = *p;
-        if (c >= u'0' && c <= u'9') {
+    for (const Char* p = begin + (sign ? 1 : 0); p != end; ++p) {
+        const Char c = *p;
+        if (c >= '0' && c <= '9') {
             ++digits;
             decimals += points;
             if (exact) {
-                whole = whole * 10 + (c - u'0');
+                whole = whole * 10 + (c - '0');
                 exact = whole <= kLargestExactWhole;
             }
-        } else if (c == u'.') {
+        } else if (c == '.') {
             ++points;
         } else {
             return false;
@@ -66,12 +65,12 @@ bool read_plain_decimal(QStringView text, double& value)
     // ten, both exact, one division rounds it correctly, as from_chars would.
     if (exact && decimals < int(kExactPowersOfTen.size())) {
         const double magnitude = double(whole) / kExactPowersOfTen[decimals];
-        value = *begin == u'-' ? -magnitude : magnitude;
+        value = *begin == '-' ? -magnitude : magnitude;
         return true;
     }
     char latin1[kPlainDecimalLength];
-    char* const latin1_end = std::transform(begin + (*begin == u'+' ? 1 : 0), end, latin1,
-                                            [](char16_t c) { return char(c); });
+    char* const latin1_end = std::transform(begin + (*begin == '+' ? 1 : 0), end, latin1,
+                                            [](Char c) { return char(c); });
     const auto [stop, error] = std::from_chars(latin1, latin1_end, value);
     return error == std::errc() && stop == latin1_end;
 }
@@ -130,18 +129,72 @@ QLatin1String canonical_text(double mhz, CanonicalBuffer& buffer)
 // canonical form: its eight digits read as the nearest double, whose shortest
 // text gives those digits back (a double keeps 15 of them), and the rounding
 // to five decimals and the padding to three integer digits leave it as it is.
-bool has_canonical_shape(const QString& text)
+template <typename Char>
+bool has_canonical_shape(const Char* begin, const Char* end)
 {
     constexpr qsizetype kPoint = kCanonicalIntegerDigits;
-    if (text.size() != kCanonicalIntegerDigits + 1 + kCanonicalDecimals)
+    if (end - begin != kCanonicalIntegerDigits + 1 + kCanonicalDecimals)
         return false;
-    const char16_t* const chars = QStringView(text).utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = chars[i];
-        if (i == kPoint ? c != u'.' : (c < u'0' || c > u'9'))
+    for (qsizetype i = 0; i < end - begin; ++i) {
+        const Char c = begin[i];
+        if (i == kPoint ? c != '.' : (c < '0' || c > '9'))
             return false;
     }
     return true;
+}
+
+bool has_canonical_shape(QStringView text)
+{
+    return has_canonical_shape(text.utf16(), text.utf16() + text.size());
+}
+
+// Room for the plain text of any finite double: a double has at most 309
+// digits in front of the point and 324 zeros behind it.
+using PlainBuffer = std::array<char, 400>;
+
+// plain_decimal() of a finite number, written into the buffer.
+QLatin1String plain_decimal_text(double value, int significant_digits, PlainBuffer& buffer)
+{
+    if (value == 0.0)
+        return QLatin1String("0");
+    significant_digits = qBound(1, significant_digits, 17);
+
+    // d.ddde+XX: the significant digits and where the point belongs.
+    char scientific[32];
+    char* const written = std::to_chars(scientific, scientific + sizeof scientific,
+                                        std::fabs(value), std::chars_format::scientific,
+                                        significant_digits - 1).ptr;
+    const char* const e = std::find(scientific, written, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written, exponent);
+    char digits[17];
+    int count = 0;
+    for (const char* c = scientific; c != e; ++c) {
+        if (*c != '.')
+            digits[count++] = *c;
+    }
+    while (digits[count - 1] == '0')   // the first digit of a number not zero is not 0
+        --count;
+
+    // Place the decimal point: `before` digits stand in front of it.
+    char* const plain = buffer.data();
+    char* out = plain;
+    if (value < 0)
+        *out++ = '-';
+    const int before = exponent + 1;
+    if (before <= 0) {
+        out = std::copy_n("0.", 2, out);
+        out = std::fill_n(out, -before, '0');
+        out = std::copy_n(digits, count, out);
+    } else if (before >= count) {
+        out = std::copy_n(digits, count, out);
+        out = std::fill_n(out, before - count, '0');
+    } else {
+        out = std::copy_n(digits, before, out);
+        *out++ = '.';
+        out = std::copy_n(digits + before, count - before, out);
+    }
+    return QLatin1String(plain, out - plain);
 }
 
 // True for a text (already trimmed) with a character that no finite number in
@@ -167,7 +220,7 @@ std::optional<double> parse_number(const QString& text)
     // line of a file with LF line ends carries its LF).
     const QStringView trimmed = QStringView(text).trimmed();
     double value = 0.0;
-    if (read_plain_decimal(trimmed, value))
+    if (read_plain_decimal(trimmed.utf16(), trimmed.utf16() + trimmed.size(), value))
         return value;
     // Set up once; each call reads through its own (shared) copy.
     static const QLocale c_numbers = [] {
@@ -265,47 +318,25 @@ QString plain_decimal(double value, int significant_digits)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    if (value == 0.0)
-        return QStringLiteral("0");
-    significant_digits = qBound(1, significant_digits, 17);
+    PlainBuffer buffer;
+    return QString(plain_decimal_text(value, significant_digits, buffer));
+}
 
-    // d.ddde+XX: the significant digits and where the point belongs.
-    char scientific[32];
-    char* const written = std::to_chars(scientific, scientific + sizeof scientific,
-                                        std::fabs(value), std::chars_format::scientific,
-                                        significant_digits - 1).ptr;
-    const char* const e = std::find(scientific, written, 'e');
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), written, exponent);
-    char digits[17];
-    int count = 0;
-    for (const char* c = scientific; c != e; ++c) {
-        if (*c != '.')
-            digits[count++] = *c;
-    }
-    while (digits[count - 1] == '0')   // the first digit of a number not zero is not 0
-        --count;
-
-    // Place the decimal point: `before` digits stand in front of it. A double
-    // has at most 309 digits in front of the point and 324 zeros behind it.
-    char plain[400];
-    char* out = plain;
-    if (value < 0)
-        *out++ = '-';
-    const int before = exponent + 1;
-    if (before <= 0) {
-        out = std::copy_n("0.", 2, out);
-        out = std::fill_n(out, -before, '0');
-        out = std::copy_n(digits, count, out);
-    } else if (before >= count) {
-        out = std::copy_n(digits, count, out);
-        out = std::fill_n(out, before - count, '0');
-    } else {
-        out = std::copy_n(digits, before, out);
-        *out++ = '.';
-        out = std::copy_n(digits + before, count - before, out);
-    }
-    return QString::fromLatin1(plain, out - plain);
+QString canonical_frequency_of_plain_decimal(double mhz)
+{
+    if (!std::isfinite(mhz))
+        return canonical_frequency(plain_decimal(mhz));
+    PlainBuffer plain;
+    const QLatin1String text = plain_decimal_text(mhz, kPlainDecimalDigits, plain);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (has_canonical_shape(begin, end))
+        return QString(text);
+    double value = 0.0;
+    if (!read_plain_decimal(begin, end, value))   // too long for the short way
+        return canonical_frequency(QString(text));
+    CanonicalBuffer buffer;
+    return QString(canonical_text(value, buffer));
 }
 
 }  // namespace tarvex

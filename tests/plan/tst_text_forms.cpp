@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "plan/channel_plan.h"
 
@@ -116,6 +117,28 @@ private slots:
                                          .arg(text)));
             }
         }
+    }
+
+    // The read's shortcut gives what the long way gives: every step count the
+    // radio can send on both rasters, and numbers far outside them.
+    void canonical_frequency_of_plain_decimal_is_the_long_way()
+    {
+        const auto check = [](double mhz) {
+            const QString expected = canonical_frequency(tarvex::plain_decimal(mhz));
+            if (canonical_frequency_of_plain_decimal(mhz) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                     .arg(mhz, 0, 'g', 17)
+                                     .arg(canonical_frequency_of_plain_decimal(mhz), expected)));
+        };
+        for (const double step_khz : {6.25, 5.0}) {
+            for (int count = 0; count <= 32767; ++count)
+                check(step_khz * count / 1000.0 + 400);
+        }
+        for (const double mhz : {0.0, -0.0, -450.125, 1e300, -1e-300, 1e-5, 0.000004999999,
+                                 123456789012345678.0, 449.999995, 449.9999949999999,
+                                 std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()})
+            check(mhz);
     }
 
     void plain_decimal_data()
