@@ -17,6 +17,16 @@ std::array<QString, 2 * kRowCount> frequency_texts(const ChannelPlan& plan)
     return texts;
 }
 
+// Whether the plan's frequency texts are still those of frequency_texts().
+bool frequency_texts_are(const ChannelPlan& plan, const std::array<QString, 2 * kRowCount>& texts)
+{
+    for (int i = 0; i < kRowCount; ++i) {
+        if (plan.rows[i].rx_freq != texts[2 * i] || plan.rows[i].tx_freq != texts[2 * i + 1])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void ChannelPlan::switch_model()
@@ -43,7 +53,7 @@ void ChannelPlan::switch_model()
     for (int pass = 0; pass < kRefreshes; ++pass) {
         const auto before = frequency_texts(*this);
         RESET_FER();
-        if (frequency_texts(*this) == before)
+        if (frequency_texts_are(*this, before))
             break;
     }
 }
