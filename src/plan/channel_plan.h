@@ -182,6 +182,8 @@ std::optional<double> parse_number(const QString& text);
 // The canonical frequency form "000.00000": empty stays empty, a text that is
 // not a number stays as it is.
 QString canonical_frequency(const QString& text);
+// The same in place: a text already canonical is left untouched.
+void make_canonical_frequency(QString& text);
 QString canonical_frequency(double mhz);
 // Shortest plain decimal text of a number rounded to the given significant
 // digits, never with an exponent ("462.5625", "450", "0.005").

@@ -82,8 +82,7 @@ Outcome ChannelPlan::set_step_flags()
 void ChannelPlan::format_frequencies(Side column)
 {
     for (ChannelRow& row : rows) {
-        QString& text = frequency_of(row, column);
-        text = canonical_frequency(text);
+        make_canonical_frequency(frequency_of(row, column));
     }
     announce_rows(0, kRowCount - 1);
 }

@@ -300,18 +300,26 @@ QString canonical_frequency(double mhz)
     return QString(canonical_text(mhz, buffer));
 }
 
-QString canonical_frequency(const QString& text)
+void make_canonical_frequency(QString& text)
 {
     // The refreshes pass every frequency through here again and again; one
-    // already in canonical form is kept rather than made anew.
+    // already in canonical form is left as it is rather than made anew.
     if (text.isEmpty() || has_canonical_shape(text))
-        return text;
+        return;
     const auto value = parse_number(text);
     if (!value)
-        return text;
+        return;
     CanonicalBuffer buffer;
     const QLatin1String canonical = canonical_text(*value, buffer);
-    return text == canonical ? text : QString(canonical);
+    if (text != canonical)
+        text = QString(canonical);
+}
+
+QString canonical_frequency(const QString& text)
+{
+    QString canonical = text;
+    make_canonical_frequency(canonical);
+    return canonical;
 }
 
 QString plain_decimal(double value, int significant_digits)
