@@ -49,7 +49,7 @@ private:
 class LineRateSerialPort : public SerialPort {
     Q_OBJECT
 public:
-    static constexpr qint64 kByteTimeNs = 10 * 1'000'000'000LL / 9600;
+    static constexpr qint64 kByteTimeNs = kLineByteTime.count();
 
     // With `pace` off no byte counts as waiting, as on the pseudo-terminal
     // itself; the counts are kept all the same.

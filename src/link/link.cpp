@@ -26,9 +26,6 @@ namespace {
 // that still holds bytes after this long has stopped sending.
 constexpr int kDrainLimitMs = 2000;
 
-// One byte on the line: 10 bit times (start, 8 data, stop) at 9600 baud.
-constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 9600};
-
 // A wait ends through the reply timer after its interval; the watchdog gives it this
 // much longer before it calls the time-out itself (a reply cut off mid-frame
 // keeps the reply timer stopped, noise keeps restarting it).
@@ -322,7 +319,7 @@ SerialPort::Clock::time_point Link::settle_end_estimate(SerialPort::Clock::time_
     constexpr std::chrono::milliseconds settle{kSettleMs};
     if (waiting <= 0)
         return handed_over + settle;
-    return looked + (waiting - 1) * kByteTime + settle;
+    return looked + (waiting - 1) * kLineByteTime + settle;
 }
 
 SerialPort::Clock::time_point Link::settle_after_sending(SerialPort::Clock::time_point handed_over)

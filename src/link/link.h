@@ -8,8 +8,9 @@
 // side, each in the thread that owns it.
 //
 // Every wait for a reply handles events until reply_flag or timeout_flag is
-// raised, so receive events, timer ticks and the user's clicks still run. A watchdog bounds each wait, so that a reply cut off mid-frame,
-// noise that keeps re-arming the reply timer, a progress window closed during a wait or
+// raised, so receive events, timer ticks and the user's clicks still run. A
+// watchdog bounds each wait, so that a reply cut off mid-frame, noise that
+// keeps re-arming the reply timer, a progress window closed during a wait or
 // a port that vanished all end as a time-out in bounded time.
 
 #include <QObject>
@@ -23,7 +24,6 @@
 #include "link/interval_timer.h"
 #include "link/serial_port.h"
 #include "plan/outcome.h"
-
 
 namespace tarvex {
 

@@ -13,6 +13,10 @@
 
 namespace tarvex {
 
+// One byte on the line at the fixed 9600 baud: 10 bit times (start bit, 8
+// data bits, stop bit).
+constexpr std::chrono::nanoseconds kLineByteTime{10'000'000'000LL / 9600};
+
 // Error numbers of a failed port operation.
 constexpr int kErrorNoSuchPort = 8002;     // invalid port number: the port does not exist
 constexpr int kErrorPortInUse = 8005;      // port already open: another program holds it

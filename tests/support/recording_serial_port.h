@@ -50,14 +50,14 @@ public:
         record(QStringLiteral("write %1").arg(QString::number(byte, 16).rightJustified(2, u'0').toUpper()));
         written.append(char(byte));
         // The line sends one byte every 10 bit times at 9600 baud.
-        line_free = std::max(line_free, Clock::now()) + kByteTime;
+        line_free = std::max(line_free, Clock::now()) + kLineByteTime;
     }
     // The bytes not yet sent, as a line draining at its own pace.
     int out_buffer_count() override
     {
         ++out_polls;
         const auto left = line_free - Clock::now();
-        return left.count() > 0 ? int((left + kByteTime - std::chrono::nanoseconds(1)) / kByteTime) : 0;
+        return left.count() > 0 ? int((left + kLineByteTime - std::chrono::nanoseconds(1)) / kLineByteTime) : 0;
     }
     void clear_output() override
     {
@@ -144,7 +144,6 @@ public:
         qsizetype count;
     };
     std::deque<Arrival> arrivals;
-    static constexpr std::chrono::nanoseconds kByteTime{10'000'000'000LL / 9600};
     Clock::time_point line_free{};   // when the last byte written has left
     int out_polls = 0;
     int open_error = 0;
