@@ -13,6 +13,12 @@ class QWidget;
 
 namespace tarvex {
 
+// How a save dialog treats the name the user gives.
+enum class SaveNaming {
+    AsTyped,              // replaces a file without asking, adds no extension
+    ConfirmWithSuffix,    // asks before replacing a file, adds the filter's extension
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -24,12 +30,13 @@ public:
                                   const QString& detail = {}) = 0;
 
     // The file dialogs; nothing when the user cancels. The open dialog accepts
-    // only a file that exists; the save dialog replaces a file without asking
-    // and adds no extension to a name typed without one.
+    // only a file that exists. How the save dialog treats a name is the
+    // caller's choice: the channel file's "SaveAs" keeps its old ways.
     virtual std::optional<QString> open_file_name(QWidget* parent, const QString& filter,
                                                   const QString& initial_name) = 0;
     virtual std::optional<QString> save_file_name(QWidget* parent, const QString& filter,
-                                                  const QString& initial_name) = 0;
+                                                  const QString& initial_name,
+                                                  SaveNaming naming = SaveNaming::AsTyped) = 0;
 };
 
 // The real dialogs of the windowing toolkit.
@@ -40,8 +47,12 @@ public:
     std::optional<QString> open_file_name(QWidget* parent, const QString& filter,
                                           const QString& initial_name) override;
     std::optional<QString> save_file_name(QWidget* parent, const QString& filter,
-                                          const QString& initial_name) override;
+                                          const QString& initial_name, SaveNaming naming) override;
 };
+
+// The extension a filter such as "CSV list (*.csv)" names, without its dot;
+// empty when it names none.
+QString filter_suffix(const QString& filter);
 
 // The title of message boxes that name no caption of their own.
 QString program_title();

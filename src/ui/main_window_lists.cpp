@@ -56,7 +56,8 @@ void MainWindow::export_csv()
 {
     plan_.RESET_TEXT();
     set_ui_timers_enabled(false);
-    const std::optional<QString> chosen = dialogs_->save_file_name(this, kListFilter, QString());
+    const std::optional<QString> chosen =
+        dialogs_->save_file_name(this, kListFilter, QString(), SaveNaming::ConfirmWithSuffix);
     set_ui_timers_enabled(true);
     if (!chosen || chosen->isEmpty())
         return;

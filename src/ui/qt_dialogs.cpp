@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace tarvex {
 namespace {
@@ -66,13 +67,23 @@ std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const QString&
     return chosen_file(dialog, initial_name);
 }
 
+QString filter_suffix(const QString& filter)
+{
+    static const QRegularExpression first_pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = first_pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const QString& filter,
-                                                 const QString& initial_name)
+                                                 const QString& initial_name, SaveNaming naming)
 {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (naming == SaveNaming::AsTyped)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    else
+        dialog.setDefaultSuffix(filter_suffix(filter));
     return chosen_file(dialog, initial_name);
 }
 

@@ -21,6 +21,7 @@ public:
         bool save = false;
         QString filter;
         QString initial_name;
+        SaveNaming naming = SaveNaming::AsTyped;
     };
 
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
@@ -36,9 +37,9 @@ public:
     }
 
     std::optional<QString> save_file_name(QWidget*, const QString& filter,
-                                          const QString& initial_name) override
+                                          const QString& initial_name, SaveNaming naming) override
     {
-        return next_file({true, filter, initial_name});
+        return next_file({true, filter, initial_name, naming});
     }
 
     QList<FileRequest> file_requests;
