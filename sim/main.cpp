@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         break;
     }
 
-    tarvex::SimRadioPty radio(command_line.options);
+    tarvex::SimRadioPty radio(std::make_shared<tarvex::SimSharedEngine>(command_line.options, command_line.state));
     if (!radio.open()) {
         print_line(stderr, QStringLiteral("tarvex-radio-sim: %1").arg(radio.error_string()));
         return kExitNoPseudoTerminal;

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace tarvex {
 
 namespace {
@@ -103,8 +105,18 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
                                   QStringLiteral("N"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Log each request received to standard error."));
+    const QCommandLineOption professional(
+        QStringLiteral("professional"),
+        QStringLiteral("Start as a Professional radio with inverted DCS codes and 50-tone set tones on its "
+                       "channels."));
+    const QCommandLineOption region(
+        QStringLiteral("region"),
+        QStringLiteral("Start with region byte N (0 to 255; 0 to 3 are the four regions, default 3)."),
+        QStringLiteral("N"));
     parser.addOption(seed);
     parser.addOption(verbose);
+    parser.addOption(professional);
+    parser.addOption(region);
 
     if (!parser.parse(arguments))
         return failed(parser.errorText());
@@ -126,20 +138,37 @@ SimCommandLine parse_sim_command_line(const QStringList& arguments)
 
     SimCommandLine result;
     result.verbose = parser.isSet(verbose);
+    if (parser.isSet(professional))
+        result.state = sim_professional_radio_state();
     for (const SwitchOption& option : switch_options())
         result.options.*option.field = parser.isSet(option.name);
+    QString error;
+    // The value of a whole-number option, or nothing with `error` set.
+    const auto whole_number = [&parser, &error](const QString& name, int minimum, int maximum) -> std::optional<int> {
+        bool ok = false;
+        const int value = parser.value(name).toInt(&ok);
+        if (ok && value >= minimum && value <= maximum)
+            return value;
+        error = QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                    .arg(name)
+                    .arg(minimum)
+                    .arg(maximum)
+                    .arg(parser.value(name));
+        return std::nullopt;
+    };
     for (const NumberOption& option : number_options()) {
         if (!parser.isSet(option.name))
             continue;
-        bool ok = false;
-        const int value = parser.value(option.name).toInt(&ok);
-        if (!ok || value < option.minimum || value > option.maximum)
-            return failed(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
-                              .arg(option.name)
-                              .arg(option.minimum)
-                              .arg(option.maximum)
-                              .arg(parser.value(option.name)));
-        result.options.*option.field = value;
+        const std::optional<int> value = whole_number(option.name, option.minimum, option.maximum);
+        if (!value)
+            return failed(error);
+        result.options.*option.field = *value;
+    }
+    if (parser.isSet(region)) {
+        const std::optional<int> value = whole_number(region.names().first(), 0, 255);
+        if (!value)
+            return failed(error);
+        result.state.region_index = quint8(*value);
     }
     if (parser.isSet(seed)) {
         bool ok = false;

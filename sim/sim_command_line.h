@@ -3,6 +3,7 @@
 // shows and how fast it answers.
 
 #include "sim/sim_radio_options.h"
+#include "sim/sim_radio_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@ struct SimCommandLine {
     enum class Action { Run, ShowHelp, Error };
     Action action = Action::Run;
     SimRadioOptions options;
+    SimRadioState state = sim_default_radio_state();   // what the radio holds when it starts
     bool verbose = false;
     QString error;      // with Action::Error: what was wrong, in one sentence
     QString help_text;  // with Action::ShowHelp: the help, or the version line for --version

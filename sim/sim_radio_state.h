@@ -40,4 +40,11 @@ struct SimRadioState {
 // transmit enabled, busy lock and FSK off, custom region, all 25 channels in use.
 SimRadioState sim_default_radio_state();
 
+// A Professional radio as another program may have left it: the factory
+// frequencies, the model bit set and codes that only that model offers on
+// every channel: inverted DCS codes on receive (I023, I032, ...), and on
+// transmit tones of the 50-tone set (69.3, 79.7, ...) on channels 1, 3, 5, ...
+// and inverted codes from I754 down on channels 2, 4, ..., which are wide.
+SimRadioState sim_professional_radio_state();
+
 }  // namespace tarvex

@@ -27,6 +27,7 @@ class TestSimCommandLine : public QObject {
 private slots:
     void defaults();
     void every_option_reaches_the_radio();
+    void starting_state();
     void bad_arguments_data();
     void bad_arguments();
 
@@ -60,6 +61,23 @@ void TestSimCommandLine::every_option_reaches_the_radio()
     QCOMPARE(options.latency_ms, 0);
     QCOMPARE(options.report_interval_ms, 50);
     QCOMPARE(options.seed, 7u);
+    QCOMPARE(command_line.state, sim_default_radio_state());
+}
+
+// The radio a session starts with: a region byte the list may not know, a
+// Professional plan whose codes only that model offers.
+void TestSimCommandLine::starting_state()
+{
+    const SimCommandLine command_line = parse({"--region", "7", "--professional"});
+    QCOMPARE(command_line.action, SimCommandLine::Action::Run);
+    const SimRadioState& state = command_line.state;
+    QCOMPARE(state.region_index, quint8(7));
+    QCOMPARE(state.settings_flags, quint8(0x41));
+    // Channel 1: Rx I023 (161, sent as 56 with the Rx polarity bit), Tx 69.3 (2), narrow.
+    QCOMPARE(state.channels[0], sim_channel_record(8020, 8020, 56, 2, 0x0B));
+    // Channel 2: Rx I032 (165), Tx I754 (265, sent as 160 with the Tx polarity bit), wide.
+    QCOMPARE(state.channels[1], sim_channel_record(8100, 8100, 60, 160, 0x1F));
+    QCOMPARE(state.channels[24][4], quint8(161 + 96 - 105));
 }
 
 void TestSimCommandLine::bad_arguments_data()
@@ -75,6 +93,7 @@ void TestSimCommandLine::bad_arguments_data()
     QTest::newRow("zero interval") << QStringList{"--report-interval", "0"} << "report-interval";
     QTest::newRow("bad seed") << QStringList{"--seed", "x1"} << "seed";
     QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << "/dev/ttyS0";
+    QTest::newRow("region past a byte") << QStringList{"--region", "256"} << "--region";
 }
 
 void TestSimCommandLine::bad_arguments()
