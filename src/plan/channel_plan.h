@@ -70,6 +70,8 @@ const QStringList& freq_step_list();
 const QStringList& model_list();
 const QStringList& tx_enable_list();
 const QStringList& off_on_list();
+// The two bandwidths a channel can have.
+const QStringList& bandwidth_list();
 
 // Outcome of the write-time rules.
 struct PlanViolation {
@@ -122,13 +124,15 @@ public:
     void RESET_Ch_Sel();
     Outcome RESET_TEXT();
     // The first violation of the write-time rules, or nothing when the plan passes:
-    // the frequency rules over the rows, then a region and a number of channels
-    // that the radio can hold.
+    // the frequency rules over the rows, then codes and bandwidths the radio
+    // can hold, then a region and a number of channels that it can hold.
     std::optional<PlanViolation> check_plan() const;
 
     // --- code lists and model ---------------------------------------------
     void switch_model();
     QStringList offered_codes() const { return codes.offered(); }
+    // Whether a code name is on offer for the plan's model, as a pick gives it.
+    bool code_on_offer(const QString& name) const { return codes.position_of(name) < codes.offered_count(); }
 
     // --- region presets ----------------------------------------------------
     // Fills the plan from the region in settings.region_text (no refresh first).

@@ -46,6 +46,12 @@ const QStringList& tx_enable_list()
     return list;
 }
 
+const QStringList& bandwidth_list()
+{
+    static const QStringList list = {QStringLiteral("narrow"), QStringLiteral("wide")};
+    return list;
+}
+
 const QStringList& off_on_list()
 {
     static const QStringList list = {QStringLiteral("OFF"), QStringLiteral("ON")};

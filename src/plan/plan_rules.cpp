@@ -37,20 +37,46 @@ QString text_fault(const ChannelRow& row, int index, bool (*faulty)(const QStrin
 bool empty_text(const QString& text) { return text.isEmpty(); }
 bool long_text(const QString& text) { return text.size() > kMaxFrequencyLength; }
 
-PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed)
+// `row`: the row index the text belongs to, -1 for a setting.
+PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed, int row = -1)
 {
-    return {-1, QStringLiteral("The %1 \"%2\" cannot be sent to the radio: it must be %3.")
+    return {row, QStringLiteral("The %1 \"%2\" cannot be sent to the radio: it must be %3.")
                     .arg(what, value, allowed)};
 }
 
-// The radio knows the four regions of the list by their position; a text
-// that is in no list would travel as position 4, which it does not know.
+// The radio knows the four regions of the list by their position. An empty
+// text is what a read gives for a region byte the list does not know, and it
+// goes back as position 4, as it always has; any other text in no list is a
+// slip of the user's and is refused.
 std::optional<PlanViolation> region_violation(const QString& region_text)
 {
-    if (region_list().contains(region_text))
+    if (region_text.isEmpty() || region_list().contains(region_text))
         return std::nullopt;
     return unsendable(QStringLiteral("region"), region_text,
                       QStringLiteral("one of ") + region_list().join(QStringLiteral(", ")));
+}
+
+// A code travels as its position in the list on offer, so a name outside it
+// would reach the radio as another code or none. An empty code is what a read
+// gives for a code byte the list does not know; it goes back as that byte
+// came, the list's length, and reads back empty again.
+std::optional<PlanViolation> code_violation(const ChannelPlan& plan, int row, const char* side, const QString& code)
+{
+    if (code.isEmpty() || plan.code_on_offer(code))
+        return std::nullopt;
+    const QString list = plan.codes.offered_count() == CodeTables::kSlots ? model_list().last() : model_list().first();
+    return unsendable(QStringLiteral("channel %1 %2 code").arg(row + 1).arg(QLatin1String(side)), code,
+                      QStringLiteral("a code of the %1 list").arg(list), row);
+}
+
+// The radio keeps one bit for the bandwidth: "wide" sets it, anything else
+// would quietly become narrow.
+std::optional<PlanViolation> bandwidth_violation(int row, const QString& bandwidth)
+{
+    if (bandwidth_list().contains(bandwidth))
+        return std::nullopt;
+    return unsendable(QStringLiteral("channel %1 bandwidth").arg(row + 1), bandwidth,
+                      bandwidth_list().join(QStringLiteral(" or ")), row);
 }
 
 // The radio has 25 channels and takes the number in use as one whole number.
@@ -82,6 +108,16 @@ std::optional<PlanViolation> ChannelPlan::check_plan() const
         if (rx < kLowestRxMhz || rx > kHighestRxMhz)
             return numbered(i, frequency_fault(i, "Rx", rows[i].rx_freq,
                                                QStringLiteral("is outside %1 to %2 MHz").arg(kLowestRxMhz).arg(kHighestRxMhz)));
+    }
+    // Then what each channel frame carries besides its frequencies.
+    for (int i = 0; i < kRowCount; ++i) {
+        const ChannelRow& row = rows[i];
+        if (auto violation = code_violation(*this, i, "Rx", row.rx_code))
+            return violation;
+        if (auto violation = code_violation(*this, i, "Tx", row.tx_code))
+            return violation;
+        if (auto violation = bandwidth_violation(i, row.bandwidth))
+            return violation;
     }
     // Then the settings, in the order the settings frame carries them.
     if (auto violation = region_violation(settings.region_text))

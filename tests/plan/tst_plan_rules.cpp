@@ -85,6 +85,61 @@ private slots:
         QCOMPARE(plan.check_plan()->row, 1);
     }
 
+    // The codes and the bandwidth of each channel, after its frequencies: a
+    // code from the list on offer for the model, "narrow" or "wide".
+    void channel_texts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("field");   // rx_code, tx_code or bandwidth of channel 2
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");   // empty: the plan passes
+        const auto refusal = [](const QString& what, const QString& text, const QString& allowed) {
+            return "The channel 2 " + what + " \"" + text + "\" cannot be sent to the radio: it must be " + allowed + ".";
+        };
+        const QString normal_list = "a code of the 1:Normal list";
+        QTest::newRow("Normal code passes") << "1:Normal" << "rx_code" << "D503" << "";
+        QTest::newRow("inverted code in Normal") << "1:Normal" << "rx_code" << "I023"
+                                                 << refusal("Rx code", "I023", normal_list);
+        QTest::newRow("code stored but not offered") << "1:Normal" << "tx_code" << "D754"
+                                                     << refusal("Tx code", "D754", normal_list);
+        QTest::newRow("no code at all") << "1:Normal" << "rx_code" << "hello" << refusal("Rx code", "hello", normal_list);
+        QTest::newRow("trailing blank") << "1:Normal" << "tx_code" << "D023 " << refusal("Tx code", "D023 ", normal_list);
+        QTest::newRow("inverted code in Professional") << "2:Professional" << "rx_code" << "I754" << "";
+        QTest::newRow("Professional list named") << "2:Professional" << "rx_code" << "i023"
+                                                 << refusal("Rx code", "i023", "a code of the 2:Professional list");
+        // What a read gives for a code byte the list does not know.
+        QTest::newRow("empty code, as read, passes") << "1:Normal" << "tx_code" << "" << "";
+        QTest::newRow("wide passes") << "1:Normal" << "bandwidth" << "wide" << "";
+        QTest::newRow("capital Wide") << "1:Normal" << "bandwidth" << "Wide"
+                                      << refusal("bandwidth", "Wide", "narrow or wide");
+        QTest::newRow("W") << "1:Normal" << "bandwidth" << "W" << refusal("bandwidth", "W", "narrow or wide");
+        QTest::newRow("empty bandwidth") << "1:Normal" << "bandwidth" << "" << refusal("bandwidth", "", "narrow or wide");
+    }
+    void channel_texts()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ChannelPlan plan;
+        plan.settings.model = model;
+        plan.switch_model();
+        ChannelRow& row = plan.rows[1];
+        (field == "rx_code" ? row.rx_code : field == "tx_code" ? row.tx_code : row.bandwidth) = text;
+        plan.settings.region_text = QStringLiteral("5:Mars");   // told after the channels
+        const auto violation = plan.check_plan();
+        QVERIFY(violation);
+        if (message.isEmpty()) {
+            QVERIFY(violation->message.startsWith("The region"));
+            return;
+        }
+        QCOMPARE(violation->row, 1);
+        QCOMPARE(violation->message, message);
+        // A frequency fault in a later channel is told first.
+        plan.rows[24].rx_freq = QStringLiteral("300.00000");
+        QCOMPARE(plan.check_plan()->row, 24);
+    }
+
     // After the rows, the settings the radio must be able to hold: a region of
     // the list and a whole number of channels from 1 to 25.
     void settings_data()
@@ -103,9 +158,11 @@ private slots:
             << "5:Mars" << "25"
             << "The region \"5:Mars\" cannot be sent to the radio: it must be one of "
                "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
-        QTest::newRow("region empty") << "" << "25"
-                                      << "The region \"\" cannot be sent to the radio: it must be one of "
-                                         "1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
+        // What a read gives for a region byte the list does not know goes back as it came.
+        QTest::newRow("empty region, as read, passes") << "" << "25" << "";
+        QTest::newRow("a blank is no empty region") << " " << "25"
+                                                    << "The region \" \" cannot be sent to the radio: it must be one "
+                                                       "of 1:USA, 2:CHINA, 3:Taiwan, 4:custom.";
         QTest::newRow("region before the count") << "usa" << "99"
                                                  << "The region \"usa\" cannot be sent to the radio: it must be "
                                                     "one of 1:USA, 2:CHINA, 3:Taiwan, 4:custom.";

@@ -92,14 +92,11 @@ private slots:
         QCOMPARE(plan.codes, before.codes);
 
         // Every preset frequency is on the 6.25 kHz raster and within the write
-        // limits; a region text outside the list breaks a rule of its own.
+        // limits; the empty region text, which a read gives for a region byte
+        // the list does not know, goes back as it came.
         const auto preset_rows = plan.rows;
         QVERIFY(plan.RESET_FER());
-        const auto violation = plan.check_plan();
-        if (region_list().contains(region))
-            QCOMPARE(violation, std::nullopt);
-        else
-            QVERIFY(violation && violation->row == -1 && violation->message.startsWith("The region"));
+        QCOMPARE(plan.check_plan(), std::nullopt);
         for (int i = 0; i < count; ++i) {
             QCOMPARE(plan.rows[i].rx_step_flag, qint16(1));
             QCOMPARE(plan.rows[i].tx_step_flag, qint16(1));

@@ -18,6 +18,7 @@
 #include "ui/list_chooser.h"
 #include "ui/progress_window.h"
 #include "radio_window.h"
+#include "sim/sim_radio_state.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
@@ -65,8 +66,10 @@ private slots:
     void menu_entries_during_an_operation_start_nothing();
     void closing_the_progress_window_gives_the_buttons_back();
     void read_with_the_port_closed();
-    void settings_the_radio_cannot_hold_are_refused_data();
-    void settings_the_radio_cannot_hold_are_refused();
+    void plans_the_radio_cannot_hold_are_refused_data();
+    void plans_the_radio_cannot_hold_are_refused();
+    void read_save_open_and_write_back_data();
+    void read_save_open_and_write_back();
     void exit_during_an_operation_data();
     void exit_during_an_operation();
 };
@@ -208,7 +211,7 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
 // anything: such a plan is refused before the first byte, as the other rules
 // do. A frequency that is no number gets the box of a failed transmission,
 // with the channel and the text beneath.
-void WindowRadioTest::settings_the_radio_cannot_hold_are_refused_data()
+void WindowRadioTest::plans_the_radio_cannot_hold_are_refused_data()
 {
     QTest::addColumn<int>("line");   // 0-based line of the channel file
     QTest::addColumn<QString>("text");
@@ -226,9 +229,21 @@ void WindowRadioTest::settings_the_radio_cannot_hold_are_refused_data()
                                        << "NOTE" << MessageIcon::Warning << "";
     QTest::newRow("Rx of channel 1 no number") << 1 << "abc" << "Transmission ERROR" << "" << MessageIcon::None
                                                << "Channel 1 Rx frequency \"abc\" is not a number.";
+    QTest::newRow("Rx code of channel 2 no code") << 52 << "hello"
+                                                  << "The channel 2 Rx code \"hello\" cannot be sent to the radio: "
+                                                     "it must be a code of the 1:Normal list."
+                                                  << "NOTE" << MessageIcon::Warning << "";
+    QTest::newRow("Tx code of channel 3 only Professional") << 78 << "I023"
+                                                            << "The channel 3 Tx code \"I023\" cannot be sent to the "
+                                                               "radio: it must be a code of the 1:Normal list."
+                                                            << "NOTE" << MessageIcon::Warning << "";
+    QTest::newRow("bandwidth of channel 25 Wide") << 125 << "Wide"
+                                                  << "The channel 25 bandwidth \"Wide\" cannot be sent to the radio: "
+                                                     "it must be narrow or wide."
+                                                  << "NOTE" << MessageIcon::Warning << "";
 }
 
-void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
+void WindowRadioTest::plans_the_radio_cannot_hold_are_refused()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
@@ -262,6 +277,63 @@ void WindowRadioTest::settings_the_radio_cannot_hold_are_refused()
     QCOMPARE(rw.radio.radio().state(), before);
     QVERIFY(w.main_buttons_enabled());
     QVERIFY(!w.progress_window()->isVisible());
+}
+
+// A radio whatever its region byte, and one with a Professional plan of
+// inverted codes: read into the window, saved, opened and saved again, it
+// gives the same bytes, and it writes back without a refusal into a radio
+// that then holds what it held (a region byte the list does not know goes
+// back as 4, the position of no region).
+void WindowRadioTest::read_save_open_and_write_back_data()
+{
+    QTest::addColumn<bool>("professional");
+    QTest::addColumn<int>("region_byte");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("region_byte_back");
+    QTest::newRow("region byte 0") << false << 0 << "1:USA" << 0;
+    QTest::newRow("region byte 7") << false << 7 << "" << 4;
+    QTest::newRow("Professional, inverted codes") << true << 3 << "4:custom" << 3;
+}
+
+void WindowRadioTest::read_save_open_and_write_back()
+{
+    QFETCH(bool, professional);
+    QFETCH(int, region_byte);
+    QFETCH(QString, region);
+    QFETCH(int, region_byte_back);
+    RadioWindow rw;
+    QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+    MainWindow& w = rw.w();
+    ScriptedDialogs& dialogs = rw.dialogs();
+    SimRadioState held = professional ? sim_professional_radio_state() : sim_default_radio_state();
+    held.region_index = quint8(region_byte);
+    rw.radio.radio().set_state(held);
+
+    w.controls().read_button->click();
+    QCOMPARE(dialogs.message_texts(), QStringList{"Read OK"});
+    QCOMPARE(w.plan().settings.region_text, region);
+    QCOMPARE(w.controls().region_chooser->currentText(), region);
+    if (professional)
+        QCOMPARE(w.grid()->cell_text(0, GridColumn::RxCode), QStringLiteral("I023"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    dialogs.file_names = {first, first, second};
+    w.controls().save_as_action->trigger();
+    w.open_file();
+    w.controls().save_as_action->trigger();
+    QFile first_file(first), second_file(second);
+    QVERIFY(first_file.open(QIODevice::ReadOnly) && second_file.open(QIODevice::ReadOnly));
+    QCOMPARE(second_file.readAll(), first_file.readAll());
+
+    dialogs.messages.clear();
+    w.controls().write_button->click();
+    QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
+    SimRadioState expected = held;
+    expected.region_index = quint8(region_byte_back);
+    QCOMPARE(rw.radio.radio().state(), expected);
 }
 
 void WindowRadioTest::read_with_the_port_closed()
