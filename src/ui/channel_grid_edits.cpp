@@ -189,13 +189,15 @@ void ChannelGrid::paste_text(const QString& text)
 
 bool ChannelGrid::paste_allowed(GridCellPos cell, const QString& value) const
 {
-    // A Tx code comes from the list on offer, as a pick would; the other
-    // cells take what typing in them could leave.
-    if (cell.column == GridColumn::TxCode)
-        return plan_.codes.position_of(value) < plan_.codes.offered_count();
+    // A code comes from the list on offer and a bandwidth is one of the two
+    // a click toggles between, as picking the cell would give them; the
+    // frequency cells take what typing in them could leave.
+    if (code_column(cell.column))
+        return plan_.code_on_offer(value);
+    if (cell.column == GridColumn::Bandwidth)
+        return bandwidth_list().contains(value);
     const GridColumnSpec& spec = column_spec(cell.column);
-    const TypingRule rule = cell.column == GridColumn::RxCode ? TypingRule::AnyText : spec.typing;
-    return GridCell::typing_allows(rule, spec.typed_limit, value);
+    return GridCell::typing_allows(spec.typing, spec.typed_limit, value);
 }
 
 void ChannelGrid::paste_value(GridCellPos cell, const QString& value)

@@ -125,30 +125,52 @@ void GridEditingTest::shortcuts_and_open_clear()
     QVERIFY(!w.controls().undo->isEnabled());
 }
 
+// A pasted value goes where typing or picking could put it: a frequency as
+// its cell's typing allows, a code from the list on offer, a bandwidth of the
+// two a click toggles between.
 void GridEditingTest::paste_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<GridColumn>("column");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("rx_freq_of_row_2_and_3");
-    QTest::addColumn<QString>("tx_code_of_row_2");
+    QTest::addColumn<QStringList>("codes_and_band_of_row_2");
     QTest::addColumn<bool>("refusal_reported");
+    const QStringList untouched{"OFF", "OFF", "narrow"};
     QTest::newRow("a block of two rows")
         << 2 << GridColumn::RxFrequency
         << QStringLiteral("451.00000\tOFF\t461.00000\tD023\twide\r\n452.5\t67.0\t462\tOFF\tnarrow\r\n")
-        << QStringList{"451.00000", "452.5"} << "D023" << false;
+        << QStringList{"451.00000", "452.5"} << QStringList{"OFF", "D023", "wide"} << false;
     QTest::newRow("refused values are left out")
         << 2 << GridColumn::RxFrequency << QStringLiteral("4x1\tOFF\t461\tD999\n452\n")
-        << QStringList{"451.12500", "452"} << "OFF" << true;
+        << QStringList{"451.12500", "452"} << untouched << true;
     QTest::newRow("too long for the cell")
         << 2 << GridColumn::RxFrequency << QStringLiteral("451.1234567\n452\n")
-        << QStringList{"451.12500", "452"} << "OFF" << true;
+        << QStringList{"451.12500", "452"} << untouched << true;
     QTest::newRow("rows beyond the count take nothing")
         << 4 << GridColumn::RxFrequency << QStringLiteral("1\n2\n")
-        << QStringList{"451.12500", "451.62500"} << "OFF" << true;
+        << QStringList{"451.12500", "451.62500"} << untouched << true;
     QTest::newRow("the edge of the grid cuts a block")
         << 2 << GridColumn::TxCode << QStringLiteral("D023\twide\textra\n")
-        << QStringList{"451.12500", "451.62500"} << "D023" << false;
+        << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "wide"} << false;
+    QTest::newRow("an Rx code of the list") << 2 << GridColumn::RxCode << QStringLiteral("D503\n")
+                                            << QStringList{"451.12500", "451.62500"}
+                                            << QStringList{"D503", "OFF", "narrow"} << false;
+    QTest::newRow("an inverted Rx code in a Normal plan") << 2 << GridColumn::RxCode << QStringLiteral("I023\n")
+                                                          << QStringList{"451.12500", "451.62500"} << untouched
+                                                          << true;
+    QTest::newRow("an Rx code the Normal list does not offer") << 2 << GridColumn::RxCode << QStringLiteral("D754")
+                                                               << QStringList{"451.12500", "451.62500"} << untouched
+                                                               << true;
+    QTest::newRow("bandwidth Wide") << 2 << GridColumn::TxCode << QStringLiteral("D023\tWide\n")
+                                    << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
+                                    << true;
+    QTest::newRow("bandwidth W") << 2 << GridColumn::TxCode << QStringLiteral("D023\tW\n")
+                                 << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
+                                 << true;
+    QTest::newRow("empty bandwidth") << 2 << GridColumn::TxCode << QStringLiteral("D023\t\n")
+                                     << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
+                                     << true;
 }
 
 void GridEditingTest::paste()
@@ -165,20 +187,22 @@ void GridEditingTest::paste()
     // The cell to paste at is the one last clicked.
     click_cell(w.grid(), row, column);
     w.history().clear();
+    const ChannelPlan before = w.plan();
     w.controls().paste->trigger();
 
     QFETCH(QStringList, rx_freq_of_row_2_and_3);
-    QFETCH(QString, tx_code_of_row_2);
+    QFETCH(QStringList, codes_and_band_of_row_2);
     QFETCH(bool, refusal_reported);
     const ChannelPlan& plan = w.plan();
     QCOMPARE((QStringList{plan.rows[2].rx_freq, plan.rows[3].rx_freq}), rx_freq_of_row_2_and_3);
-    QCOMPARE(plan.rows[2].tx_code, tx_code_of_row_2);
+    QCOMPARE((QStringList{plan.rows[2].rx_code, plan.rows[2].tx_code, plan.rows[2].bandwidth}),
+             codes_and_band_of_row_2);
     QCOMPARE(plan.rows[5].rx_freq, QStringLiteral("452.62500"));
     QCOMPARE(w.status_text() != status_before, refusal_reported);
     if (refusal_reported)
         QVERIFY2(w.status_text().contains(QStringLiteral("channel")), qPrintable(w.status_text()));
-    // A paste is one step.
-    QCOMPARE(w.history().stack()->count(), 1);
+    // A paste is one step, and one that changed nothing is none.
+    QCOMPARE(w.history().stack()->count(), plan == before ? 0 : 1);
 }
 
 void GridEditingTest::copy_of_rows_pastes_back()
