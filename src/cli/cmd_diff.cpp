@@ -9,11 +9,12 @@ namespace {
 
 int run_diff(const CommandArguments& arguments)
 {
-    const std::optional<ChannelPlan> first = load_plan_as_written(arguments.positionals.first());
+    const IncompleteFile incomplete = incomplete_file_rule(arguments);
+    const std::optional<ChannelPlan> first = load_plan_as_written(arguments.positionals.first(), incomplete);
     if (!first)
         return kExitBadInput;
     if (arguments.positionals.size() == 2) {
-        const std::optional<ChannelPlan> second = load_plan_as_written(arguments.positionals.last());
+        const std::optional<ChannelPlan> second = load_plan_as_written(arguments.positionals.last(), incomplete);
         if (!second)
             return kExitBadInput;
         return print_differences(plan_differences(*first, *second));
@@ -41,10 +42,15 @@ const CommandRegistration diff_command{
          "setting, first plan -> second (FILE -> radio, FILE -> OTHER), e.g.\n"
          "  ch 7  Tx code  D023 -> I023\n"
          "The fill step is no part of the radio and counts only between two files.\n"
+         "A file with fewer than 132 lines or with NUL bytes, which is no complete\n"
+         "channel file and would compare lines of the default plan, is refused unless\n"
+         "--force is given.\n"
          "\n"
          "Exit status: 0 the same, 1 different (or, with stderr saying so, the radio did\n"
-         "not answer), 2 bad input (arguments, an unreadable file, a port that cannot be\n"
-         "opened)."),
+         "not answer), 2 bad input (arguments, an unreadable or incomplete file, a port\n"
+         "that cannot be opened)."),
+     .options = {{QString(), kForceOption, QString(),
+                  QStringLiteral("compare a file that is no complete channel file all the same")}},
      .min_arguments = 1,
      .max_arguments = 2,
      .uses_port = true,

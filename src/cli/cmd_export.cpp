@@ -12,13 +12,25 @@ namespace {
 
 const QString kList = QStringLiteral("The list");
 
+// A frequency list has columns for channels only. Said once, with the values
+// left behind, so that nobody takes an import of the list for the plan.
+QString what_the_list_leaves_out(const ChannelPlan& plan)
+{
+    const RadioSettings& settings = plan.settings;
+    return QStringLiteral("The list cannot carry the model \"%1\", the region \"%2\" or the radio-wide settings "
+                          "(Tx \"%3\", BusyCh Lock \"%4\", FSK \"%5\"): an import of it comes back with the "
+                          "defaults there, and as \"%6\" unless a code needs the Professional list.")
+        .arg(settings.model, settings.region_text, settings.tx_enable, settings.busy_lock, settings.fsk,
+             model_list().first());
+}
+
 int run_export(const CommandArguments& arguments)
 {
     const std::optional<Output> output = output_of(arguments, kList);
     if (!output)
         return kExitBadInput;
     const QString path = arguments.positionals.first();
-    const std::optional<ChannelPlan> plan = load_plan(path, IncompleteFile::Warn);
+    const std::optional<ChannelPlan> plan = load_plan(path, incomplete_file_rule(arguments), PlanFileUse::Export);
     if (!plan)
         return kExitBadInput;
     const CsvExport list = export_csv(*plan);
@@ -26,7 +38,10 @@ int run_export(const CommandArguments& arguments)
         print_error(QStringLiteral("\"%1\" cannot be exported: %2.").arg(path, list.error));
         return kExitBadInput;
     }
-    return put_output(*output, kList, list.bytes);
+    const int status = put_output(*output, kList, list.bytes);
+    if (status == kExitOk)
+        print_line(stderr, printable_text(what_the_list_leaves_out(*plan)));
+    return status;
 }
 
 const CommandRegistration export_command{
@@ -40,9 +55,16 @@ const CommandRegistration export_command{
          "Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,\n"
          "CrossMode, Mode, TStep, ... A different Tx frequency becomes Duplex \"+\" or \"-\"\n"
          "with Offset, the pair of codes the simplest tone mode that holds it, narrow\n"
-         "\"NFM\" and wide \"FM\". To OUT.csv, or standard output without -o."),
+         "\"NFM\" and wide \"FM\". To OUT.csv, or standard output without -o.\n"
+         "\n"
+         "The list has no place for the model, the region and the radio-wide settings:\n"
+         "standard error names what stays behind. A file with fewer than 132 lines or\n"
+         "with NUL bytes, which is no complete channel file and would export lines of\n"
+         "the default plan, is refused unless --force is given."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("OUT.csv"),
-                  QStringLiteral("the list to write (\"-\": standard output)")}},
+                  QStringLiteral("the list to write (\"-\": standard output)")},
+                 {QString(), kForceOption, QString(),
+                  QStringLiteral("export a file that is no complete channel file all the same")}},
      .min_arguments = 1,
      .max_arguments = 1,
      .run = run_export},

@@ -25,7 +25,9 @@ const CommandRegistration show_command{
          "Opens the channel file FILE as the window's Open command does and prints the\n"
          "channels (Rx and Tx frequency, codes, bandwidth, in use or not) and the\n"
          "radio-wide settings. A file with fewer than 132 lines or with NUL bytes is\n"
-         "shown as loaded, with a warning on standard error."),
+         "shown as loaded, with a warning on standard error; so is one with more lines,\n"
+         "and the warning says which settings stand (blank lines at the end of a file\n"
+         "are left out)."),
      .min_arguments = 1,
      .max_arguments = 1,
      .run = run_show},

@@ -10,7 +10,6 @@
 namespace tarvex::cli {
 namespace {
 
-const QString kForceOption = QStringLiteral("--force");
 const QString kVerifyOption = QStringLiteral("--verify");
 
 // Reads the radio back and compares it with the plan as written (the write
@@ -35,12 +34,9 @@ int verify(LinkSession& session)
 int run_write(const CommandArguments& arguments)
 {
     if (wants_fleet(arguments)) {
-        return run_fleet_write(arguments, arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse,
-                               arguments.has(kVerifyOption));
+        return run_fleet_write(arguments, incomplete_file_rule(arguments), arguments.has(kVerifyOption));
     }
-    const std::optional<ChannelPlan> plan = load_plan(
-        arguments.positionals.first(),
-        arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse);
+    const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first(), incomplete_file_rule(arguments));
     if (!plan)
         return kExitBadInput;
 
@@ -65,10 +61,10 @@ const CommandRegistration write_command{
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
          "plan into the radio: the settings, the 25 channels, then the end frame. A plan\n"
-         "that breaks a write-time rule (a frequency, the region, the number of channels)\n"
-         "is refused before anything is sent. So is a file with fewer than 132 lines or\n"
-         "with NUL bytes, which is no complete channel file and would bring lines of the\n"
-         "default plan, unless --force is given.\n"
+         "that breaks a write-time rule (a frequency, a code or bandwidth the radio cannot\n"
+         "hold, the region, the number of channels) is refused before anything is sent.\n"
+         "So is a file with fewer than 132 lines or with NUL bytes, which is no complete\n"
+         "channel file and would bring lines of the default plan, unless --force is given.\n"
          "\n"
          "With --verify the radio is read back after \"Write OK\" and compared with what\n"
          "was written: \"Verify OK\", or the differences on standard output as \"diff\"\n"

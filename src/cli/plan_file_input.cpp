@@ -4,8 +4,30 @@
 #include "file/channel_file.h"
 
 namespace tarvex::cli {
+namespace {
 
-std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete)
+// What a refused file did not get, and that --force does it all the same.
+QString refusal_consequence(PlanFileUse use)
+{
+    switch (use) {
+    case PlanFileUse::Compare:
+        return QStringLiteral("Nothing was compared; --force compares it all the same.");
+    case PlanFileUse::Export:
+        return QStringLiteral("Nothing was exported; --force exports it all the same.");
+    case PlanFileUse::Write:
+        break;
+    }
+    return QStringLiteral("Nothing was sent to the radio; --force writes it all the same.");
+}
+
+}  // namespace
+
+IncompleteFile incomplete_file_rule(const CommandArguments& arguments)
+{
+    return arguments.has(kForceOption) ? IncompleteFile::Warn : IncompleteFile::Refuse;
+}
+
+std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete, PlanFileUse use)
 {
     ChannelPlan plan;
     const ChannelFileLoad loaded = load_channel_file(path, plan);
@@ -16,11 +38,13 @@ std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incompl
     if (loaded.incomplete()) {
         const QString warning = incomplete_file_warning(path, loaded);
         if (incomplete == IncompleteFile::Refuse) {
-            print_error(warning + QStringLiteral(" Nothing was sent to the radio; --force writes it all the same."));
+            print_error(warning + QLatin1Char(' ') + refusal_consequence(use));
             return std::nullopt;
         }
         print_error(warning);
     }
+    if (const QString extra = extra_lines_warning(path, loaded); !extra.isEmpty())
+        print_error(extra);
     return plan;
 }
 

@@ -27,9 +27,9 @@ int print_differences(const QList<PlanDifference>& differences)
     return differences.isEmpty() ? kExitOk : kExitRadioFailed;
 }
 
-std::optional<ChannelPlan> load_plan_as_written(const QString& path)
+std::optional<ChannelPlan> load_plan_as_written(const QString& path, IncompleteFile incomplete)
 {
-    std::optional<ChannelPlan> plan = load_plan(path, IncompleteFile::Warn);
+    std::optional<ChannelPlan> plan = load_plan(path, incomplete, PlanFileUse::Compare);
     if (!plan)
         return std::nullopt;
     if (const Outcome refreshed = plan->RESET_TEXT(); !refreshed) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "cli/plan_file_input.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
 
@@ -30,7 +31,8 @@ int print_differences(const QList<PlanDifference>& differences);
 
 // A channel file given on the command line, refreshed as a write refreshes
 // it, so that "450.125" and "450.12500" do not count as a difference.
-// Nothing when it cannot be loaded or a frequency is not a number (said why).
-std::optional<ChannelPlan> load_plan_as_written(const QString& path);
+// Nothing when it cannot be loaded, is refused as no complete channel file,
+// or a frequency is not a number (said why).
+std::optional<ChannelPlan> load_plan_as_written(const QString& path, IncompleteFile incomplete);
 
 }  // namespace tarvex::cli

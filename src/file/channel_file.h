@@ -40,11 +40,18 @@ QStringList split_channel_file(const QByteArray& bytes);
 // Puts the lines into the plan: line 1 (or the empty text) as the model with
 // its model switch, then every further line into its cell; lines past 126 are
 // read in groups of six (region and five settings) and the last group wins.
-// Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region applies no preset.
+// Blank lines at the end that would begin a group past line 132 are no group
+// and are left out. Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region
+// applies no preset.
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
+
+struct ChannelFileLines {
+    qsizetype lines = 0;        // the lines the text held, by the reading rules
+    qsizetype blank_tail = 0;   // of them, the blank lines at the end that were left out
+};
 // The same straight from a file's decoded text, split by the reading rules
-// as it goes; returns the number of lines the text held.
-qsizetype apply_channel_file_text(ChannelPlan& plan, QStringView text);
+// as it goes.
+ChannelFileLines apply_channel_file_text(ChannelPlan& plan, QStringView text);
 
 // What opening a file found beside the plan it loaded. Loading never checks a
 // line, so an empty file, one whose lines end with LF alone (one long line) or
@@ -53,6 +60,7 @@ qsizetype apply_channel_file_text(ChannelPlan& plan, QStringView text);
 struct ChannelFileLoad {
     Outcome outcome;           // FileFailed, with a sentence naming the file, when it could not be read
     int lines = 0;             // the lines the file held, by the reading rules
+    int blank_tail = 0;        // blank lines past line 132 at its end, left out
     bool nul_bytes = false;    // NUL bytes, which no channel file holds
 
     // Fewer lines than a plan (the rest kept what the plan had) or NUL bytes.
@@ -62,6 +70,10 @@ struct ChannelFileLoad {
 // The sentence that tells why a loaded file is not a complete channel file,
 // naming the file and how many lines it held; empty for a complete one.
 QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load);
+// The sentence that tells what became of lines past line 132 (a further group
+// of settings that took the place of the first, blank lines left out); empty
+// for a file of 132 lines or fewer.
+QString extra_lines_warning(const QString& path, const ChannelFileLoad& load);
 
 // Refreshes the plan (RESET_TEXT) and saves it (see safe_save.h): a failed save
 // is FileFailed with a sentence that says why, and leaves any file of that

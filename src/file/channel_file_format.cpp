@@ -4,6 +4,7 @@
 #include "file/channel_file.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -79,22 +80,48 @@ private:
     qsizetype start_ = 0;
 };
 
+// Whether a line holds nothing but blanks (an editor's empty last line).
+bool is_blank(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// Whether line `index` (0-based) would begin a further group of settings.
+bool starts_further_group(qsizetype index)
+{
+    return index >= kChannelFileLines && (index - kChannelFileLines) % kSettingCount == 0;
+}
+
 // Loads the lines that `next_line` hands out, in file order, into the plan:
 // the model first with its model switch, then each line into its field. A
 // group of settings cut short by the end of the file leaves the remaining
-// settings as they were. Returns the number of lines.
+// settings as they were. Blank lines past line 132 that would begin a further
+// group are held back: an editor adds such a line easily, and it must not
+// empty the region. They count only when a line with text follows them.
 template <typename NextLine>
-qsizetype apply_lines(ChannelPlan& plan, NextLine next_line)
+ChannelFileLines apply_lines(ChannelPlan& plan, NextLine next_line)
 {
     const std::optional<QStringView> first = next_line();
     take_line(plan.settings.model, first.value_or(QStringView()));
     plan.switch_model();
-    qsizetype count = first ? 1 : 0;
-    while (const std::optional<QStringView> line = next_line())
-        take_line(field_of_line(plan, count++), *line);
+    ChannelFileLines counted;
+    counted.lines = first ? 1 : 0;
+    QVarLengthArray<QStringView, kSettingCount> held;
+    while (const std::optional<QStringView> line = next_line()) {
+        const qsizetype index = counted.lines++;
+        if (is_blank(*line) && (!held.isEmpty() || starts_further_group(index))) {
+            held.append(*line);
+            continue;
+        }
+        for (qsizetype i = 0; i < held.size(); ++i)
+            take_line(field_of_line(plan, index - held.size() + i), held[i]);
+        held.clear();
+        take_line(field_of_line(plan, index), *line);
+    }
+    counted.blank_tail = held.size();
     plan.RESET_TEXT();
     plan.RESET_Ch_Sel();
-    return count;
+    return counted;
 }
 
 // Calls `visit` with the 132 values of a plan in file order.
@@ -190,7 +217,7 @@ QStringList split_channel_file(const QByteArray& bytes)
     return lines;
 }
 
-qsizetype apply_channel_file_text(ChannelPlan& plan, QStringView text)
+ChannelFileLines apply_channel_file_text(ChannelPlan& plan, QStringView text)
 {
     return apply_lines(plan, LineReader(text));
 }

@@ -59,6 +59,28 @@ QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load
     return warning;
 }
 
+QString extra_lines_warning(const QString& path, const ChannelFileLoad& load)
+{
+    if (!load.outcome.ok() || load.lines <= kChannelFileLines)
+        return {};
+    QString warning = QStringLiteral("The file \"%1\" holds %2 lines where a channel file has %3: ")
+                          .arg(shown(path))
+                          .arg(load.lines)
+                          .arg(kChannelFileLines);
+    const int last_read = load.lines - load.blank_tail;
+    if (last_read > kChannelFileLines) {
+        warning += QStringLiteral("lines %1 to %2 were read as the region and settings again, and the last "
+                                  "of them stand")
+                       .arg(kChannelFileLines + 1)
+                       .arg(last_read);
+        if (load.blank_tail > 0)
+            warning += QStringLiteral("; the blank lines after them were left out");
+    } else {
+        warning += QStringLiteral("the blank lines after line %1 were left out").arg(kChannelFileLines);
+    }
+    return warning + QLatin1Char('.');
+}
+
 Outcome save_channel_file(const QString& path, ChannelPlan& plan)
 {
     // The file takes whatever texts the plan holds, refreshed or not: a
@@ -91,7 +113,9 @@ ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
 
     const QString text = decode_channel_file(bytes);
     ChannelFileLoad load;
-    load.lines = int(apply_channel_file_text(plan, text));
+    const ChannelFileLines counted = apply_channel_file_text(plan, text);
+    load.lines = int(counted.lines);
+    load.blank_tail = int(counted.blank_tail);
     load.nul_bytes = bytes.contains('\0');
     return load;
 }

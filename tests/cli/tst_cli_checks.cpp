@@ -65,7 +65,10 @@ private slots:
         const QString back = folder_->filePath(QStringLiteral("back.txt"));
         const CliRun out = run_cli({QStringLiteral("export"), plan_path_, QStringLiteral("-o"), list});
         QCOMPARE(out.exit_code, 0);
-        QVERIFY2(out.err.isEmpty(), qPrintable(out.err));
+        // One line on what the list leaves behind.
+        QCOMPARE(out.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(out.err.startsWith(QStringLiteral("The list cannot carry the model \"2:Professional\"")),
+                 qPrintable(out.err));
         QCOMPARE(read_file(list),
                  kHeader
                      + "1,,462.562500,+,5.000000,Cross,67.0,88.5,023,NR,025,Tone->DTCS,NFM,6.25,,,,,,,\r\n"

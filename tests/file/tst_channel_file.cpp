@@ -223,15 +223,40 @@ private slots:
         QCOMPARE(target.rows[0].tx_code, QStringLiteral("I023"));
     }
 
-    void extra_empty_line_empties_the_region()
+    // Lines past 132: blank lines at the end that would begin a further group
+    // of settings are none (an editor adds an empty last line easily); lines
+    // with text are a group, blank ones inside it included.
+    void lines_past_the_settings_data()
     {
-        QStringList lines = default_lines();
-        lines.append(QString());
-        const ChannelPlan target = loaded(lines, edited_plan());
-        QCOMPARE(target.settings.region_text, QString());
-        QCOMPARE(target.settings.region_index, qint16(4));
-        QCOMPARE(target.settings.fsk, QStringLiteral("OFF"));
-        QCOMPARE(target.channel_count, QStringLiteral("25"));
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("fsk");
+        const QStringList group{"2:CHINA", "7", "500", "Disable", "ON", "ON"};
+        QTest::newRow("one empty line") << QStringList{""} << "4:custom" << "25" << "100" << "OFF";
+        QTest::newRow("blank lines") << QStringList{"", " ", "\t", "", "", "", ""} << "4:custom" << "25" << "100"
+                                     << "OFF";
+        QTest::newRow("a further group") << group << "2:CHINA" << "7" << "500" << "ON";
+        QTest::newRow("a further group, then an empty line")
+            << group + QStringList{""} << "2:CHINA" << "7" << "500" << "ON";
+        QTest::newRow("a group whose last setting is empty")
+            << group.mid(0, 5) + QStringList{""} << "2:CHINA" << "7" << "500" << "";
+        QTest::newRow("an empty region with settings after it")
+            << QStringList{"", "7"} << "" << "7" << "100" << "OFF";
+    }
+    void lines_past_the_settings()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QString, region);
+        QFETCH(QString, count);
+        QFETCH(QString, step);
+        QFETCH(QString, fsk);
+        const ChannelPlan target = loaded(default_lines() + extra, edited_plan());
+        QCOMPARE(target.settings.region_text, region);
+        QCOMPARE(target.channel_count, count);
+        QCOMPARE(target.freq_step, step);
+        QCOMPARE(target.settings.fsk, fsk);
     }
 
     void last_group_of_six_wins()
@@ -455,6 +480,7 @@ private slots:
         QTest::newRow("channel file") << default_plan_file() << 132 << false << false;
         QTest::newRow("six lines more") << default_plan_file() + QByteArray("2:CHINA\r\n7\r\n500\r\nON\r\nON\r\nON\r\n")
                                         << 138 << false << false;
+        QTest::newRow("an empty line more") << default_plan_file() + QByteArray("\r\n") << 133 << false << false;
         QTest::newRow("CR line ends") << cr_only << 132 << false << false;
         QTest::newRow("empty") << QByteArray() << 0 << false << true;
         QTest::newRow("LF line ends") << lf_only << 1 << false << true;
@@ -484,6 +510,35 @@ private slots:
         if (lines < kChannelFileLines)
             QVERIFY2(warning.contains(QStringLiteral("it holds %1 line").arg(lines)), qPrintable(warning));
         QCOMPARE(warning.contains(QStringLiteral("NUL bytes")), nul_bytes);
+    }
+
+    void extra_lines_warning_text_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("blank_tail");
+        QTest::addColumn<QString>("warning");
+        const QString head = "The file \"/x/plan.txt\" holds ";
+        QTest::newRow("132 lines") << 132 << 0 << "";
+        QTest::newRow("an empty line") << 133 << 1
+                                       << head + "133 lines where a channel file has 132: the blank lines after "
+                                                 "line 132 were left out.";
+        QTest::newRow("a further group") << 138 << 0
+                                         << head + "138 lines where a channel file has 132: lines 133 to 138 were "
+                                                   "read as the region and settings again, and the last of them stand.";
+        QTest::newRow("a further group and blank lines")
+            << 140 << 2
+            << head + "140 lines where a channel file has 132: lines 133 to 138 were read as the region and "
+                      "settings again, and the last of them stand; the blank lines after them were left out.";
+    }
+    void extra_lines_warning_text()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, blank_tail);
+        QFETCH(QString, warning);
+        ChannelFileLoad load;
+        load.lines = lines;
+        load.blank_tail = blank_tail;
+        QCOMPARE(extra_lines_warning(QStringLiteral("/x/plan.txt"), load), warning);
     }
 
     void incomplete_file_warning_text()
