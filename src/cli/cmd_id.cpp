@@ -76,8 +76,9 @@ int run_id(const CommandArguments& arguments)
         return bad_input(QStringLiteral("'id read' reads one radio: several ports, --all and --log go with 'id write'."));
 
     int count = 1;
+    const std::optional<quint32> first_id = write ? parse_id_text(arguments.positionals[1]) : std::nullopt;
     if (write) {
-        if (!parse_id_text(arguments.positionals[1]))
+        if (!first_id)
             return number_argument_refused(QStringLiteral("ID"), arguments.positionals[1], 0, kIdMax);
         if (arguments.has(kCountOption)) {
             bool ok = false;
@@ -85,10 +86,13 @@ int run_id(const CommandArguments& arguments)
             if (!ok || count < 1 || count > kMaxCount)
                 return number_argument_refused(kCountOption, arguments.value(kCountOption), 1, kMaxCount);
         }
+        // The fleet form knows its count only once it knows its ports.
+        if (!wants_fleet(arguments) && id_series_runs_past_the_largest(*first_id, count))
+            return kExitBadInput;
     }
 
     if (write && wants_fleet(arguments)) {
-        return run_fleet_id_write(arguments, *parse_id_text(arguments.positionals[1]),
+        return run_fleet_id_write(arguments, *first_id,
                                   arguments.has(kCountOption) ? std::optional<int>(count) : std::nullopt);
     }
     int status = kExitOk;
@@ -110,7 +114,8 @@ const CommandRegistration id_command{
          "With --count K above 1 it writes K radios one after the other with the IDs\n"
          "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
          "terminal, a line on standard input otherwise). It stops at the first radio\n"
-         "that fails, with exit status 1, and says which ID was not written.\n"
+         "that fails, with exit status 1, and says which ID was not written. A series\n"
+         "that would run past 4294967295 is refused before any radio is asked.\n"
          "\n"
          "With --port given more than once, or --all, the IDs go to the ports in port\n"
          "order, one radio after the other, ID, ID+1, ...: K IDs in all (default one per\n"

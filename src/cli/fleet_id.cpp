@@ -23,6 +23,8 @@ int run_fleet_id_write(const CommandArguments& arguments, quint32 first_id, std:
         return bad_input(*error);
     const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
     const int wanted = count.value_or(int(fleet.size()));
+    if (id_series_runs_past_the_largest(first_id, wanted))
+        return kExitBadInput;
 
     FleetRun run(QStringLiteral("id write"));
     if (arguments.has(kLogOption.long_name) && !run.open_log(arguments.value(kLogOption.long_name)))

@@ -38,4 +38,18 @@ int number_argument_refused(const QString& name, const QString& text, qulonglong
                          .arg(text));
 }
 
+bool id_series_runs_past_the_largest(quint32 first_id, int count)
+{
+    const qulonglong room = qulonglong(kIdMax) - first_id + 1;
+    if (qulonglong(count) <= room)
+        return false;
+    print_error(QStringLiteral("A series of %1 IDs from %2 runs past the largest ID, %3: at most %4 from there. "
+                               "Nothing was sent to a radio.")
+                    .arg(count)
+                    .arg(first_id)
+                    .arg(kIdMax)
+                    .arg(room == 1 ? QStringLiteral("1 ID") : QStringLiteral("%1 IDs").arg(room)));
+    return true;
+}
+
 }  // namespace tarvex::cli

@@ -24,4 +24,9 @@ QString subcommand_error(const QString& command, const QString& usage);
 // exit status.
 int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max);
 
+// Whether a series of `count` IDs from `first_id` runs past the largest ID
+// (the radio's ID is four bytes). When it does, says so; the caller then
+// gives the bad-input exit status before any radio is asked.
+bool id_series_runs_past_the_largest(quint32 first_id, int count);
+
 }  // namespace tarvex::cli
