@@ -11,6 +11,19 @@
 
 namespace tarvex::cli_test {
 
+// The requests a radio hears from a write (settings, 25 channels, end) and a
+// read (settings, 25 channels).
+constexpr int kWriteRequests = 27;
+constexpr int kReadRequests = 26;
+
+// The default plan's channel file with one line (0-based) changed.
+inline QByteArray default_file_with_line(int line, const QString& text)
+{
+    QStringList lines = channel_file_lines(ChannelPlan());
+    lines[line] = text;
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 // How many of the radio's requests ("58 06 ..." each) start with `head`.
 inline int count_with_head(const QStringList& requests, const QString& head)
 {
