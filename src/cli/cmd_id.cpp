@@ -53,6 +53,11 @@ int write_id_series(LinkSession& session, const QString& first_id, int count)
         print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view.id_text()));
         switch (input.wait_for_line(session.interrupts())) {
         case InputLines::Outcome::Line:
+            // "q" stops the series, as it does between the rounds of several ports.
+            if (input.last_line().trimmed().toLower() == "q") {
+                print_line(stderr, QStringLiteral("Stopped: %1; ID %2 was not written.").arg(tally(), view.id_text()));
+                return kExitOk;
+            }
             break;
         case InputLines::Outcome::Ended:
             print_error(QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view.id_text()));
@@ -113,9 +118,10 @@ const CommandRegistration id_command{
          "  next ID+1\n"
          "With --count K above 1 it writes K radios one after the other with the IDs\n"
          "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
-         "terminal, a line on standard input otherwise). It stops at the first radio\n"
-         "that fails, with exit status 1, and says which ID was not written. A series\n"
-         "that would run past 4294967295 is refused before any radio is asked.\n"
+         "terminal, a line on standard input otherwise; q stops the series). It stops\n"
+         "at the first radio that fails, with exit status 1, and says which ID was not\n"
+         "written. A series that would run past 4294967295 is refused before any\n"
+         "radio is asked.\n"
          "\n"
          "With --port given more than once, or --all, the IDs go to the ports in port\n"
          "order, one radio after the other, ID, ID+1, ...: K IDs in all (default one per\n"

@@ -10,10 +10,14 @@ namespace tarvex::cli {
 namespace {
 
 const QString kNoPermissionMark = QStringLiteral("NO PERMISSION");
+const QString kUsbCableMark = QStringLiteral("USB cable");
 
 QString attached_description(const PortListing& port, bool denied)
 {
     QStringList parts;
+    // First, so that a script can tell a programming cable from a built-in port.
+    if (port.usb)
+        parts.append(kUsbCableMark);
     if (!port.description.isEmpty())
         parts.append(port.description);
     if (!port.serial_number.isEmpty())
@@ -55,8 +59,8 @@ const CommandRegistration ports_command{
      .summary = QStringLiteral("list the ports COM1 to COM16 and their devices"),
      .help = QStringLiteral(
          "Lists the ports COM1 to COM16 with the device each one reaches on this computer\n"
-         "and, where one is attached, its description (USB cable name, serial number),\n"
-         "then the devices that no port number reaches. A port this user may not open\n"
+         "and, where one is attached, its description (\"USB cable\" for a device on USB,\n"
+         "the cable's name, serial number), then the devices that no port number reaches. A port this user may not open\n"
          "is marked NO PERMISSION, with the fix below the list.\n"
          "\n"
          "USB programming cables take the lowest numbers, the native ports the next ones.\n"

@@ -63,9 +63,14 @@ int run_fleet_id_write(const CommandArguments& arguments, quint32 first_id, std:
             break;
     }
     print_line(stdout, QStringLiteral("next %1").arg(next));
-    run.print_totals(QStringLiteral("written"));
+    // Each radio counted as written has given its ID back when read: a
+    // figure of radios verified beside it would say 0, as if none had been.
+    print_line(stderr, QStringLiteral("Radios written: %1 (each ID read back), failed: %2.")
+                           .arg(run.succeeded())
+                           .arg(run.failed()));
     return run.exit_status(
-        QStringLiteral("a radio being written may hold ID %1 all the same; the next free ID is %1.").arg(next));
+        QStringLiteral("a radio being written may hold ID %1 all the same; the next free ID is %1.").arg(next),
+        QStringLiteral("no radio was being written; the next free ID is %1.").arg(next));
 }
 
 }  // namespace tarvex::cli

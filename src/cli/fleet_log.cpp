@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tarvex::cli {
@@ -33,8 +34,14 @@ QString sha256_hex(const QByteArray& bytes)
 std::unique_ptr<FleetLog> FleetLog::open(const QString& path, QString* error)
 {
     std::unique_ptr<FleetLog> log(new FleetLog(path));
-    // Unbuffered: every line goes to the system in one write, at once.
-    if (!log->file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // Unbuffered: every line goes to the system in one write, at once. A
+    // device or a pipe has no end to append at (Qt would warn that it cannot
+    // seek one): it is written as it stands.
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    const QFileInfo where(path);
+    if (!where.exists() || where.isFile())
+        mode |= QIODevice::Append;
+    if (!log->file_.open(mode)) {
         *error = log->file_.errorString();
         return nullptr;
     }

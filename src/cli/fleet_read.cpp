@@ -2,7 +2,10 @@
 // channel file of its own in the -o folder.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+
+#include <optional>
 
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
@@ -12,6 +15,22 @@
 #include "file/safe_save.h"
 
 namespace tarvex::cli {
+namespace {
+
+// The file that stands where the folder or one of the folders above it
+// would have to be; nothing when there is none.
+std::optional<QString> file_in_the_way(const QString& folder)
+{
+    for (QFileInfo at(QDir::cleanPath(folder)); !at.filePath().isEmpty(); at.setFile(at.path())) {
+        if (at.exists())
+            return at.isDir() ? std::nullopt : std::optional<QString>(at.filePath());
+        if (at.path() == at.filePath())
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int run_fleet_read(const CommandArguments& arguments, const QString& output)
 {
@@ -25,6 +44,10 @@ int run_fleet_read(const CommandArguments& arguments, const QString& output)
         return bad_input(QStringLiteral("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
 
     // Every file's way is checked before any radio is asked.
+    if (const std::optional<QString> file = file_in_the_way(output)) {
+        return bad_input(QStringLiteral("The folder \"%1\" cannot be made: \"%2\" is a file, not a folder.")
+                             .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(*file)));
+    }
     if (!QDir().mkpath(output))
         return bad_input(QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(output)));
     QStringList paths;
@@ -66,7 +89,8 @@ int run_fleet_read(const CommandArguments& arguments, const QString& output)
     run.board().begin(fleet);
     run.run(radio_tasks(fleet, FleetOperation::Read, ChannelPlan()), finish);
     run.print_table();
-    return run.exit_status(QStringLiteral("the reads still running were stopped; their files were not written."));
+    return run.exit_status(QStringLiteral("the reads still running were stopped; their files were not written."),
+                           QStringLiteral("no radio was being read; the table says which files were written."));
 }
 
 }  // namespace tarvex::cli

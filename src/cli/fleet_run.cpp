@@ -150,11 +150,13 @@ bool FleetRun::wait_for_next(const QString& prompt)
     return input_.last_line().trimmed().toLower() != "q";
 }
 
-int FleetRun::exit_status(const QString& consequence) const
+int FleetRun::exit_status(const QString& radios_stopped, const QString& between_rounds) const
 {
     if (interrupts_.received()) {
         const int number = interrupts_.signal_number();
-        print_error(QStringLiteral("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
+        print_error(QStringLiteral("Interrupted by %1: %2")
+                        .arg(InterruptSignals::signal_name(number),
+                             interrupted_radios_ > 0 ? radios_stopped : between_rounds));
         return InterruptSignals::exit_status(number);
     }
     if (log_failed_)

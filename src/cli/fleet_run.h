@@ -55,9 +55,11 @@ public:
     // standard input, or an interruption.
     bool wait_for_next(const QString& prompt);
 
-    // The exit status of the whole run; after an interruption it says what
-    // the radios were left with (`consequence`).
-    int exit_status(const QString& consequence) const;
+    // The exit status of the whole run. After an interruption it says what
+    // the radios were left with: `radios_stopped` when the signal stopped
+    // radios at work, `between_rounds` when it came while none was (at the
+    // prompt for the next radios, or after the last had finished).
+    int exit_status(const QString& radios_stopped, const QString& between_rounds) const;
 
     int succeeded() const { return succeeded_; }
     int verified() const { return verified_; }

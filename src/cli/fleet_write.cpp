@@ -83,8 +83,10 @@ int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete
     }
     if (repeat)
         run.print_totals(QStringLiteral("written"));
-    return run.exit_status(QStringLiteral(
-        "the radios still being written were stopped part-way; they hold a partial plan and must be written again."));
+    return run.exit_status(
+        QStringLiteral("the radios still being written were stopped part-way; they hold a partial plan and must be "
+                       "written again."),
+        QStringLiteral("no radio was being written; each radio in the table holds what its line says."));
 }
 
 }  // namespace tarvex::cli

@@ -30,7 +30,7 @@ Outcome save_failure(const QString& path, const QString& reason)
 ChannelFileLoad load_failure(const QString& path, const QString& reason)
 {
     return {Outcome(OutcomeKind::FileFailed,
-        QStringLiteral("The channel file \"%1\" could not be opened: %2. The plan is unchanged.")
+        QStringLiteral("The channel file \"%1\" could not be opened: %2.")
             .arg(shown(path), reason))};
 }
 

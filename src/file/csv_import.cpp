@@ -28,6 +28,7 @@ constexpr long long kFineRasterHz = 6250;
 struct ListRow {
     int location = 0;
     QStringList fields;
+    QStringList others;   // the fields of the columns that are none of ours
 };
 
 // What a row becomes in the plan.
@@ -270,8 +271,27 @@ std::array<int, kColumnCount> header_positions(const QStringList& header)
     return positions;
 }
 
-// The names of the columns the radio cannot keep that hold something.
-QStringList unkept_content(const QList<ListRow>& rows)
+// The header's columns that are none of ours, by their place in a record.
+QList<int> unknown_positions(const QStringList& header, const std::array<int, kColumnCount>& positions)
+{
+    QList<int> unknown;
+    for (int i = 0; i < header.size(); ++i) {
+        if (std::find(positions.begin(), positions.end(), i) == positions.end())
+            unknown.append(i);
+    }
+    return unknown;
+}
+
+// How the report names a column of the header that is none of ours.
+QString unknown_column_name(const QStringList& header, int position)
+{
+    const QString name = header[position].trimmed();
+    return name.isEmpty() ? QStringLiteral("the unnamed column %1").arg(position + 1) : name;
+}
+
+// The names of the columns the radio cannot keep that hold something: ours
+// it has no place for, then those it does not know at all.
+QStringList unkept_content(const QList<ListRow>& rows, const QStringList& header, const QList<int>& unknown)
 {
     QStringList names;
     for (Column column : kUnkeptColumns) {
@@ -282,7 +302,23 @@ QStringList unkept_content(const QList<ListRow>& rows)
             }
         }
     }
+    for (qsizetype u = 0; u < unknown.size(); ++u) {
+        for (const ListRow& row : rows) {
+            if (!row.others[u].isEmpty()) {
+                names.append(unknown_column_name(header, unknown[u]));
+                break;
+            }
+        }
+    }
     return names;
+}
+
+QString unkept_warning(const QStringList& names)
+{
+    return names.size() == 1
+               ? QStringLiteral("The radio has no place for %1; it was left out.").arg(names.first())
+               : QStringLiteral("The radio has no place for %1; they were left out.")
+                     .arg(names.join(QStringLiteral(", ")));
 }
 
 QString joined_numbers(const QList<ListRow>& rows)
@@ -303,6 +339,8 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
     if (records.isEmpty() || positions[Frequency] < 0)
         return refuse(base, {{std::nullopt, QStringLiteral("The list has no header line naming a Frequency column.")}});
 
+    const QStringList& header = records.first();
+    const QList<int> unknown = unknown_positions(header, positions);
     QList<CsvNote> refusals;
     QList<ListRow> rows;
     for (qsizetype r = 1; r < records.size(); ++r) {
@@ -313,7 +351,11 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
                                   ? records[r][at].trimmed()
                                   : QString::fromLatin1(columns()[column].neutral));
         }
-        if (row.fields[Frequency].isEmpty())
+        for (int at : unknown)
+            row.others.append(records[r].value(at).trimmed());
+        // A row without a frequency or without a Location is no row, as a
+        // blank line is none.
+        if (row.fields[Frequency].isEmpty() || (positions[Location] >= 0 && row.fields[Location].isEmpty()))
             continue;
         bool whole = true;
         row.location = positions[Location] < 0 ? int(rows.size()) + 1 : row.fields[Location].toInt(&whole);
@@ -353,10 +395,9 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
     if (!refusals.isEmpty())
         return refuse(base, refusals);
 
-    const QStringList unkept = unkept_content(rows);
+    const QStringList unkept = unkept_content(rows, header, unknown);
     if (!unkept.isEmpty())
-        warnings.append({std::nullopt, QStringLiteral("The radio has no place for %1; they were left out.")
-                                           .arg(unkept.join(QStringLiteral(", ")))});
+        warnings.append({std::nullopt, unkept_warning(unkept)});
 
     CsvImport import;
     import.plan = base;

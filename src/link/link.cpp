@@ -255,8 +255,10 @@ void Link::send_uart(AfterFrame after)
     try {
         port_->set_rthreshold(0);
         port_->clear_output();
-        // Nothing that came in before this frame answers it.
+        // Nothing that came in before this frame answers it, not even the
+        // start of a frame the receiver has taken in already.
         port_->clear_input();
+        forget_partial_reply(state_);
         std::array<char, kTxFrameSize> wire{};
         quint8 byte = 0;
         const int length = qBound(0, state_.tx_len, kTxFrameSize);

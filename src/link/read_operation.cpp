@@ -50,12 +50,26 @@ Outcome Link::run_read(ChannelPlan& target)
         state_.op_stage = 0;
 
         // The settings, asked for again after each of the first two time-outs.
+        // A frame too short to be them is no answer to this request while the
+        // radio may still give one: it is the late acknowledgement of a frame
+        // sent before (a write stopped part-way, then this read at once). The
+        // read waits on; only a radio that sends nothing better before the
+        // time-out has answered with it.
+        bool short_reply = false;
         for (;;) {
-            build_settings_request(state_);
-            send_if_running(AfterFrame::Reply);
-            arm_reply_wait(kShortReplyInterval);
-            if (await_reply() == WaitOutcome::Reply)
+            if (!short_reply) {
+                build_settings_request(state_);
+                send_if_running(AfterFrame::Reply);
+                arm_reply_wait(kShortReplyInterval);
+            }
+            const WaitOutcome waited = await_reply();
+            if (waited == WaitOutcome::Reply && last_reply_length_ >= kSettingsRecordLength)
                 break;
+            if (waited == WaitOutcome::Reply) {
+                short_reply = true;
+                state_.reply_flag = 0;
+                continue;
+            }
             if (state_.op_abort == 1) {
                 // The reply timer has given up and said so; its next tick
                 // repeats the give-up steps without a message and stops it.
@@ -63,6 +77,9 @@ Outcome Link::run_read(ChannelPlan& target)
                 reply_timer_.set_enabled(true);
                 return unanswered();
             }
+            // Nothing better came: the radio's answer was that short frame.
+            if (short_reply)
+                break;
         }
         state_.op_stage = 2;
         reply_timer_.set_enabled(false);

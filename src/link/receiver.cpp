@@ -68,6 +68,11 @@ ReceiveStep receive_byte(LinkState& state, ByteSource& source)
     return receive_byte(state, static_cast<quint8>(b));
 }
 
+void forget_partial_reply(LinkState& state)
+{
+    reset(state);
+}
+
 bool reply_timer_tick(LinkState& state)
 {
     state.timeout_flag = 1;

@@ -38,6 +38,10 @@ ReceiveStep receive_byte(LinkState& state, quint8 b);
 // Reads one byte from `source` and advances the receiver by it.
 ReceiveStep receive_byte(LinkState& state, ByteSource& source);
 
+// Drops a frame begun but not ended: its bytes came before the request now
+// going out, so none of them belong to its reply.
+void forget_partial_reply(LinkState& state);
+
 // A tick of the reply timer: timeout_flag = 1, op_abort = 0, one more
 // attempt counted in op_stage. Past the second attempt the running operation
 // is given up: op_abort = 1, progress_value = 0, and the result is true (the

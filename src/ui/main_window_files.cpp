@@ -50,7 +50,8 @@ void MainWindow::open_file()
     set_ui_timers_enabled(true);
     if (!result.outcome) {
         // Nothing was loaded: the plan and the grid are as they were.
-        message(result.outcome.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        message(result.outcome.detail() + QStringLiteral(" The plan is unchanged."), QStringLiteral("NOTE"),
+                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     // The opened plan is the new starting point.

@@ -156,8 +156,7 @@ private slots:
             << "read-only folder" << read_to_file << 2 << cannot_write + "its folder is not writable." << 0 << QString();
 
         // Inputs that are no regular file are refused at once, not waited on.
-        const QString not_opened = "tarvex-cli: The channel file \"%1\" could not be opened: " + pipe_or_device
-                                   + ". The plan is unchanged.";
+        const QString not_opened = "tarvex-cli: The channel file \"%1\" could not be opened: " + pipe_or_device + ".";
         QTest::newRow("write a pipe that has no writer") << "pipe" << write_plan << 2 << not_opened << 0 << QString();
         QTest::newRow("show a pipe that has no writer") << "pipe" << show_file << 2 << not_opened << 0 << QString();
         QTest::newRow("write a device") << "device" << write_plan << 2 << not_opened << 0 << QString();

@@ -268,6 +268,22 @@ private slots:
         QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
     }
 
+    // Half a frame that came in after the last exchange (a reply cut off, a
+    // late answer the program no longer waited for) is no start of the next
+    // request's reply: the read goes through without a resend.
+    void half_frame_before_a_request()
+    {
+        Bench b;
+        b.answer_settings();
+        b.answer_channels(kRowCount);
+        QVERIFY(b.link->read_radio().ok());
+        b.port->arrive(reply(bytes({1, 3, 25})).left(3));
+        b.answer_settings();
+        b.answer_channels(kRowCount);
+        QVERIFY(b.link->read_radio().ok());
+        QCOMPARE(b.commands(), (QByteArray("S") + QByteArray(kRowCount, 'R')).repeated(2));
+    }
+
     // A port error during a read ends it in order, with the window back.
     void port_error_mid_read()
     {
