@@ -5,7 +5,7 @@
 
 namespace tarvex::cli {
 
-std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete)
+std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete, const QString& refused)
 {
     ChannelPlan plan;
     const ChannelFileLoad loaded = load_channel_file(path, plan);
@@ -16,7 +16,7 @@ std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incompl
     if (loaded.incomplete()) {
         const QString warning = incomplete_file_warning(path, loaded);
         if (incomplete == IncompleteFile::Refuse) {
-            print_error(warning + QStringLiteral(" Nothing was sent to the radio; --force writes it all the same."));
+            print_error(warning + QLatin1Char(' ') + refused);
             return std::nullopt;
         }
         print_error(warning);

@@ -16,7 +16,12 @@ enum class IncompleteFile {
     Refuse,   // say so and give up: such a file never reaches the radio
 };
 
+// What a refused incomplete file leaves undone, said after the warning.
+inline const QString kNothingSent =
+    QStringLiteral("Nothing was sent to the radio; --force writes it all the same.");
+
 // The plan in the file; nothing on failure, said why on stderr.
-std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete);
+std::optional<ChannelPlan> load_plan(const QString& path, IncompleteFile incomplete,
+                                     const QString& refused = kNothingSent);
 
 }  // namespace tarvex::cli
