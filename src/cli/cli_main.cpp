@@ -3,10 +3,12 @@
 // themselves live in the cmd_*.cpp files and register in the command table.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <csignal>
 #include <exception>
+#include <memory>
 
 #include "cli/command_help.h"
 #include "cli/command_line.h"
@@ -84,7 +86,35 @@ int checked_output(int status)
     return kExitBadInput;
 }
 
+// Whether the command line names a command that lays out pages.
+bool command_paints(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto tool_line = parse_tool_options(arguments);
+    const ToolRequest* request = std::get_if<ToolRequest>(&tool_line);
+    if (!request || request->action != ToolRequest::Action::Command)
+        return false;
+    const Command* command = find_command(request->command);
+    return command && command->paints;
+}
+
 }  // namespace
+
+std::unique_ptr<QCoreApplication> make_application(int& argc, char** argv)
+{
+    // Laying out pages takes fonts, and fonts take Qt's GUI side. Only such a
+    // command gets it, on the offscreen platform, so that it needs no display
+    // (set for this process alone); every other command stays as light as a
+    // bare core application.
+    if (command_paints(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 }  // namespace tarvex::cli
 
 int main(int argc, char** argv)
@@ -92,8 +122,8 @@ int main(int argc, char** argv)
     // A reader that goes away (`tarvex-cli read | head`) is a write error to
     // report, not a signal that kills the tool in the middle of an operation.
     std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = tarvex::cli::make_application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
-    return tarvex::cli::checked_output(tarvex::cli::run_tool(app));
+    return tarvex::cli::checked_output(tarvex::cli::run_tool(*app));
 }

@@ -58,6 +58,7 @@ struct Command {
     int max_arguments = 0;
     bool uses_port = false;  // takes --port and talks to the radio
     bool many_ports = false; // takes --port more than once: several radios at once
+    bool paints = false;     // lays out pages: runs with Qt's offscreen display
     CommandHandler run;
 };
 

@@ -1,6 +1,5 @@
 #include "cli/fleet_log.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
@@ -25,11 +24,6 @@ QString local_time_now()
 }
 
 }  // namespace
-
-QString sha256_hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 std::unique_ptr<FleetLog> FleetLog::open(const QString& path, QString* error)
 {

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include "file/file_digest.h"   // sha256_hex, for the plan_sha256 field
+
 namespace tarvex::cli {
 
 struct LogEntry {
@@ -32,9 +34,6 @@ struct LogEntry {
     qint64 duration_ms = 0;
     QString detail;
 };
-
-// The SHA-256 of bytes in lower-case hex.
-QString sha256_hex(const QByteArray& bytes);
 
 class FleetLog {
 public:

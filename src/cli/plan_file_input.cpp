@@ -14,6 +14,8 @@ QString refusal_consequence(PlanFileUse use)
         return QStringLiteral("Nothing was compared; --force compares it all the same.");
     case PlanFileUse::Export:
         return QStringLiteral("Nothing was exported; --force exports it all the same.");
+    case PlanFileUse::Sheet:
+        return QStringLiteral("No sheet was made.");
     case PlanFileUse::Write:
         break;
     }

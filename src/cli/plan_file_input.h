@@ -19,7 +19,7 @@ enum class IncompleteFile {
 };
 
 // What the command meant to do with the plan, as a refusal names it.
-enum class PlanFileUse { Write, Compare, Export };
+enum class PlanFileUse { Write, Compare, Export, Sheet };
 
 // The switch that takes a file that is no complete channel file all the same.
 inline const QString kForceOption = QStringLiteral("--force");

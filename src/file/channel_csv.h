@@ -35,6 +35,16 @@ struct CsvExport {
 // that is no code name, which no list could carry.
 CsvExport export_csv(const ChannelPlan& plan);
 
+// A channel that sends elsewhere than it listens, as radio people write it:
+// the direction of the Tx frequency from the Rx frequency ("+" or "-") and the
+// distance between them in MHz with six decimals ("5.000000").
+struct DuplexShift {
+    QString direction;
+    QString offset_mhz;
+};
+// Nothing for a channel that sends where it listens.
+std::optional<DuplexShift> duplex_shift(const ChannelRow& channel);
+
 // One thing the import has to say, about one row (by its Location) or the
 // whole list (location empty).
 struct CsvNote {

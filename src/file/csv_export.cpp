@@ -83,6 +83,16 @@ QString frequency_problem(const ChannelPlan& plan)
 
 }  // namespace
 
+std::optional<DuplexShift> duplex_shift(const ChannelRow& channel)
+{
+    const long long rx_hz = hz_of(channel.rx_freq);
+    const long long tx_hz = hz_of(channel.tx_freq);
+    if (tx_hz == rx_hz)
+        return std::nullopt;
+    return DuplexShift{tx_hz > rx_hz ? QStringLiteral("+") : QStringLiteral("-"),
+                       mhz_text(std::llabs(tx_hz - rx_hz))};
+}
+
 CsvExport export_csv(const ChannelPlan& source)
 {
     ChannelPlan plan = source;
@@ -101,12 +111,10 @@ CsvExport export_csv(const ChannelPlan& source)
 
         QStringList record = neutral_record();
         record[Location] = QString::number(row + 1);
-        const long long rx_hz = hz_of(channel.rx_freq);
-        const long long tx_hz = hz_of(channel.tx_freq);
-        record[Frequency] = mhz_text(rx_hz);
-        if (tx_hz != rx_hz) {
-            record[Duplex] = tx_hz > rx_hz ? QStringLiteral("+") : QStringLiteral("-");
-            record[Offset] = mhz_text(std::llabs(tx_hz - rx_hz));
+        record[Frequency] = mhz_text(hz_of(channel.rx_freq));
+        if (const std::optional<DuplexShift> shift = duplex_shift(channel)) {
+            record[Duplex] = shift->direction;
+            record[Offset] = shift->offset_mhz;
         }
         put_codes(record, *tx, *rx);
         record[Mode] = channel.bandwidth == QStringLiteral("wide") ? QStringLiteral("FM") : QStringLiteral("NFM");

@@ -73,6 +73,14 @@ public:
     // the paste goes to the cell last clicked or edited.
     void paste();
     void paste_text(const QString& text);
+    // Whether a value may stand in a cell of the column: what typing could
+    // leave in it, and for a Tx code only a code from the list on offer.
+    bool accepts(GridColumn column, const QString& value) const;
+
+    // The rows of the selected cells (or of the cell last clicked), ascending;
+    // and a selection of whole rows, as a click on the channel numbers makes.
+    QList<int> selected_rows() const;
+    void select_rows(const QList<int>& rows);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -100,7 +108,6 @@ private:
     void on_picked(int row, Side column, const QString& text);
     void on_typed(int row, Side column, const QString& text);
     void open_chooser(Side column, int row);
-    bool paste_allowed(GridCellPos cell, const QString& value) const;
     void paste_value(GridCellPos cell, const QString& value);
 
     // How it shows and moves (channel_grid.cpp).

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 #include "ui/channel_grid.h"
 #include "ui/channel_table_model.h"
 #include "ui/grid_cell.h"
@@ -172,7 +174,7 @@ void ChannelGrid::paste_text(const QString& text)
                 const GridCellPos cell{origin.row + i, GridColumn(int(origin.column) + j)};
                 if (cell.row >= kRowCount || int(cell.column) >= kGridColumns)
                     continue;   // beyond the grid's edge: nothing to paste into
-                if (!row_enabled(cell.row) || !paste_allowed(cell, values[j])) {
+                if (!row_enabled(cell.row) || !accepts(cell.column, values[j])) {
                     if (refused++ == 0)
                         first_refusal = QStringLiteral("\"%1\" for %2").arg(values[j], cell_name(cell));
                     continue;
@@ -187,17 +189,39 @@ void ChannelGrid::paste_text(const QString& text)
                                : tr("%1 values not pasted, the first %2.").arg(refused).arg(first_refusal));
 }
 
-bool ChannelGrid::paste_allowed(GridCellPos cell, const QString& value) const
+bool ChannelGrid::accepts(GridColumn column, const QString& value) const
 {
     // A code comes from the list on offer and a bandwidth is one of the two
     // a click toggles between, as picking the cell would give them; the
     // frequency cells take what typing in them could leave.
-    if (code_column(cell.column))
+    if (code_column(column))
         return plan_.code_on_offer(value);
-    if (cell.column == GridColumn::Bandwidth)
+    if (column == GridColumn::Bandwidth)
         return bandwidth_list().contains(value);
-    const GridColumnSpec& spec = column_spec(cell.column);
+    const GridColumnSpec& spec = column_spec(column);
     return GridCell::typing_allows(spec.typing, spec.typed_limit, value);
+}
+
+QList<int> ChannelGrid::selected_rows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    if (rows.isEmpty())
+        rows.append(anchor_.row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ChannelGrid::select_rows(const QList<int>& rows)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        if (row >= 0 && row < kRowCount)
+            selection.select(model_->index(row, 0), model_->index(row, kGridColumns - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void ChannelGrid::paste_value(GridCellPos cell, const QString& value)

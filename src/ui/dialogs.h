@@ -4,6 +4,7 @@
 // script the answers and record what was asked.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,13 @@ public:
     virtual std::optional<QString> save_file_name(QWidget* parent, const QString& filter,
                                                   const QString& initial_name,
                                                   SaveNaming naming = SaveNaming::AsTyped) = 0;
+
+    // A value for cells: picked from `offered`, or typed too where `typing`
+    // (a text box alone when nothing is offered), starting from `current`;
+    // nothing when the user cancels.
+    virtual std::optional<QString> cell_value(QWidget* parent, const QString& caption, const QString& label,
+                                              const QStringList& offered, const QString& current,
+                                              bool typing) = 0;
 };
 
 // The real dialogs of the windowing toolkit.
@@ -48,6 +56,8 @@ public:
                                           const QString& initial_name) override;
     std::optional<QString> save_file_name(QWidget* parent, const QString& filter,
                                           const QString& initial_name, SaveNaming naming) override;
+    std::optional<QString> cell_value(QWidget* parent, const QString& caption, const QString& label,
+                                      const QStringList& offered, const QString& current, bool typing) override;
 };
 
 // The extension a filter such as "CSV list (*.csv)" names, without its dot;

@@ -11,8 +11,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "link/link.h"
 #include "link/qt_serial_port.h"
+#include "sheet/channel_sheet.h"
 #include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
@@ -237,9 +240,12 @@ void MainWindow::read_radio()
 {
     if (link_->busy())
         return;
-    link_->read_radio();
+    const Outcome read = link_->read_radio();
     // What the radio held is the new starting point.
     history_->clear();
+    if (read)
+        plan_name_ = radio_plan_name(QStringLiteral("COM%1").arg(std::max(1, port_menu_->com_port())),
+                                     QDateTime::currentDateTime());
 }
 
 void MainWindow::fill_frequencies(Side column)

@@ -31,6 +31,7 @@ class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
+struct SheetPlan;
 class StatusPanels;
 class IntervalTimer;
 
@@ -79,6 +80,17 @@ struct MainWindowControls {
     QAction* redo = nullptr;                     // "Redo"
     QAction* copy = nullptr;                     // "Copy"
     QAction* paste = nullptr;                    // "Paste"
+    // Rows that move, in "Edit(&E)" and the context menu of the channel numbers.
+    QAction* move_up = nullptr;                  // "Move Up", Alt+Up
+    QAction* move_down = nullptr;                // "Move Down", Alt+Down
+    QAction* insert_channel = nullptr;           // "Insert Channel"
+    QAction* delete_channels = nullptr;          // "Delete Channels"
+    QAction* sort_by_rx = nullptr;               // "Sort by Rx Frequency"
+    QMenu* set_for_selected = nullptr;           // "Set for Selected": one entry per column
+    // The channel sheet, in "File(&F)".
+    QAction* print = nullptr;                    // "Print...", Ctrl+P
+    QAction* print_preview = nullptr;            // "Print Preview..."
+    QAction* export_pdf = nullptr;               // "Export PDF..."
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -135,6 +147,19 @@ public:
     void compare_with_radio();
     void copy();
     void paste();
+    // Rows that move (main_window_rows.cpp): the selected channels of the grid.
+    void move_channels(int step);
+    void insert_channel();
+    void delete_channels();
+    void sort_channels();
+    // Asks for one value and puts it in the column of every selected channel.
+    void set_for_selected(GridColumn column);
+    // The channel sheet (main_window_sheet.cpp): the plan as it would be
+    // saved, named after its file or the radio it was read from.
+    SheetPlan sheet() const;
+    void print_sheet();
+    void preview_sheet();
+    void export_pdf();
 
     // Host
     void set_status_text(const QString& text) override;
@@ -167,6 +192,11 @@ private:
     QWidget* build_channel_edit();
     void build_menus();
     void build_edit_menu(QMenu* menu);
+    void build_row_entries(QMenu* edit);
+    void build_sheet_entries(QMenu* file);
+    // Runs a row operation as one step and selects `then` (rows) after it; a
+    // refusal or a failed refresh is said in the status panel.
+    void edit_rows(const QString& what, const std::function<Outcome()>& operation, const QList<int>& then);
     void show_settings();
     void fit_to_screen();
     void place_beside(QWidget* window);
@@ -210,6 +240,7 @@ private:
     };
     QList<ServiceWindow> service_windows_;   // in the order they were made
     QString dialog_file_name_;   // the file dialogs' kept name
+    QString plan_name_;          // the heading of a sheet: the plan's file, or the radio it was read from
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
     bool first_painted_ = false;

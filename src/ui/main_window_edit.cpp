@@ -34,6 +34,7 @@ void MainWindow::build_edit_menu(QMenu* menu)
     c.copy->setShortcut(QKeySequence::Copy);
     c.paste = menu->addAction(QStringLiteral("Paste"), this, &MainWindow::paste);
     c.paste->setShortcut(QKeySequence::Paste);
+    build_row_entries(menu);
 }
 
 void MainWindow::copy()

@@ -2,6 +2,8 @@
 // keeps the name used last. Both stop the window timers while the dialog is
 // up and start them again whatever happens.
 
+#include <QFileInfo>
+
 #include "file/channel_file.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
@@ -29,6 +31,8 @@ void MainWindow::save_file()
         const Outcome result = save_channel_file(*chosen, plan_);
         if (!result)
             message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        else
+            plan_name_ = QFileInfo(*chosen).fileName();
     }
     grid_->set_tab_stops(Side::Rx, false);
     grid_->set_tab_stops(Side::Tx, false);
@@ -56,6 +60,7 @@ void MainWindow::open_file()
     }
     // The opened plan is the new starting point.
     history_->clear();
+    plan_name_ = QFileInfo(*chosen).fileName();
     grid_->set_tab_stops(Side::Rx, false);
     grid_->set_tab_stops(Side::Tx, false);
     // The file is loaded as any other; the user only learns that much of the

@@ -118,6 +118,7 @@ void MainWindow::build_menus()
     QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
     controls_.open_action = file->addAction(QStringLiteral("Open(&O)"));
     controls_.save_as_action = file->addAction(QStringLiteral("SaveAs(&s)"));
+    build_sheet_entries(file);
     file->addSeparator();
     controls_.exit_action = file->addAction(QStringLiteral("Exit(&E)"));
     controls_.exit_action->setCheckable(true);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "file/channel_csv.h"
 #include "file/safe_save.h"
@@ -43,6 +44,7 @@ void MainWindow::import_csv()
     }
     // One step of the history: an import that was not wanted is undone.
     history_->edit(QStringLiteral("Import CSV"), [this, &import] { plan_.replace_with(import.plan); });
+    plan_name_ = QFileInfo(*chosen).fileName();
     QString text = QStringLiteral("%1 channels imported from \"%2\".")
                        .arg(import.channels)
                        .arg(QDir::toNativeSeparators(*chosen));

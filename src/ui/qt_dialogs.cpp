@@ -4,8 +4,11 @@
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tarvex {
 namespace {
@@ -85,6 +88,20 @@ std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const QString&
     else
         dialog.setDefaultSuffix(filter_suffix(filter));
     return chosen_file(dialog, initial_name);
+}
+
+std::optional<QString> QtDialogs::cell_value(QWidget* parent, const QString& caption, const QString& label,
+                                             const QStringList& offered, const QString& current, bool typing)
+{
+    bool ok = false;
+    const QString chosen =
+        offered.isEmpty()
+            ? QInputDialog::getText(parent, caption, label, QLineEdit::Normal, current, &ok)
+            : QInputDialog::getItem(parent, caption, label, offered, std::max(0, int(offered.indexOf(current))),
+                                    typing, &ok);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
 }
 
 }  // namespace tarvex

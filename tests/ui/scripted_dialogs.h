@@ -42,6 +42,26 @@ public:
         return next_file({true, filter, initial_name, naming});
     }
 
+    struct ValueRequest {
+        QString caption;
+        QStringList offered;
+        QString current;
+        bool typing = false;
+    };
+
+    std::optional<QString> cell_value(QWidget*, const QString& caption, const QString&,
+                                      const QStringList& offered, const QString& current, bool typing) override
+    {
+        value_requests.append({caption, offered, current, typing});
+        if (values.isEmpty())
+            return std::nullopt;
+        return values.takeFirst();
+    }
+
+    QList<ValueRequest> value_requests;
+    // The values the cell value dialog gives, in turn; nothing: the user cancels.
+    QList<std::optional<QString>> values;
+
     QList<FileRequest> file_requests;
     std::function<void(const FileRequest&)> on_file_request;   // runs while the dialog is "up"
     // The names the file dialogs give, in turn; nothing: the user cancels.

@@ -162,8 +162,10 @@ void MainWindowTest::menus_and_captions()
     for (int n = 1; n <= 16; ++n)
         ports.append(QStringLiteral("com%1").arg(n));
     const QStringList expected{
-        "File(&F){Open(&O)|SaveAs(&s)|-|Exit(&E)|-|Import CSV...|Export CSV...}",
-        "Edit(&E){Undo|Redo|-|Copy|Paste}",
+        "File(&F){Open(&O)|SaveAs(&s)|-|Print...|Print Preview...|Export PDF...|-|Exit(&E)|-|Import CSV...|"
+        "Export CSV...}",
+        "Edit(&E){Undo|Redo|-|Copy|Paste|-|Move Up|Move Down|Insert Channel|Delete Channels|Sort by Rx Frequency|"
+        "Set for Selected{Rx Code...|Tx Frequency...|Tx Code...|bandwidth...}}",
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
         "Model(&M){------|-}",
         "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Verify after Write|-|"

@@ -1,0 +1,126 @@
+// sheet: a channel sheet as a PDF, from a channel file or from the radio.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/link_session.h"
+#include "cli/output_file.h"
+#include "cli/plan_file_input.h"
+#include "file/channel_file.h"
+#include "file/file_digest.h"
+#include "link/port_map.h"
+#include "sheet/channel_sheet.h"
+
+namespace tarvex::cli {
+namespace {
+
+const QString kSheet = QStringLiteral("The sheet");
+
+// The plan of a channel file, named by the file, its fingerprint from the
+// file's own bytes; nothing (said why) when the file cannot make a sheet.
+std::optional<SheetPlan> sheet_of_file(const QString& path)
+{
+    // A file that is no complete plan would show the start-up plan for the
+    // lines it lacks: no sheet of it.
+    std::optional<ChannelPlan> plan =
+        load_plan(path, IncompleteFile::Refuse, PlanFileUse::Sheet);
+    if (!plan)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        print_error(QStringLiteral("\"%1\" cannot be read: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return std::nullopt;
+    }
+    return SheetPlan{std::move(*plan), QFileInfo(path).fileName(), plan_fingerprint(file.readAll()), {}};
+}
+
+// The port as a technician names it: "COM3" in capitals, a device as given.
+QString port_caption(const QString& argument)
+{
+    const std::optional<int> number = port_number_from_argument(argument);
+    return number ? QStringLiteral("COM%1").arg(*number) : argument;
+}
+
+// The radio's plan, read as `read` reads it, its fingerprint that of the
+// channel file a read would save. Nothing (with *status) when the read failed.
+std::optional<SheetPlan> sheet_of_radio(const CommandArguments& arguments, int* status)
+{
+    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), status);
+    if (!session)
+        return std::nullopt;
+    const Outcome result = session->link().read_radio();
+    if (result == OutcomeKind::Cancelled) {
+        *status = session->report_interrupt(QStringLiteral("the read was stopped; no sheet was made."));
+        return std::nullopt;
+    }
+    if (!result) {
+        *status = exit_status_for(result);
+        return std::nullopt;
+    }
+    const ChannelPlan& plan = session->plan();
+    return SheetPlan{plan, radio_plan_name(port_caption(arguments.port), QDateTime::currentDateTime()),
+                     plan_fingerprint(channel_file_bytes(plan)), {}};
+}
+
+int run_sheet(const CommandArguments& arguments)
+{
+    const bool from_file = !arguments.positionals.isEmpty();
+    if (from_file && !arguments.ports.isEmpty()) {
+        print_error(QStringLiteral("'sheet' takes a channel file or --port, not both."));
+        return kExitBadInput;
+    }
+    const std::optional<Output> output = output_of(arguments, kSheet);
+    if (!output)
+        return kExitBadInput;
+    if (output->to_stdout && isatty(STDOUT_FILENO)) {
+        print_error(QStringLiteral("A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output."));
+        return kExitBadInput;
+    }
+
+    int status = kExitBadInput;
+    std::optional<SheetPlan> sheet =
+        from_file ? sheet_of_file(arguments.positionals.first()) : sheet_of_radio(arguments, &status);
+    if (!sheet)
+        return status;
+    sheet->printed = QDateTime::currentDateTime();
+    const QByteArray pdf = sheet_pdf(*sheet);
+    if (pdf.isEmpty()) {
+        print_error(QStringLiteral("The sheet could not be laid out."));
+        return kExitBadInput;
+    }
+    return put_output(*output, kSheet, pdf);
+}
+
+const CommandRegistration sheet_command{
+    {.name = QStringLiteral("sheet"),
+     .synopsis = QStringLiteral("[FILE] [-o OUT.pdf]"),
+     .summary = QStringLiteral("print a channel sheet of a channel file or of the radio as a PDF"),
+     .help = QStringLiteral(
+         "Makes the channel sheet the window prints: the plan's name and the date, the\n"
+         "radio-wide settings, the channels in use as a table (Rx and Tx frequency and\n"
+         "code, bandwidth, and the Duplex direction and offset of a channel that sends\n"
+         "elsewhere than it listens), and under each page the plan's fingerprint (the\n"
+         "first 12 digits of the SHA-256 of the channel file) and the page number. A4,\n"
+         "or Letter where the locale measures in the US system. Needs no display.\n"
+         "\n"
+         "Without FILE the radio on --port (COM1 by default) is read first and the sheet\n"
+         "is named after the port and the time of the read; its fingerprint is that of\n"
+         "the channel file the read would save. A FILE that is no complete channel file\n"
+         "makes no sheet. The PDF goes to OUT.pdf, replaced only by a complete sheet,\n"
+         "or to standard output when it is no terminal."),
+     .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("OUT.pdf"),
+                  QStringLiteral("the PDF to write (\"-\": standard output)")}},
+     .min_arguments = 0,
+     .max_arguments = 1,
+     .uses_port = true,
+     .paints = true,
+     .run = run_sheet},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

@@ -1,0 +1,83 @@
+// What a channel sheet says: the heading, the settings and the table of
+// channels, as a rich-text document that Qt lays out and breaks into pages.
+
+#include <QTextDocument>
+
+#include <utility>
+
+#include "file/channel_csv.h"
+#include "sheet/channel_sheet.h"
+
+namespace tarvex {
+namespace {
+
+// Dates as a technician writes them in a log, whatever the locale.
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+QString cell(const QString& text, const char* tag = "td")
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+}
+
+// The radio-wide settings, one line each, under the captions of the window.
+QString settings_lines(const ChannelPlan& plan)
+{
+    const std::pair<const char*, QString> lines[] = {
+        {"Model", plan.settings.model},
+        {"Region", plan.settings.region_text},
+        {"Total number of channels", QString::number(plan.channels_in_use())},
+        {"Tx", plan.settings.tx_enable},
+        {"BusyCh Lock", plan.settings.busy_lock},
+        {"FSK", plan.settings.fsk},
+    };
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    for (const auto& [caption, value] : lines)
+        html += QStringLiteral("<tr>") + cell(QString::fromLatin1(caption) + u':') + cell(value)
+            + QStringLiteral("</tr>");
+    return html + QStringLiteral("</table>");
+}
+
+// "Duplex + 5.000000 MHz" beside a channel that sends elsewhere; nothing
+// beside a simplex one.
+QString shift_text(const ChannelRow& channel)
+{
+    const std::optional<DuplexShift> shift = duplex_shift(channel);
+    if (!shift)
+        return QString();
+    return QStringLiteral("Duplex %1 %2 MHz").arg(shift->direction, shift->offset_mhz);
+}
+
+QString channel_table(const ChannelPlan& plan)
+{
+    const char* const headers[] = {"Ch", "Rx MHz", "Rx code", "Tx MHz", "Tx code", "bandwidth", "Shift"};
+    QString html = QStringLiteral(
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+        "style=\"border-collapse: collapse\"><thead><tr>");
+    for (const char* header : headers)
+        html += cell(QLatin1String(header), "th");
+    html += QStringLiteral("</tr></thead>");
+    for (int row = 0; row < plan.channels_in_use(); ++row) {
+        const ChannelRow& channel = plan.rows[row];
+        html += QStringLiteral("<tr>") + cell(QString::number(row + 1)) + cell(channel.rx_freq)
+            + cell(channel.rx_code) + cell(channel.tx_freq) + cell(channel.tx_code) + cell(channel.bandwidth)
+            + cell(shift_text(channel)) + QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+QString radio_plan_name(const QString& port, const QDateTime& read_at)
+{
+    return QStringLiteral("Radio on %1, read %2").arg(port, read_at.toString(kDateTimeFormat));
+}
+
+void fill_sheet_document(QTextDocument& document, const SheetPlan& sheet)
+{
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("<h2>%1</h2><p>Printed %2</p>")
+                         .arg(sheet.name.toHtmlEscaped(), sheet.printed.toString(kDateTimeFormat))
+                     + settings_lines(sheet.plan) + QStringLiteral("<p></p>") + channel_table(sheet.plan));
+}
+
+}  // namespace tarvex

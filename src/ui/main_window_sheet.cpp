@@ -1,0 +1,93 @@
+// "Print...", "Print Preview..." and "Export PDF...": the channel sheet of the
+// plan in the window, through Qt's print dialog, its preview and a PDF file.
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "file/channel_file.h"
+#include "file/file_digest.h"
+#include "file/safe_save.h"
+#include "link/interval_timer.h"
+#include "sheet/channel_sheet.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+namespace tarvex {
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF(*.pdf)");
+
+}  // namespace
+
+void MainWindow::build_sheet_entries(QMenu* file)
+{
+    MainWindowControls& c = controls_;
+    file->addSeparator();
+    c.print = file->addAction(QStringLiteral("Print..."), this, &MainWindow::print_sheet);
+    c.print->setShortcut(QKeySequence::Print);
+    c.print_preview = file->addAction(QStringLiteral("Print Preview..."), this, &MainWindow::preview_sheet);
+    c.export_pdf = file->addAction(QStringLiteral("Export PDF..."), this, &MainWindow::export_pdf);
+}
+
+SheetPlan MainWindow::sheet() const
+{
+    // The plan as "SaveAs" would write it now, so that the fingerprint is
+    // that of the file saved from it; the plan in the window stays as it is.
+    ChannelPlan saved = plan_;
+    saved.RESET_TEXT();
+    QString name = plan_name_;
+    if (name.isEmpty())
+        name = QStringLiteral("New plan (not saved)");
+    const QString fingerprint = plan_fingerprint(channel_file_bytes(saved));
+    return SheetPlan{std::move(saved), name, fingerprint, QDateTime::currentDateTime()};
+}
+
+void MainWindow::print_sheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(sheet_page_layout());
+    printer.setDocName(plan_name_);
+    QPrintDialog dialog(&printer, this);
+    set_ui_timers_enabled(false);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    set_ui_timers_enabled(true);
+    if (accepted && paint_sheet(sheet(), printer) == 0)
+        message(QStringLiteral("The sheet could not be printed on \"%1\".").arg(printer.printerName()),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void MainWindow::preview_sheet()
+{
+    // The preview stays up beside the window (window-modal) and prints from
+    // its own tool bar; it shows the sheet as the plan stood when it opened.
+    auto* preview = new QPrintPreviewDialog(this);
+    preview->setObjectName(QStringLiteral("SheetPreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->printer()->setPageLayout(sheet_page_layout());
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+            [shown = sheet()](QPrinter* printer) { paint_sheet(shown, *printer); });
+    preview->open();
+}
+
+void MainWindow::export_pdf()
+{
+    set_ui_timers_enabled(false);
+    const std::optional<QString> chosen =
+        dialogs_->save_file_name(this, kPdfFilter, QString(), SaveNaming::ConfirmWithSuffix);
+    set_ui_timers_enabled(true);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QByteArray pdf = sheet_pdf(sheet());
+    const std::optional<QString> failure =
+        pdf.isEmpty() ? QStringLiteral("the sheet could not be laid out") : tarvex::save_file(*chosen, pdf);
+    if (failure)
+        message(QStringLiteral("The sheet \"%1\" could not be saved: %2.")
+                    .arg(QDir::toNativeSeparators(*chosen), *failure),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+}  // namespace tarvex
