@@ -162,12 +162,13 @@ void MainWindowTest::menus_and_captions()
     for (int n = 1; n <= 16; ++n)
         ports.append(QStringLiteral("com%1").arg(n));
     const QStringList expected{
-        "File(&F){Open(&O)|SaveAs(&s)|-|Exit(&E)|-|Import CSV...|Export CSV...}",
+        "File(&F){Open(&O)|SaveAs(&s)|-|Import CSV...|Export CSV...|Open Backup...|-|Exit(&E)}",
         "Edit(&E){Undo|Redo|-|Copy|Paste}",
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
         "Model(&M){------|-}",
-        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Verify after Write|-|"
-        "Compare with Radio}",
+        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Back up before Write|"
+        "Verify after Write|-|Compare with Radio}",
+        "Help(&H){Save Link Log...|About Tarvex}",
     };
     QCOMPARE(menus, expected);
 
