@@ -11,12 +11,16 @@
 //         + per request answered: max(20 ms settle, the radio's latency)
 //         + per request not answered (the "E" that ends a write): the 20 ms settle
 //
+// The write is measured alone, as the link runs it, and then as every front
+// runs it, with the backup read before it; the last line gives the backup's cost.
+//
 // Diagnostics go to stderr first; the last lines on stdout are the figures.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +33,7 @@
 #include "bench_stress.h"
 #include "bench_support.h"
 #include "line_rate_port.h"
+#include "link/backed_up_write.h"
 #include "link/link.h"
 
 namespace tarvex::bench {
@@ -141,10 +146,17 @@ int run(QCoreApplication& app)
     Link& link = *radio_link->link;
     LineRateSerialPort& port = *radio_link->port;
 
+    // The write as every front runs it: the radio read into a backup first.
+    QTemporaryDir backups;
+    const BackupSettings backup{true, backups.path(), QStringLiteral("bench"), {}};
+    const auto backed_up_write = [&link, &backup] {
+        return write_with_backup(link, backup, [](const QString&) { return false; }).outcome;
+    };
     QList<Measurement> results;
     const QList<std::pair<QString, std::function<Outcome()>>> operations{
         {QStringLiteral("write"), [&link] { return link.write_radio(); }},
         {QStringLiteral("read"), [&link] { return link.read_radio(); }},
+        {QStringLiteral("write with backup"), backed_up_write},
     };
     for (const auto& [name, operation] : operations) {
         const std::optional<Measurement> result = measure(name, port, operation);
@@ -169,6 +181,9 @@ int run(QCoreApplication& app)
         std::printf("%s: wall %.3f s, floor %.3f s, ratio %.2f, cpu %.1f%%\n", m.name.toUtf8().constData(),
                     m.wall, floor, m.wall / floor, 100.0 * m.cpu / m.wall);
     }
+    const double plain = results.first().wall;
+    const double backed_up = results.last().wall;
+    std::printf("backup before write: +%.3f s, %.2f times the write alone\n", backed_up - plain, backed_up / plain);
     return 0;
 }
 

@@ -8,7 +8,9 @@
 # starts as processes (built before it), OFFSCREEN runs the case on Qt's
 # headless platform, and OWN_SETTINGS gives each case an empty settings folder
 # of its own (XDG_CONFIG_HOME), so that what the window remembers (QSettings)
-# comes neither from the developer's own settings nor from another case.
+# comes neither from the developer's own settings nor from another case. Every
+# case has a data folder of its own (XDG_DATA_HOME): the backups that each
+# write makes of a radio go there, not among the developer's own.
 function(tarvex_add_tests prefix)
   cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;OWN_SETTINGS" "" "LIBRARIES;SOURCES;DEFINITIONS;DEPENDS")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -25,15 +27,13 @@ function(tarvex_add_tests prefix)
       add_dependencies(${target} ${arg_DEPENDS})
     endif()
     add_test(NAME ${target} COMMAND ${target})
-    set(environment)
+    set(environment XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/data-${name})
     if(arg_OFFSCREEN)
       list(APPEND environment QT_QPA_PLATFORM=offscreen)
     endif()
     if(arg_OWN_SETTINGS)
       list(APPEND environment XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/settings-${name})
     endif()
-    if(environment)
-      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}")
-    endif()
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}")
   endforeach()
 endfunction()

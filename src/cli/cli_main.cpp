@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/link_log_file.h"
 
 namespace tarvex::cli {
 namespace {
@@ -72,7 +73,10 @@ int run_tool(QCoreApplication& app)
     }
     if (const QString* error = std::get_if<QString>(&parsed))
         return usage_error(*error, command_hint);
-    return run_in_event_loop(app, *command, std::get<CommandArguments>(parsed));
+    const CommandArguments& arguments = std::get<CommandArguments>(parsed);
+    if (arguments.has(kLinkLogOption.long_name) && !open_link_log(arguments.value(kLinkLogOption.long_name)))
+        return kExitBadInput;
+    return run_in_event_loop(app, *command, arguments);
 }
 
 // A command that printed its result into a full disk or a closed pipe has

@@ -1,10 +1,14 @@
 // write: a channel file into the radio.
 
+#include <QDir>
+
+#include "cli/backup_options.h"
 #include "cli/command_table.h"
 #include "cli/link_session.h"
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
 #include "cli/plan_file_input.h"
+#include "cli/port_argument.h"
 #include "cli/radio_comparison.h"
 
 namespace tarvex::cli {
@@ -44,7 +48,20 @@ int run_write(const CommandArguments& arguments)
     const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
     if (!session)
         return status;
-    const Outcome result = session->link().write_radio();
+    BackupSettings backup = backup_settings(arguments, *parse_port_argument(arguments.port));
+    backup.saved = [](const QString& path) {
+        print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(path)));
+    };
+    // Nobody is there to answer the question of a radio that cannot be read: no.
+    const BackedUpWrite write =
+        write_with_backup(session->link(), backup, [](const QString&) { return false; });
+    const Outcome& result = write.outcome;
+    if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
+        return session->report_interrupt(QStringLiteral("the radio was being read for its backup; nothing was written."));
+    if (write.stopped != BackedUpWrite::Stop::None) {
+        print_error(stopped_write_words(write));
+        return exit_status_for(result);
+    }
     // A write is cancelled only in a wait, so its settings frame has gone out.
     if (result == OutcomeKind::Cancelled)
         return session->report_interrupt(QStringLiteral(
@@ -56,7 +73,7 @@ int run_write(const CommandArguments& arguments)
 
 const CommandRegistration write_command{
     {.name = QStringLiteral("write"),
-     .synopsis = QStringLiteral("[--force] [--verify] [--all] [--repeat] [--log FILE] FILE"),
+     .synopsis = QStringLiteral("[--force] [--verify] [--no-backup] [--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE"),
      .summary = QStringLiteral("write a channel file into the radio"),
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
@@ -65,6 +82,13 @@ const CommandRegistration write_command{
          "hold, the region, the number of channels) is refused before anything is sent.\n"
          "So is a file with fewer than 132 lines or with NUL bytes, which is no complete\n"
          "channel file and would bring lines of the default plan, unless --force is given.\n"
+         "\n"
+         "Before the write the radio is read and what it held is saved as a channel\n"
+         "file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),\n"
+         "named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio\n"
+         "that cannot be read is not written (exit status 1; --no-backup writes without\n"
+         "a backup), nor is one whose backup cannot be saved (exit status 2). The\n"
+         "folder keeps the newest 500 backups; 'tarvex-cli backups' lists them.\n"
          "\n"
          "With --verify the radio is read back after \"Write OK\" and compared with what\n"
          "was written: \"Verify OK\", or the differences on standard output as \"diff\"\n"
@@ -83,7 +107,7 @@ const CommandRegistration write_command{
                   QStringLiteral("write a file that is no complete channel file all the same")},
                  {QString(), kVerifyOption, QString(),
                   QStringLiteral("read the radio back after the write and compare")},
-                 kAllOption, kRepeatOption, kLogOption},
+                 kNoBackupOption, kBackupDirOption, kAllOption, kRepeatOption, kLogOption},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "cli/link_log_file.h"
 #include "cli/text_columns.h"
 
 namespace tarvex::cli {
@@ -74,6 +75,8 @@ QString command_help(const Command& command)
     }
     for (const CommandOption& option : command.options)
         rows.append({option_label(option), option.help});
+    if (command.uses_port)
+        rows.append({option_label(kLinkLogOption), kLinkLogOption.help});
     rows.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
 
     text += QStringLiteral("\nOptions:\n") + aligned_columns(rows, QStringLiteral("  "));

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/link_log_file.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -243,7 +245,11 @@ std::variant<ToolRequest, QString> parse_tool_options(const QStringList& argumen
 std::variant<CommandArguments, HelpRequested, QString>
 parse_command_arguments(const Command& command, const QStringList& arguments, const QStringList& ports)
 {
-    QList<CommandOption> options = command.options;
+    // A command that talks to a radio also keeps a link log when asked.
+    QList<CommandOption> own_options = command.options;
+    if (command.uses_port)
+        own_options.append(kLinkLogOption);
+    QList<CommandOption> options = own_options;
     if (command.uses_port)
         options.append(kPortOption);
     options.append(kHelpOption);
@@ -267,7 +273,7 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
         return QStringLiteral("'%1' takes one port, not %2.").arg(command.name).arg(parsed.ports.size());
     parsed.port = parsed.ports.isEmpty() ? kDefaultPort : parsed.ports.last();
     parsed.positionals = line.positionals();
-    for (const CommandOption& option : command.options) {
+    for (const CommandOption& option : own_options) {
         if (line.has(option))
             parsed.options.insert(option.long_name, takes_value(option) ? line.value(option) : QString());
     }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "file/backup_folder.h"
+
 namespace tarvex::cli {
 namespace {
 
@@ -72,13 +74,7 @@ std::variant<QList<FleetPort>, QString> fleet_ports(const CommandArguments& argu
 
 QString read_file_name(const FleetPort& port)
 {
-    QString name = port.label;
-    if (name.startsWith(QStringLiteral("/dev/")))
-        name = name.mid(5);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    while (name.startsWith(QLatin1Char('-')) || name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    return name + QStringLiteral(".txt");
+    return port_file_stem(port.label) + QStringLiteral(".txt");
 }
 
 }  // namespace tarvex::cli

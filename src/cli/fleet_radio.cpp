@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "cli/backup_options.h"
 #include "cli/id_console.h"
+#include "cli/link_log_file.h"
 #include "cli/link_session.h"
 #include "link/host.h"
 #include "link/link.h"
@@ -102,8 +104,12 @@ void run_operation(Link& link, FleetHost& host, const RadioTask& task, RadioOutc
     };
 
     switch (task.operation) {
-    case FleetOperation::Write:
-        if (!ended_well(link.write_radio()) || !task.verify)
+    case FleetOperation::Write: {
+        // Nobody is there to answer for a radio that cannot be read: it is not written.
+        const BackedUpWrite write = write_with_backup(link, task.backup, [](const QString&) { return false; });
+        if (write.stopped != BackedUpWrite::Stop::None)
+            return failed(failure(write.outcome), stopped_write_words(write));
+        if (!ended_well(write.outcome) || !task.verify)
             return;
         // --verify: the radio held up against the plan as the write sent it.
         if (const VerifyOutcome verify = task.verify(link, ChannelPlan(link.plan())); !verify.ok)
@@ -111,6 +117,7 @@ void run_operation(Link& link, FleetHost& host, const RadioTask& task, RadioOutc
         outcome.verified = true;
         outcome.detail = QStringLiteral("Verify OK");
         return;
+    }
     case FleetOperation::Read:
         if (ended_well(link.read_radio()))
             outcome.plan = link.plan();
@@ -166,7 +173,9 @@ void RadioWorker::run()
     FleetHost host([this, row](const QString& text) { emit status(row, text); },
                    [this, row](int percent) { emit progress(row, percent); });
     ChannelPlan plan = task_.plan;
+    const std::unique_ptr<LinkLogLines> link_log = link_log_for(task_.port.label);
     Link link(plan, host, fleet_serial_port(task_.port));
+    link.set_log(link_log.get());
     // Queued into this thread: the cancel reaches the link inside its own wait.
     connect(&stop_, &FleetStop::stop, &link, &Link::cancel, Qt::QueuedConnection);
     if (task_.time_scale)

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "cli/fleet_ports.h"
+#include "link/backed_up_write.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -48,6 +49,7 @@ struct RadioTask {
     quint32 id = 0;                     // id write: the ID to write
     VerifyStep verify;                  // write: run once the write went through; empty: none
     std::optional<double> time_scale;   // the link's interval scale; nothing: the real intervals
+    BackupSettings backup;              // write: the backup before it
 };
 
 enum class RadioResult { Ok, Failed, NotOpened, Interrupted };

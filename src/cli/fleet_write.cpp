@@ -3,11 +3,13 @@
 
 #include <QFile>
 
+#include "cli/backup_options.h"
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
 #include "cli/fleet_run.h"
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
+#include "file/backup_folder.h"
 
 namespace tarvex::cli {
 namespace {
@@ -39,7 +41,7 @@ QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation opera
     const std::optional<double> scale = time_scale_from_environment();
     QList<RadioTask> tasks;
     for (qsizetype row = 0; row < ports.size(); ++row)
-        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale});
+        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale, {}});
     return tasks;
 }
 
@@ -54,6 +56,11 @@ int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete
         return kExitBadInput;
     if (!plan_passes_rules(*plan))
         return kExitBadInput;
+    // A backups folder that cannot take the backups stops the run before any radio is asked.
+    if (!arguments.has(kNoBackupOption.long_name)) {
+        if (const std::optional<QString> problem = backup_folder_problem(backup_folder(arguments)))
+            return bad_input(*problem + QStringLiteral(" Nothing was written."));
+    }
     QFile file(path);
     const QString plan_sha256 = file.open(QIODevice::ReadOnly) ? sha256_hex(file.readAll()) : QString();
 
@@ -63,8 +70,9 @@ int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete
 
     const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
     QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan);
-    if (verify) {
-        for (RadioTask& task : tasks)
+    for (RadioTask& task : tasks) {
+        task.backup = backup_settings(arguments, task.port.choice);
+        if (verify)
             task.verify = verify_written_plan;
     }
     // The plan as named on the command line, with the hash of what was read from it.

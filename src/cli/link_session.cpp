@@ -6,6 +6,7 @@
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/link_log_file.h"
 #include "cli/port_argument.h"
 #include "link/port_access.h"
 
@@ -33,6 +34,8 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     std::unique_ptr<LinkSession> session(new LinkSession(plan));
     session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
     Link* link = session->link_.get();
+    session->link_log_ = link_log_for(port_argument);
+    link->set_log(session->link_log_.get());
     QObject::connect(&session->interrupts_, &InterruptSignals::interrupted, link, &Link::cancel);
     if (const std::optional<double> scale = time_scale_from_environment())
         link->set_time_scale(*scale);

@@ -19,6 +19,7 @@
 #include "cli/console_host.h"
 #include "cli/interrupt_signals.h"
 #include "link/link.h"
+#include "link/link_log_lines.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex::cli {
@@ -50,6 +51,7 @@ private:
     InterruptSignals interrupts_;   // first in, last out: it outlives the open port
     ChannelPlan plan_;
     ConsoleHost host_;
+    std::unique_ptr<LinkLogLines> link_log_;   // --log-link; outlives the link that tells it
     std::unique_ptr<Link> link_;
 };
 

@@ -34,6 +34,10 @@ public:
     MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, const QString& detail = {})
     {
+        if (held_) {
+            *held_ = detail.isEmpty() ? text : text + QLatin1Char(' ') + detail;
+            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        }
         return show_message(text, caption, icon, buttons, detail);
     }
     virtual MessageAnswer show_message(const QString& text, const QString& caption,
@@ -56,6 +60,26 @@ public:
 
     // The plan was changed by an operation (a read decoded rows or settings).
     virtual void plan_changed() = 0;
+
+    // While an operation runs on the way to another (the read before a
+    // write), its message boxes are held back: the one who composes them
+    // speaks instead, and the last box held says why a step failed. A Yes/No
+    // box held back is answered No, the answer that changes nothing.
+    class HeldMessages {
+    public:
+        explicit HeldMessages(Host& host) : host_(host), outer_(host.held_) { host.held_ = &last_; }
+        ~HeldMessages() { host_.held_ = outer_; }
+        HeldMessages(const HeldMessages&) = delete;
+        HeldMessages& operator=(const HeldMessages&) = delete;
+        const QString& last() const { return last_; }
+    private:
+        Host& host_;
+        QString* outer_;
+        QString last_;
+    };
+
+private:
+    QString* held_ = nullptr;
 };
 
 // A host with no window behind it (a radio of the command line's fleet, a

@@ -35,12 +35,20 @@ int watchdog_ms(const IntervalTimer& timer)
     return interval + interval / 2 + 50;
 }
 
+// Hands the port's bytes to the receiver, keeping them for the log when one listens.
 class PortByteSource : public ByteSource {
 public:
-    explicit PortByteSource(SerialPort& port) : port_(port) {}
-    int read_byte() override { return port_.read_byte(); }
+    PortByteSource(SerialPort& port, QByteArray* kept) : port_(port), kept_(kept) {}
+    int read_byte() override
+    {
+        const int b = port_.read_byte();
+        if (kept_ && b >= 0)
+            kept_->append(char(b));
+        return b;
+    }
 private:
     SerialPort& port_;
+    QByteArray* kept_;
 };
 
 }  // namespace
@@ -102,13 +110,25 @@ Outcome Link::send_frame(const FrameBuilder& builder)
         send_uart();   // says "Please check COM Port"
         return OutcomeKind::PortClosed;
     }
-    try {
-        builder(state_);
-        send_uart();
-    } catch (...) {
-        return caught_failure();
-    }
-    return {};
+    return logged(QStringLiteral("frame"), [&]() -> Outcome {
+        try {
+            builder(state_);
+            send_uart();
+        } catch (...) {
+            return caught_failure();
+        }
+        return {};
+    });
+}
+
+Outcome Link::logged(const QString& name, const std::function<Outcome()>& operation)
+{
+    if (log_)
+        log_->operation_started(name);
+    const Outcome outcome = operation();
+    if (log_)
+        log_->operation_finished(outcome);
+    return outcome;
 }
 
 // --- ownership --------------------------------------------------------------------
@@ -268,6 +288,8 @@ void Link::send_uart(AfterFrame after)
         }
         const SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
         port_->write_bytes(QByteArrayView(wire.data(), length));
+        if (log_)
+            log_->frame_sent(QByteArray(wire.data(), length));
         // Whatever comes in while the frame goes out and while the line
         // settles (an echo of the frame, line noise) is no reply: drop it, then
         // let the receive events run. The radio may answer right after the
@@ -393,19 +415,25 @@ void Link::on_receive_event()
 
 bool Link::receive_byte()
 {
-    PortByteSource source(*port_);
+    PortByteSource source(*port_, log_ ? &received_ : nullptr);
     const ReceiveStep step = tarvex::receive_byte(state_, source);
     if (step.accepted)
         last_reply_length_ = step.length;
+    if (step.accepted && log_)
+        log_->reply_accepted(received_);
+    if (step.reset)
+        received_.clear();
     if (step.reset)
         reply_timer_.set_enabled(true);
     return step.consumed;
 }
 
-void Link::on_port_lost()
+void Link::on_port_lost(const QString& reason)
 {
     if (!busy())
         return;
+    if (log_)
+        log_->port_lost(reason);
     port_lost_ = true;
 }
 
@@ -509,8 +537,12 @@ Link::WaitOutcome Link::await_reply()
             throw Cancelled{};
         if (state_.reply_flag != 0)
             return WaitOutcome::Reply;
-        if (state_.timeout_flag == 1)
+        if (state_.timeout_flag == 1) {
+            // The reply timer gives up once the attempt stage passes 2.
+            if (log_)
+                log_->timed_out(qMax(0, 3 - state_.op_stage));
             return WaitOutcome::TimedOut;
+        }
         if (port_lost_ || abandoned_) {
             // Nothing will answer any more: give the operation up now.
             force_abort();
@@ -618,14 +650,14 @@ Outcome Link::service_exchange(const FrameBuilder& builder)
     Lease lease = claim_service(false);
     if (!lease)
         return OutcomeKind::Refused;
-    return run_exchange(builder);
+    return logged(QStringLiteral("service exchange"), [&] { return run_exchange(builder); });
 }
 
 Outcome Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
 {
     if (lease.link_ != this || operation_ != OperationKind::Service || exchanging_)
         return OutcomeKind::Refused;
-    return run_exchange(builder);
+    return logged(QStringLiteral("service exchange"), [&] { return run_exchange(builder); });
 }
 
 Outcome Link::run_exchange(const FrameBuilder& builder)

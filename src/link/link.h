@@ -22,6 +22,7 @@
 #include "link/host.h"
 #include "link/link_state.h"
 #include "link/interval_timer.h"
+#include "link/link_log.h"
 #include "link/serial_port.h"
 #include "plan/outcome.h"
 
@@ -65,6 +66,10 @@ public:
 
     // True while an operation owns the link.
     bool busy() const;
+
+    // Who hears of every frame and every operation from now on (nothing: nobody).
+    void set_log(LinkLog* log) { log_ = log; }
+    LinkLog* log() const { return log_; }
 
     // The main window's two operations. A frequency text that is no number
     // ends the write as BadInput before anything is sent ("Transmission
@@ -179,6 +184,9 @@ private:
     // The closing step of a write: "E" unless the last wait timed out, then end_operation.
     void send_end_frame();
 
+    // Runs `operation` as one block of the link log, named `name`.
+    Outcome logged(const QString& name, const std::function<Outcome()>& operation);
+
     // --- ownership ---
     Lease claim_line(OperationKind kind);
     void stop_radio_reports();
@@ -191,7 +199,7 @@ private:
     bool receive_byte();
     void on_reply_timer_tick();
     void abort_report();
-    void on_port_lost();
+    void on_port_lost(const QString& reason);
 
     // --- waiting ---
     // Arms the reply timer with `interval_ms` after a request and clears the flags, in the
@@ -235,6 +243,8 @@ private:
     LinkState state_;
     IntervalTimer reply_timer_;
     ReportHandler display_monit_;
+    LinkLog* log_ = nullptr;
+    QByteArray received_;              // the bytes of the frame coming in, for the log
 
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting

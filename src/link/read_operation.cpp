@@ -26,7 +26,7 @@ Outcome Link::read_radio_into(ChannelPlan& target)
     Lease lease = claim(OperationKind::Read);
     if (!lease)
         return OutcomeKind::Refused;
-    return run_read(target);
+    return logged(QStringLiteral("read"), [&] { return run_read(target); });
 }
 
 Outcome Link::run_read(ChannelPlan& target)

@@ -23,7 +23,7 @@ Outcome Link::write_radio()
     Lease lease = claim(OperationKind::Write);
     if (!lease)
         return OutcomeKind::Refused;
-    return run_write();
+    return logged(QStringLiteral("write"), [this] { return run_write(); });
 }
 
 Outcome Link::run_write()

@@ -59,6 +59,10 @@ MainWindow::MainWindow(MainWindowOptions options)
         options.make_port ? options.make_port() : std::make_unique<QtSerialPort>();
     link_ = std::make_unique<Link>(plan_, *this, std::move(port));
     link_->set_time_scale(options.time_scale);
+    link_log_ = std::make_unique<LinkLogLines>(QString(), [this](const QStringList& block) {
+        link_log_memory_.keep(block);
+    });
+    link_->set_log(link_log_.get());
     history_ = new PlanHistory(plan_, this);
     // The choosers and the caption follow the plan; the grid follows it by itself.
     connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::show_settings);
@@ -230,7 +234,7 @@ void MainWindow::write_radio()
     // A menu entry chosen while an operation waits is refused by the link.
     if (link_->busy())
         return;
-    const Outcome result = link_->write_radio();
+    const Outcome result = write_with_backup_first();
     // The write has refreshed the plan: it is what went out.
     if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked())
         check_radio_against(plan_, CheckKind::Verify);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "link/host.h"
+#include "link/link_log_lines.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
 #include "ui/grid_columns.h"
@@ -74,7 +75,11 @@ struct MainWindowControls {
     QAction* write_id_action = nullptr;          // "Write ID"
     QAction* import_csv = nullptr;               // "Import CSV..."
     QAction* export_csv = nullptr;               // "Export CSV..."
+    QAction* open_backup = nullptr;              // "Open Backup..."
+    QAction* backup_before_write = nullptr;      // "Back up before Write", checkable, on by default, remembered
     QAction* verify_after_write = nullptr;       // "Verify after Write", checkable, remembered
+    QAction* save_link_log = nullptr;            // "Save Link Log..."
+    QAction* about = nullptr;                    // "About Tarvex"
     QAction* compare_with_radio = nullptr;       // "Compare with Radio"
     QAction* undo = nullptr;                     // "Undo"
     QAction* redo = nullptr;                     // "Redo"
@@ -145,6 +150,14 @@ public:
     // The radio held up against the plan in the window without touching it
     // (main_window_checks.cpp); the differing cells are marked.
     void compare_with_radio();
+    // The backups made before each write, listed; the chosen one opened into
+    // the grid (main_window_backups.cpp).
+    void open_backup();
+    // The link log of the last operations saved as a text file, and the
+    // program's particulars (main_window_help.cpp).
+    void save_link_log();
+    void show_about();
+    const RecentLinkLog& link_log() const { return link_log_memory_; }
     void copy();
     void paste();
     // Rows that move (main_window_rows.cpp): the selected channels of the grid.
@@ -216,9 +229,17 @@ private:
     enum class CheckKind { Compare, Verify };
     void check_radio_against(const ChannelPlan& expected, CheckKind kind);
     void mark_differences(const QList<PlanDifference>& differences);
-    // "Import CSV...", "Export CSV..." at the end of "File(&F)"; "Verify after
-    // Write" and "Compare with Radio" at the end of "Program(&P)".
+    // "Import CSV...", "Export CSV...", "Open Backup..." above "Exit(&E)";
+    // "Back up before Write", "Verify after Write" and "Compare with Radio" at
+    // the end of "Program(&P)".
     void build_list_and_check_entries(QMenu* file, QMenu* program);
+    // "Help(&H)": "Save Link Log...", "About Tarvex".
+    void build_help_menu(QMenu* help);
+    // "Write": the radio read into a backup first when "Back up before Write"
+    // is on, with the question when it cannot be read; the write's outcome.
+    Outcome write_with_backup_first();
+    // Loads a channel file into the grid as "Open" does, with its messages.
+    void open_channel_file(const QString& path);
 
     ChannelPlan plan_;
     PlanHistory* history_ = nullptr;
@@ -245,6 +266,8 @@ private:
     bool start_port_tried_ = false;
     bool first_painted_ = false;
     bool checking_radio_ = false;   // a check's read runs: its "Read OK" box is left out
+    RecentLinkLog link_log_memory_;
+    std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
 };
 
 }  // namespace tarvex

@@ -14,12 +14,23 @@
 namespace tarvex {
 namespace {
 
-// Where "Verify after Write" is remembered between runs.
+// Where "Verify after Write" and "Back up before Write" are remembered between runs.
 const QString kVerifySetting = QStringLiteral("verify_after_write");
+const QString kBackupSetting = QStringLiteral("backup_before_write");
 
 QSettings window_settings()
 {
     return QSettings(QStringLiteral("Tarvex"), QStringLiteral("Tarvex"));
+}
+
+// A checkable entry whose state is remembered between runs under `key`.
+QAction* add_remembered_switch(QMenu* menu, const QString& text, const QString& key, bool by_default)
+{
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(window_settings().value(key, by_default).toBool());
+    QObject::connect(action, &QAction::toggled, action, [key](bool on) { window_settings().setValue(key, on); });
+    return action;
 }
 
 std::optional<GridColumn> grid_column(PlanField field)
@@ -38,18 +49,27 @@ std::optional<GridColumn> grid_column(PlanField field)
 
 void MainWindow::build_list_and_check_entries(QMenu* file, QMenu* program)
 {
-    file->addSeparator();
-    controls_.import_csv = file->addAction(QStringLiteral("Import CSV..."));
-    controls_.export_csv = file->addAction(QStringLiteral("Export CSV..."));
+    // Above the separator over "Exit(&E)", so that the program's end stays the menu's last entry.
+    const QList<QAction*> entries = file->actions();
+    QAction* exit_separator = entries.at(entries.indexOf(controls_.exit_action) - 1);
+    const auto add_before_exit = [file, exit_separator](const QString& text) {
+        auto* action = new QAction(text, file);
+        file->insertAction(exit_separator, action);
+        return action;
+    };
+    controls_.import_csv = add_before_exit(QStringLiteral("Import CSV..."));
+    controls_.export_csv = add_before_exit(QStringLiteral("Export CSV..."));
+    controls_.open_backup = add_before_exit(QStringLiteral("Open Backup..."));
+    file->insertSeparator(controls_.import_csv);
     connect(controls_.import_csv, &QAction::triggered, this, &MainWindow::import_csv);
     connect(controls_.export_csv, &QAction::triggered, this, &MainWindow::export_csv);
+    connect(controls_.open_backup, &QAction::triggered, this, &MainWindow::open_backup);
 
     program->addSeparator();
-    controls_.verify_after_write = program->addAction(QStringLiteral("Verify after Write"));
-    controls_.verify_after_write->setCheckable(true);
-    controls_.verify_after_write->setChecked(window_settings().value(kVerifySetting, false).toBool());
-    connect(controls_.verify_after_write, &QAction::toggled, this,
-            [](bool on) { window_settings().setValue(kVerifySetting, on); });
+    controls_.backup_before_write =
+        add_remembered_switch(program, QStringLiteral("Back up before Write"), kBackupSetting, true);
+    controls_.verify_after_write =
+        add_remembered_switch(program, QStringLiteral("Verify after Write"), kVerifySetting, false);
     program->addSeparator();
     controls_.compare_with_radio = program->addAction(QStringLiteral("Compare with Radio"));
     connect(controls_.compare_with_radio, &QAction::triggered, this, &MainWindow::compare_with_radio);

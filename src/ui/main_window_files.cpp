@@ -50,7 +50,12 @@ void MainWindow::open_file()
         return;
     }
     dialog_file_name_ = *chosen;
-    const ChannelFileLoad result = load_channel_file(*chosen, plan_);
+    open_channel_file(*chosen);
+}
+
+void MainWindow::open_channel_file(const QString& path)
+{
+    const ChannelFileLoad result = load_channel_file(path, plan_);
     set_ui_timers_enabled(true);
     if (!result.outcome) {
         // Nothing was loaded: the plan and the grid are as they were.
@@ -66,7 +71,7 @@ void MainWindow::open_file()
     // The file is loaded as any other; the user only learns that much of the
     // plan did not come from it.
     if (result.incomplete())
-        message(incomplete_file_warning(*chosen, result), QStringLiteral("NOTE"), MessageIcon::Warning,
+        message(incomplete_file_warning(path, result), QStringLiteral("NOTE"), MessageIcon::Warning,
                 MessageButtons::Ok);
 }
 

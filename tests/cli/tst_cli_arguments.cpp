@@ -36,7 +36,8 @@ private slots:
         row("unknown tool option", {QStringLiteral("--baud"), QStringLiteral("read")},
             QStringLiteral("Unknown option '--baud'."));
         row("write without a file", {QStringLiteral("write")},
-            QStringLiteral("'write' needs [--force] [--verify] [--all] [--repeat] [--log FILE] FILE."));
+            QStringLiteral("'write' needs [--force] [--verify] [--no-backup] [--backup-dir DIR] [--all] [--repeat] "
+                           "[--log FILE] FILE."));
         row("write with two files", {QStringLiteral("write"), plan_path_, plan_path_},
             QStringLiteral("'write' does not take the argument '%1'.").arg(plan_path_));
         row("read with an argument", {QStringLiteral("read"), QStringLiteral("out.txt")},
@@ -136,7 +137,8 @@ private slots:
         QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("-h")}
                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] read [-o FILE|FOLDER] [--all] [--log FILE]");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("--help")}
-                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--all] [--repeat] [--log FILE] FILE");
+                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--no-backup] "
+                                                 "[--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE");
         QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("--help")}
                               << QStringLiteral("Usage: tarvex-cli show FILE");
         QTest::newRow("ports") << QStringList{QStringLiteral("ports"), QStringLiteral("--help")}

@@ -154,7 +154,8 @@ private slots:
         QVERIFY2(radio.start(radio_options), qPrintable(radio.error()));
 
         const CliRun write = run_cli(
-            {QStringLiteral("write"), plan_path_, QStringLiteral("--verify"), QStringLiteral("--port"), radio.device()},
+            {QStringLiteral("write"), plan_path_, QStringLiteral("--verify"), QStringLiteral("--no-backup"),
+             QStringLiteral("--port"), radio.device()},
             kRealTime);
         QVERIFY2(write.finished, qPrintable(describe(write)));
         QCOMPARE(write.exit_code, exit_code);
@@ -177,7 +178,8 @@ private slots:
         // The write's 27 requests, the settings and channel 1 of the check; then nothing.
         QVERIFY2(radio.start({QStringLiteral("--stop-after"), QStringLiteral("29")}), qPrintable(radio.error()));
         const CliRun write = run_cli(
-            {QStringLiteral("--port"), radio.device(), QStringLiteral("write"), QStringLiteral("--verify"), plan_path_},
+            {QStringLiteral("--port"), radio.device(), QStringLiteral("write"), QStringLiteral("--verify"),
+             QStringLiteral("--no-backup"), plan_path_},
             kCheckTimeScale);
         QVERIFY2(write.finished, qPrintable(describe(write)));
         QCOMPARE(write.exit_code, 1);

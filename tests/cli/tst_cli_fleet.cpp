@@ -114,8 +114,9 @@ private slots:
         QVERIFY2(radios.start({{}, {QStringLiteral("--silent")}, {QStringLiteral("--stop-at-channel"), QStringLiteral("4")}}),
                  qPrintable(radios.error()));
         const QString missing = folder_->filePath(QStringLiteral("no-such-tty"));
-        const CliRun run = run_cli(QStringList{QStringLiteral("write"), plan_path_} + radios.port_options()
-                                       + QStringList{QStringLiteral("--port"), missing},
+        // About the write's own frames: no backup read before them.
+        const CliRun run = run_cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--no-backup")}
+                                       + radios.port_options() + QStringList{QStringLiteral("--port"), missing},
                                    kMixedTimeScale);
         QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
 

@@ -65,7 +65,8 @@ private slots:
         const QStringList slow{QStringLiteral("--latency"), kSlowAnswer};
         const QString partial_plan = QStringLiteral(
             "the write was stopped part-way; the radio now holds a partial plan and must be written again.");
-        const QStringList write{QStringLiteral("write"), QStringLiteral("PLAN")};
+        // These cases are about the write's own frames: no backup read before them.
+        const QStringList write{QStringLiteral("write"), QStringLiteral("PLAN"), QStringLiteral("--no-backup")};
         QTest::newRow("write, SIGINT") << write << slow << 3 << 0 << SIGINT << 130
                                        << QStringLiteral("Interrupted by SIGINT: ") + partial_plan
                                        << QStringList{"58", "57", "57"};
@@ -75,6 +76,10 @@ private slots:
         QTest::newRow("write, SIGHUP") << write << slow << 5 << 0 << SIGHUP << 129
                                        << QStringLiteral("Interrupted by SIGHUP: ") + partial_plan
                                        << QStringList{"58", "57", "57", "57", "57"};
+        QTest::newRow("write, SIGINT in the backup read")
+            << QStringList{QStringLiteral("write"), QStringLiteral("PLAN")} << slow << 2 << 0 << SIGINT << 130
+            << QStringLiteral("Interrupted by SIGINT: the radio was being read for its backup; nothing was written.")
+            << QStringList{"53", "52"};
         QTest::newRow("read into a file, SIGINT")
             << QStringList{QStringLiteral("read"), QStringLiteral("-o"), QStringLiteral("OUT")} << slow << 2 << 0
             << SIGINT << 130 << QStringLiteral("Interrupted by SIGINT: the read was stopped; \"OUT\" was not written.")

@@ -1,7 +1,7 @@
 // tarvex-cli against the simulated radio when the files around it go wrong: a
 // full disk under the output, a pipe or a device where a channel file should
 // be, a file that is no complete channel file, settings the radio cannot
-// hold, a frequency that is no number. One table: each case names its exit
+// hold, a frequency that is no number, a backups folder with no room. One table: each case names its exit
 // status and message (and the detail on the line after it, where there is
 // one), and shows that the radio heard only what it should and that no file
 // changed.
@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kWriteFrames = 27;   // settings, 25 channels, end
 constexpr int kReadFrames = 26;    // settings, 25 channels
+// A write reads the radio into its backup first.
+constexpr int kBackedUpWriteFrames = kReadFrames + kWriteFrames;
 
 QByteArray plan_bytes()
 {
@@ -174,11 +176,21 @@ private slots:
                    "NUL bytes. The lines it lacks were not loaded." + refused
             << 0 << QString();
         QTest::newRow("write an empty file with --force")
-            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kWriteFrames << QString();
+            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kBackedUpWriteFrames << QString();
         QTest::newRow("show an empty file warns and shows")
             << "empty" << show_file << 0 << incomplete + "it holds 0 lines" + lacking << 0 << QString();
-        QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kWriteFrames << QString();
-        QTest::newRow("write CR line ends") << "CR line ends" << write_plan << 0 << "Write OK" << kWriteFrames << QString();
+        QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kBackedUpWriteFrames << QString();
+        QTest::newRow("write CR line ends") << "CR line ends" << write_plan << 0 << "Write OK" << kBackedUpWriteFrames << QString();
+
+        // The backup before a write has no room: the radio is read at most, never written.
+        const QStringList write_with_backups{"write", "FILE", "--backup-dir", "BACKUPS"};
+        QTest::newRow("backups on a full disk")
+            << "backups on a full disk" << write_with_backups << 2
+            << "tarvex-cli: The backup could not be saved in \"BACKUPS\": No space left on device. Nothing was written."
+            << kReadFrames << QString();
+        QTest::newRow("backups on a read-only disk")
+            << "backups on a read-only disk" << write_with_backups << 2
+            << "tarvex-cli: The backups folder \"BACKUPS\" cannot be made. Nothing was written." << 0 << QString();
 
         // Settings the radio cannot hold.
         QTest::newRow("write 99 channels")
@@ -212,7 +224,17 @@ private slots:
         Scratch scratch;
         QString path = scratch.path(QStringLiteral("plan.txt"));
         QByteArray bytes;
-        if (setup == "full disk") {
+        const QString backups = scratch.mount_point() + QStringLiteral("/backups");
+        if (setup.startsWith("backups on a")) {
+            const QString why = scratch.mount_small_disk(setup.endsWith("read-only disk"));
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            bytes = plan_bytes();
+            if (setup.endsWith("full disk")) {
+                QVERIFY(QDir().mkpath(backups));
+                fill(scratch.mount_point() + QStringLiteral("/filler"));
+            }
+        } else if (setup == "full disk") {
             const QString why = scratch.mount_small_disk(false);
             if (!why.isEmpty())
                 QSKIP(qPrintable(why));
@@ -268,10 +290,12 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         const QString node_before = node_state(path);
         const QStringList entries_before = folder_entries(folder);
+        const QStringList backups_before = folder_entries(backups);
 
         SimRadioProcess radio;
         QVERIFY2(radio.start(), qPrintable(radio.error()));
         command.replaceInStrings(QStringLiteral("FILE"), path);
+        command.replaceInStrings(QStringLiteral("BACKUPS"), backups);
         const bool shows = command.first() == QLatin1String("show");   // no radio involved
         if (!shows)
             command = QStringList{QStringLiteral("--port"), radio.device()} + command;
@@ -282,6 +306,7 @@ private slots:
         QVERIFY2(run.finished, "the tool did not end by itself");
         QCOMPARE(run.exit_code, exit_code);
         message.replace(QStringLiteral("%1"), QDir::toNativeSeparators(path));
+        message.replace(QStringLiteral("BACKUPS"), QDir::toNativeSeparators(backups));
         const QStringList err_lines = run.err.split(QLatin1Char('\n'));
         QVERIFY2(err_lines.contains(message), qPrintable(run.err));
         if (!detail.isEmpty())
@@ -291,6 +316,7 @@ private slots:
         // file is left, a pipe or a device is still what it was.
         QCOMPARE(node_state(path), node_before);
         QCOMPARE(folder_entries(folder), entries_before);
+        QCOMPARE(folder_entries(backups), backups_before);
         if (shows)
             QCOMPARE(run.out.isEmpty(), exit_code != 0);
         else

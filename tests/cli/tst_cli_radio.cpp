@@ -81,7 +81,8 @@ private slots:
         const QByteArray plan = unusual_plan_file();
         QVERIFY(write_file(plan_path, plan));
 
-        const CliRun write = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("write"), plan_path},
+        const CliRun write = run_cli({QStringLiteral("--port"), radio.device(), QStringLiteral("write"), plan_path,
+                                      QStringLiteral("--no-backup")},
                                      kRealTime);
         QVERIFY2(write.finished, qPrintable(write.err));
         QCOMPARE(write.exit_code, 0);
@@ -113,7 +114,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("command");
         QTest::addColumn<QString>("unanswered");
-        QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("PLAN")}
+        QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("PLAN"), QStringLiteral("--no-backup")}
                                << QStringLiteral("The radio did not answer the settings (\"X\").");
         QTest::newRow("read") << QStringList{QStringLiteral("read")}
                               << QStringLiteral("The radio did not answer the request for its settings (\"S\").");

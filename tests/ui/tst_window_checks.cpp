@@ -95,6 +95,8 @@ void WindowChecksTest::verify_after_write()
     QAction* verify = rw.w().controls().verify_after_write;
     QVERIFY(verify->isCheckable());
     QVERIFY(!verify->isChecked());
+    // The reads counted here are the check's: no backup read before the writes.
+    rw.w().controls().backup_before_write->setChecked(false);
 
     // Off: a write is only a write.
     rw.w().write_radio();

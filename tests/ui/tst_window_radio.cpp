@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSettings>
 #include <QTimer>
 
 #include "file/channel_file.h"
@@ -62,6 +63,8 @@ Q_DECLARE_METATYPE(tarvex::MessageIcon)
 class WindowRadioTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each case starts with the window's remembered switches as on a new installation.
+    void init() { QSettings(QStringLiteral("Tarvex"), QStringLiteral("Tarvex")).clear(); }
     void write_then_read_back();
     void menu_entries_during_an_operation_start_nothing();
     void closing_the_progress_window_gives_the_buttons_back();
@@ -105,8 +108,10 @@ void WindowRadioTest::write_then_read_back()
         }
     });
 
+    // The radio is read into its backup first, then written, with no box between.
     QTest::mouseClick(c.write_button, Qt::LeftButton);
-    QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Writing......"}));
+    QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
+    QVERIFY(statuses.contains(QStringLiteral("Writing......")));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Write OK"}));
     QVERIFY(!during.buttons_enabled);
     QVERIFY(during.progress_shown);
@@ -171,8 +176,9 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
     QCOMPARE(radio.radio().frame_count('X'), 1);
     QCOMPARE(radio.radio().frame_count('W'), 25);
-    QCOMPARE(radio.radio().frame_count('S'), 0);
-    QCOMPARE(radio.radio().frame_count('R'), 0);
+    // The one read is the backup's.
+    QCOMPARE(radio.radio().frame_count('S'), 1);
+    QCOMPARE(radio.radio().frame_count('R'), 25);
 }
 
 void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
@@ -365,6 +371,8 @@ void WindowRadioTest::exit_during_an_operation()
     MainWindow& w = rw.w();
     ScriptedDialogs& dialogs = rw.dialogs();
     SimRadioThread& radio = rw.radio;
+    // The case is about the write's own frames: no backup read before them.
+    w.controls().backup_before_write->setChecked(false);
 
     // The program runs its own event loop, as in the product; halfway through
     // the operation the technician closes the window and says Yes.

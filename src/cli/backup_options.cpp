@@ -1,0 +1,35 @@
+#include "cli/backup_options.h"
+
+#include "file/backup_folder.h"
+
+namespace tarvex::cli {
+
+const CommandOption kNoBackupOption{QString(), QStringLiteral("--no-backup"), QString(),
+                                    QStringLiteral("write without reading the radio into a backup first")};
+const CommandOption kBackupDirOption{QString(), QStringLiteral("--backup-dir"), QStringLiteral("DIR"),
+                                     QStringLiteral("the backups folder (default ~/.local/share/Tarvex/backups)")};
+
+QString backup_folder(const CommandArguments& arguments)
+{
+    return arguments.has(kBackupDirOption.long_name) ? arguments.value(kBackupDirOption.long_name)
+                                                     : default_backup_folder();
+}
+
+BackupSettings backup_settings(const CommandArguments& arguments, const PortChoice& port)
+{
+    return {!arguments.has(kNoBackupOption.long_name), backup_folder(arguments),
+            port.device.isEmpty() ? QStringLiteral("COM%1").arg(port.number) : port_file_stem(port.device), {}};
+}
+
+QString stopped_write_words(const BackedUpWrite& write)
+{
+    if (write.stopped == BackedUpWrite::Stop::SaveFailed)
+        return write.outcome.detail() + QStringLiteral(" Nothing was written.");
+    QString words = read_failed_question().section(QLatin1Char('.'), 0, 0)
+                    + QStringLiteral(". Nothing was written; --no-backup writes without a backup.");
+    if (!write.outcome.detail().isEmpty())
+        words += QLatin1Char(' ') + write.outcome.detail();
+    return words;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,56 @@
+// backups: the radios' plans saved before each write, newest first.
+
+#include <QDir>
+
+#include "cli/backup_options.h"
+#include "cli/command_table.h"
+#include "cli/console_text.h"
+#include "cli/text_columns.h"
+#include "file/backup_folder.h"
+
+namespace tarvex::cli {
+namespace {
+
+const CommandOption kPortFilterOption{QString(), QStringLiteral("--port"), QStringLiteral("PORT"),
+                                      QStringLiteral("only the backups of this port (COM3, /dev/ttyUSB0)")};
+
+int run_backups(const CommandArguments& arguments)
+{
+    const QString folder = backup_folder(arguments);
+    const QString port = port_file_stem(arguments.value(kPortFilterOption.long_name));
+    const QList<BackupEntry> entries = list_backups(folder, port);
+    if (entries.isEmpty()) {
+        print_line(stderr, QStringLiteral("No backups%1 in \"%2\".")
+                               .arg(port.isEmpty() ? QString() : QStringLiteral(" of ") + port,
+                                    QDir::toNativeSeparators(folder)));
+        return kExitOk;
+    }
+    QList<QStringList> rows{backup_column_titles() << QStringLiteral("File")};
+    for (const BackupEntry& entry : entries) {
+        rows.append(backup_columns(entry) << QDir::toNativeSeparators(entry.path));
+        if (!entry.problem.isEmpty())
+            print_line(stderr, entry.problem);
+    }
+    print_text(stdout, aligned_columns(rows));
+    return kExitOk;
+}
+
+const CommandRegistration backups_command{
+    {.name = QStringLiteral("backups"),
+     .synopsis = QStringLiteral("[--port PORT] [--backup-dir DIR]"),
+     .summary = QStringLiteral("list the backups made before each write, newest first"),
+     .help = QStringLiteral(
+         "Lists the backups that every write makes of what the radio held before it,\n"
+         "newest first: the time, the port, the number of channels, channel 1's Rx\n"
+         "frequency and the file. Each file is an ordinary channel file: 'write FILE'\n"
+         "puts that plan back into a radio. A file that is no complete channel file\n"
+         "is listed as damaged, with the reason on standard error.\n"
+         "\n"
+         "The backups folder is ~/.local/share/Tarvex/backups unless --backup-dir\n"
+         "names another; it keeps the newest 500 backups."),
+     .options = {kPortFilterOption, kBackupDirOption},
+     .run = run_backups},
+};
+
+}  // namespace
+}  // namespace tarvex::cli

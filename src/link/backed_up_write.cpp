@@ -1,0 +1,94 @@
+// The read and the save that come before every write.
+
+#include "link/backed_up_write.h"
+
+#include "file/backup_folder.h"
+#include "link/channel_codec.h"
+#include "link/frames.h"
+#include "link/link.h"
+#include "link/radio_check.h"
+#include "link/settings_codec.h"
+#include "link/wire_bytes.h"
+
+namespace tarvex {
+namespace {
+
+// Whether the write would stop before its first frame (a write-time rule, a
+// frequency the frame cannot carry, a text that is no number): then it is
+// left to say so itself, and the radio is not read for nothing.
+bool write_refuses(const ChannelPlan& plan)
+{
+    ChannelPlan probe = plan;
+    if (!probe.set_step_flags() || !probe.RESET_TEXT() || probe.check_plan())
+        return true;
+    LinkState state;
+    try {
+        build_settings_frame(state, probe);
+        bool fits = frame_fits_wire(state);
+        for (int row = 0; fits && row < kRowCount; ++row) {
+            state.chan_loop = row;
+            fits = channel_frequency_fault(probe, row) == FrequencyFault::None;
+            if (fits) {
+                build_channel_frame(state, probe);
+                fits = frame_fits_wire(state);
+            }
+        }
+        return !fits;
+    } catch (const CodecError&) {
+        return true;
+    }
+}
+
+}  // namespace
+
+QString read_failed_question()
+{
+    return QStringLiteral("The radio could not be read, so no backup was made. Write without a backup?");
+}
+
+BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+{
+    BackedUpWrite result;
+    if (settings.enabled && !link.busy() && !write_refuses(link.plan())) {
+        // A folder that cannot take the backup stops the write before the radio is asked.
+        if (const std::optional<QString> problem = backup_folder_problem(settings.folder)) {
+            result.stopped = BackedUpWrite::Stop::SaveFailed;
+            result.outcome = Outcome(OutcomeKind::FileFailed, *problem);
+            return result;
+        }
+        if (LinkLog* log = link.log())
+            log->name_next_operation(QStringLiteral("backup before write"));
+        QString why_not;
+        const RadioReading reading = [&] {
+            Host::HeldMessages held(link.host());
+            RadioReading read = read_radio_plan(link, link.plan());
+            // The read's own sentence says what went unanswered; its last box otherwise.
+            why_not = read.result.detail().isEmpty() ? held.last() : read.result.detail();
+            return read;
+        }();
+        if (reading.result == OutcomeKind::Cancelled) {
+            result.stopped = BackedUpWrite::Stop::ReadFailed;
+            result.outcome = reading.result;
+            return result;
+        }
+        if (reading.result) {
+            const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading.plan);
+            if (saved.path.isEmpty()) {
+                result.stopped = BackedUpWrite::Stop::SaveFailed;
+                result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
+                return result;
+            }
+            result.backup_path = saved.path;
+            if (settings.saved)
+                settings.saved(saved.path);
+        } else if (!ask || !ask(why_not)) {
+            result.stopped = BackedUpWrite::Stop::ReadFailed;
+            result.outcome = Outcome(reading.result.kind(), why_not);
+            return result;
+        }
+    }
+    result.outcome = link.write_radio();
+    return result;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,51 @@
+#pragma once
+// A write that first keeps what it replaces. Every front goes through here
+// (the window's "Write", the tool's write, each radio of a fleet write and of
+// every --repeat round): the radio is read into a plan of its own, that plan
+// is saved in the backups folder, and only then is the plan in hand written.
+//
+// A plan the write would refuse reads nothing: the write refuses it with its
+// own words. A read that fails writes nothing unless the caller's question is
+// answered yes; a backup that cannot be saved writes nothing at all. The read
+// shows its progress as any read does, but its message boxes are held back:
+// the write follows it without a box between them.
+
+#include <QString>
+
+#include <functional>
+
+#include "plan/outcome.h"
+
+namespace tarvex {
+
+class Link;
+
+struct BackupSettings {
+    bool enabled = true;
+    QString folder;       // the backups folder
+    QString port_stem;    // the port as a part of the file name ("COM1", "pts-4")
+    // Told the new backup's path once it is saved, before the write begins.
+    std::function<void(const QString& path)> saved;
+};
+
+struct BackedUpWrite {
+    // Nothing was written: the read before the write failed (and the question
+    // was answered no) or the backup could not be saved.
+    enum class Stop { None, ReadFailed, SaveFailed };
+    Stop stopped = Stop::None;
+    // The write's outcome; when stopped, the read's (ReadFailed) or FileFailed
+    // with the reason (SaveFailed).
+    Outcome outcome;
+    QString backup_path;  // the backup made; empty: none
+};
+
+// Asked when the radio could not be read for its backup, with the reason:
+// true writes all the same, without a backup.
+using WriteWithoutBackup = std::function<bool(const QString& reason)>;
+
+// The question's words, the same for the window and the tool.
+QString read_failed_question();
+
+BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+
+}  // namespace tarvex

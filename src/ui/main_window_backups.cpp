@@ -1,0 +1,49 @@
+// The backup before "Write", and "Open Backup..." to put one back into the
+// grid, from where "Write" returns it to a radio.
+
+#include <QAction>
+
+#include "file/backup_folder.h"
+#include "link/backed_up_write.h"
+#include "link/link.h"
+#include "link/link_texts.h"
+#include "ui/backup_dialog.h"
+#include "ui/main_window.h"
+#include "ui/port_menu.h"
+
+namespace tarvex {
+
+Outcome MainWindow::write_with_backup_first()
+{
+    const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
+                                QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
+    const BackedUpWrite write = write_with_backup(*link_, backup, [this](const QString& reason) {
+        return message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
+                       reason)
+               == MessageAnswer::Yes;
+    });
+    if (write.stopped == BackedUpWrite::Stop::SaveFailed) {
+        message(write.outcome.detail() + QStringLiteral(" Nothing was written."), link_text::kNote,
+                MessageIcon::Warning, MessageButtons::Ok);
+    }
+    return write.outcome;
+}
+
+void MainWindow::open_backup()
+{
+    if (link_->busy())
+        return;
+    const QString folder = default_backup_folder();
+    auto* dialog = new BackupDialog(list_backups(folder), folder, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QString path = dialog->chosen_path();
+        if (path.isEmpty() || link_->busy())
+            return;
+        set_ui_timers_enabled(false);
+        open_channel_file(path);
+    });
+    dialog->open();
+}
+
+}  // namespace tarvex

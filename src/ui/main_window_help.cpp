@@ -1,0 +1,59 @@
+// "Help(&H)": the link log of the last operations for a bug report, and
+// what a report should name (version, Qt, where the backups are).
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMenu>
+
+#include "file/backup_folder.h"
+#include "file/safe_save.h"
+#include "link/link_texts.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+namespace tarvex {
+namespace {
+
+const QString kLogFilter = QStringLiteral("Text file (*.txt)");
+
+}  // namespace
+
+void MainWindow::build_help_menu(QMenu* help)
+{
+    controls_.save_link_log = help->addAction(QStringLiteral("Save Link Log..."));
+    controls_.about = help->addAction(QStringLiteral("About Tarvex"));
+    connect(controls_.save_link_log, &QAction::triggered, this, &MainWindow::save_link_log);
+    connect(controls_.about, &QAction::triggered, this, &MainWindow::show_about);
+}
+
+void MainWindow::save_link_log()
+{
+    const std::optional<QString> chosen = dialogs_->save_file_name(
+        this, kLogFilter, QStringLiteral("tarvex-link-log.txt"), SaveNaming::ConfirmWithSuffix);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString text = QStringLiteral("Tarvex %1, Qt %2: the link log of the last %3 operations, saved %4\n\n")
+                       .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()))
+                       .arg(RecentLinkLog::kKept)
+                       .arg(QDateTime::currentDateTime().toString(Qt::ISODate));
+    text += link_log_memory_.empty() ? QStringLiteral("No operation has used the link yet.\n") : link_log_memory_.text();
+    if (const std::optional<QString> problem = tarvex::save_file(*chosen, text.toUtf8())) {
+        message(QStringLiteral("The link log \"%1\" could not be saved: %2.")
+                    .arg(QDir::toNativeSeparators(*chosen), *problem),
+                link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
+    }
+}
+
+void MainWindow::show_about()
+{
+    message(QStringLiteral("Tarvex %1\nQt %2\n\nBackups of the radios before each write: %3\n\n"
+                           "To report a problem, see %4 and attach the link log (Help / Save Link "
+                           "Log...) of the operation that went wrong.")
+                .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()),
+                     QDir::toNativeSeparators(default_backup_folder()), QStringLiteral(TARVEX_HOMEPAGE)),
+            QStringLiteral("About Tarvex"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+}  // namespace tarvex

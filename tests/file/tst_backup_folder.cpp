@@ -1,0 +1,171 @@
+// The backups folder: names by time and port, the newest 500 kept (never the
+// one just made), the listing newest first with what each file holds.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "file/backup_folder.h"
+#include "file/channel_file.h"
+
+using namespace tarvex;
+
+namespace {
+
+const QDateTime kNoon(QDate(2026, 12, 16), QTime(12, 0, 0));
+
+ChannelPlan plan_of(const QString& channels, const QString& first_rx)
+{
+    ChannelPlan plan;
+    plan.channel_count = channels;
+    plan.rows[0].rx_freq = first_rx;
+    return plan;
+}
+
+QStringList file_names(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class BackupFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void names_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("port number") << port_file_stem(QStringLiteral("COM1")) << 1
+                                     << "2026-12-16_12-00-00_COM1.txt";
+        QTest::newRow("USB cable") << port_file_stem(QStringLiteral("/dev/ttyUSB0")) << 1
+                                   << "2026-12-16_12-00-00_ttyUSB0.txt";
+        QTest::newRow("pseudo-terminal") << port_file_stem(QStringLiteral("/dev/pts/4")) << 1
+                                         << "2026-12-16_12-00-00_pts-4.txt";
+        QTest::newRow("second in the same second") << QStringLiteral("pts-4") << 2
+                                                   << "2026-12-16_12-00-00_pts-4.2.txt";
+    }
+
+    void names()
+    {
+        QFETCH(QString, port);
+        QFETCH(int, sequence);
+        QFETCH(QString, name);
+        QCOMPARE(backup_file_name(kNoon, port, sequence), name);
+        const std::optional<BackupName> parsed = parse_backup_file_name(name);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->time, kNoon);
+        QCOMPARE(parsed->port, port);
+        QCOMPARE(parsed->sequence, sequence);
+    }
+
+    void other_files_are_no_backups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a plan") << "radio.txt";
+        QTest::newRow("no port") << "2026-12-16_12-00-00.txt";
+        QTest::newRow("no such day") << "2026-02-30_12-00-00_COM1.txt";
+        QTest::newRow("another suffix") << "2026-12-16_12-00-00_COM1.csv";
+    }
+
+    void other_files_are_no_backups()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!parse_backup_file_name(name));
+    }
+
+    // Two backups of one port in one second do not replace each other, and
+    // what is saved loads back as the plan that was read.
+    void saved_backups_load_back()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("new/backups"));
+        const ChannelPlan first = plan_of(QStringLiteral("7"), QStringLiteral("450.12500"));
+        const SavedBackup one = save_backup(folder, QStringLiteral("COM1"), first, kNoon);
+        const SavedBackup two = save_backup(folder, QStringLiteral("COM1"), ChannelPlan(), kNoon);
+        QVERIFY2(one.problem.isEmpty(), qPrintable(one.problem));
+        QCOMPARE(file_names(folder), (QStringList{"2026-12-16_12-00-00_COM1.2.txt", "2026-12-16_12-00-00_COM1.txt"}));
+        ChannelPlan loaded;
+        QVERIFY(load_channel_file(one.path, loaded).outcome.ok());
+        ChannelPlan expected = first;
+        expected.RESET_TEXT();
+        QCOMPARE(channel_file_bytes(loaded), channel_file_bytes(expected));
+        QVERIFY(!two.path.isEmpty());
+    }
+
+    void a_folder_that_cannot_be_made_saves_nothing()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("a file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = blocker + QStringLiteral("/backups");
+        QCOMPARE(backup_folder_problem(folder),
+                 QStringLiteral("The backups folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        const SavedBackup saved = save_backup(folder, QStringLiteral("COM1"), ChannelPlan(), kNoon);
+        QVERIFY(saved.path.isEmpty());
+        QCOMPARE(saved.problem, *backup_folder_problem(folder));
+    }
+
+    // The folder keeps the newest 500: the oldest goes, and so do none of the
+    // others, nor a file that is no backup. A backup made under a clock set
+    // back is the oldest by its name, and stays all the same.
+    void the_newest_500_are_kept()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        for (int i = 0; i < kBackupsKept; ++i) {
+            QFile file(QDir(folder).filePath(backup_file_name(kNoon.addSecs(i), QStringLiteral("COM1"))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+
+        const SavedBackup newest = save_backup(folder, QStringLiteral("COM1"), ChannelPlan(), kNoon.addDays(1));
+        QCOMPARE(file_names(folder).size(), kBackupsKept + 1);
+        QVERIFY(!QFile::exists(QDir(folder).filePath(backup_file_name(kNoon, QStringLiteral("COM1")))));
+        QVERIFY(QFile::exists(newest.path));
+        QVERIFY(other.exists());
+
+        const SavedBackup set_back = save_backup(folder, QStringLiteral("COM2"), ChannelPlan(), kNoon.addDays(-1));
+        QVERIFY(QFile::exists(set_back.path));
+        QCOMPARE(file_names(folder).size(), kBackupsKept + 1);
+        QVERIFY(!QFile::exists(QDir(folder).filePath(backup_file_name(kNoon.addSecs(1), QStringLiteral("COM1")))));
+    }
+
+    // Newest first, narrowed to a port without regard to letter case; a
+    // damaged file is listed with why.
+    void listing()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        save_backup(folder, QStringLiteral("COM1"), plan_of(QStringLiteral("7"), QStringLiteral("450.125")), kNoon);
+        save_backup(folder, QStringLiteral("pts-4"), plan_of(QStringLiteral("16"), QStringLiteral("440")),
+                    kNoon.addSecs(60));
+        QFile damaged(QDir(folder).filePath(backup_file_name(kNoon.addSecs(120), QStringLiteral("COM1"))));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("half a plan\r\n");
+        damaged.close();
+
+        QList<QStringList> rows;
+        for (const BackupEntry& entry : list_backups(folder))
+            rows.append(backup_columns(entry));
+        QCOMPARE(rows, (QList<QStringList>{
+                           {"2026-12-16 12:02:00", "COM1", "damaged", "-"},
+                           {"2026-12-16 12:01:00", "pts-4", "16", "440.00000"},
+                           {"2026-12-16 12:00:00", "COM1", "7", "450.12500"},
+                       }));
+        const QList<BackupEntry> com1 = list_backups(folder, QStringLiteral("com1"));
+        QCOMPARE(com1.size(), 2);
+        QVERIFY2(com1[0].problem.contains(QStringLiteral("not a complete channel file")), qPrintable(com1[0].problem));
+        QVERIFY(list_backups(dir.filePath(QStringLiteral("none"))).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(BackupFolderTest)
+#include "tst_backup_folder.moc"

@@ -1,0 +1,161 @@
+// The window's backup before "Write": made with the setting on (the radio
+// read, then written, with no box between), the Yes/No question when the
+// radio cannot be read, "Open Backup..." listing and opening, and the link
+// log of those operations saved from "Help(&H)".
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "file/backup_folder.h"
+#include "file/channel_file.h"
+#include "link/backed_up_write.h"
+#include "link/link.h"
+#include "link/radio_check.h"
+#include "radio_window.h"
+#include "ui/backup_dialog.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+Q_DECLARE_METATYPE(tarvex::MessageAnswer)
+
+namespace {
+
+QStringList backups()
+{
+    return QDir(default_backup_folder()).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class WindowBackupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each case starts on a new installation: the switches as shipped, no backups.
+    void init()
+    {
+        QSettings(QStringLiteral("Tarvex"), QStringLiteral("Tarvex")).clear();
+        QDir(default_backup_folder()).removeRecursively();
+    }
+
+    void write_makes_the_backup_first()
+    {
+        RadioWindow rw;
+        QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+        MainWindow& w = rw.w();
+        QVERIFY(w.controls().backup_before_write->isChecked());
+        const RadioReading held = read_radio_plan(w.link(), w.plan());
+        QVERIFY(held.result.ok());
+        rw.dialogs().messages.clear();
+        pick(w.controls().channel_count, QStringLiteral("20"));
+
+        QStringList statuses;
+        connect(&w, &MainWindow::status_text_set, &w, [&](const QString& text) {
+            if (!text.isEmpty())
+                statuses.append(text);
+        });
+        w.controls().write_button->click();
+        QCOMPARE(statuses.mid(0, 2), (QStringList{"Reading......", "Read OK"}));
+        QCOMPARE(statuses.mid(2, 1), QStringList{"Writing......"});
+        QCOMPARE(rw.dialogs().message_texts(), QStringList{"Write OK"});
+        QCOMPARE(rw.radio.radio().frame_count('W'), 25);
+
+        const QStringList files = backups();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].endsWith(QStringLiteral("_COM1.txt")), qPrintable(files[0]));
+        QFile backup(QDir(default_backup_folder()).filePath(files[0]));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), channel_file_bytes(held.plan));
+
+        // The log holds both operations, the write in words; "Save Link Log..." keeps it.
+        const QString log = w.link_log().text();
+        QVERIFY(log.contains(QStringLiteral("  read (backup before write)")));
+        QCOMPARE(log.count(QStringLiteral("  W ch ")), 25);
+        QVERIFY(log.contains(QStringLiteral("  X settings  1:Normal  region 4:custom  20 channels")));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("log.txt"));
+        rw.dialogs().file_names = {saved};
+        w.controls().save_link_log->trigger();
+        QCOMPARE(rw.dialogs().file_requests.last().naming, SaveNaming::ConfirmWithSuffix);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).endsWith(log));
+    }
+
+    void unreadable_radio_asks_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<int>("settings_frames");   // "X": three attempts at a silent radio, or none
+        QTest::newRow("No stops") << MessageAnswer::No << 0;
+        QTest::newRow("Yes writes without a backup") << MessageAnswer::Yes << 3;
+    }
+
+    void unreadable_radio_asks()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(int, settings_frames);
+        SimRadioOptions silent;
+        silent.silent = true;
+        RadioWindow rw(silent);
+        QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+        rw.dialogs().answers = {answer};
+        rw.w().controls().write_button->click();
+        QVERIFY(!rw.dialogs().messages.isEmpty());
+        const auto& question = rw.dialogs().messages[0];
+        QCOMPARE(question.text, read_failed_question());
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QVERIFY2(question.detail.contains(QStringLiteral("did not answer")), qPrintable(question.detail));
+        QCOMPARE(rw.radio.radio().frame_count('S'), 3);
+        QCOMPARE(rw.radio.radio().frame_count('X'), settings_frames);
+        QCOMPARE(rw.dialogs().messages.size(), answer == MessageAnswer::No ? 1 : 2);
+        QVERIFY(backups().isEmpty());
+        QVERIFY(rw.w().main_buttons_enabled());
+    }
+
+    // Listed newest first, narrowed to a port, opened into the grid.
+    void open_backup_lists_and_opens()
+    {
+        WindowFixture f;
+        const QDateTime noon(QDate(2026, 12, 16), QTime(12, 0));
+        ChannelPlan seven;
+        seven.channel_count = QStringLiteral("7");
+        seven.rows[0].rx_freq = QStringLiteral("446.00625");
+        ChannelPlan sixteen;
+        sixteen.channel_count = QStringLiteral("16");
+        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM1"), seven, noon).path.isEmpty());
+        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM2"), sixteen, noon.addSecs(60)).path.isEmpty());
+
+        f.w().controls().open_backup->trigger();
+        auto* dialog = f.w().findChild<BackupDialog*>();
+        QVERIFY(dialog);
+        QTreeWidget* list = dialog->list();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("COM2"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2026-12-16 12:00:00"));
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("7"));
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("446.00625"));
+
+        dialog->port_filter()->setCurrentText(QStringLiteral("COM1"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        QVERIFY(!open->isEnabled());
+        list->setCurrentItem(list->topLevelItem(0));
+        QVERIFY(open->isEnabled());
+        open->click();
+        QCOMPARE(f.w().plan().channel_count, QStringLiteral("7"));
+        QCOMPARE(f.w().plan().rows[0].rx_freq, QStringLiteral("446.00625"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowBackupsTest)
+#include "tst_window_backups.moc"
