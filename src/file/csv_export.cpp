@@ -6,6 +6,7 @@
 #include "file/channel_csv.h"
 #include "file/csv_layout.h"
 #include "file/csv_text.h"
+#include "plan/tuning.h"
 
 namespace tarvex {
 namespace {
@@ -118,7 +119,7 @@ CsvExport export_csv(const ChannelPlan& source)
         }
         put_codes(record, *tx, *rx);
         record[Mode] = channel.bandwidth == QStringLiteral("wide") ? QStringLiteral("FM") : QStringLiteral("NFM");
-        record[TStep] = channel.rx_step_flag ? QStringLiteral("6.25") : QStringLiteral("5.00");
+        record[TStep] = QString::number(tuning::raster_khz(channel.rx_step_flag != 0), 'f', 2);
         text += csv_record(record);
     }
     return {text.toUtf8(), QString()};

@@ -10,6 +10,7 @@
 #include "file/csv_layout.h"
 #include "file/csv_text.h"
 #include "plan/code_tables.h"
+#include "plan/tuning.h"
 
 namespace tarvex {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 using namespace csv;
 
 const QString kProfessional = QStringLiteral("2:Professional");
-
-// The radio's band, and the two rasters it counts steps on from 400 MHz.
-constexpr long long kBandLowHz = 400'000'000;
-constexpr long long kBandHighHz = 490'000'000;
-constexpr long long kCoarseRasterHz = 5000;
-constexpr long long kFineRasterHz = 6250;
 
 // A row of the list, its fields in our column order.
 struct ListRow {
@@ -93,15 +88,18 @@ private:
     {
         const long long hz = std::llround(mhz * 1e6);
         const QString shown = QString::number(mhz, 'f', 6);
-        if (hz < kBandLowHz || hz > kBandHighHz) {
-            problem(QStringLiteral("%1 %2 MHz is outside the radio's 400 to 490 MHz").arg(what, shown));
+        if (tuning::outside_band_hz(hz)) {
+            problem(QStringLiteral("%1 %2 MHz is outside the radio's %3 to %4 MHz")
+                        .arg(what, shown)
+                        .arg(tuning::kBandLowMhz)
+                        .arg(tuning::kBandHighMhz));
             return std::nullopt;
         }
-        const long long offset = hz - kBandLowHz;
-        if (std::abs(mhz * 1e6 - double(hz)) > 0.01
-            || (offset % kCoarseRasterHz != 0 && offset % kFineRasterHz != 0)) {
-            problem(QStringLiteral("%1 %2 MHz lies on neither the 5 kHz nor the 6.25 kHz raster")
-                        .arg(what, shown));
+        if (std::abs(mhz * 1e6 - double(hz)) > 0.01 || !tuning::on_a_raster_hz(hz)) {
+            problem(QStringLiteral("%1 %2 MHz lies on neither the %3 kHz nor the %4 kHz raster")
+                        .arg(what, shown)
+                        .arg(tuning::kCoarseRasterKhz)
+                        .arg(tuning::kFineRasterKhz));
             return std::nullopt;
         }
         return hz;

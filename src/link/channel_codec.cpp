@@ -6,19 +6,13 @@
 
 #include "link/frames.h"
 #include "plan/channel_plan.h"
+#include "plan/tuning.h"
 
 namespace tarvex {
 
 namespace {
 
-constexpr double kFineStepKHz = 6.25;
-constexpr double kCoarseStepKHz = 5.0;
 constexpr int kLargestWireCount = 32767;
-
-double step_khz(bool fine)
-{
-    return fine ? kFineStepKHz : kCoarseStepKHz;
-}
 
 // Nearest integer, halves to the even neighbour (11712.5 -> 11712).
 double round_half_even(double value)
@@ -74,7 +68,7 @@ int payload_byte(const LinkState& state, int index)
 
 QString decoded_frequency(int count, bool fine, qint16 band_base)
 {
-    const double mhz = step_khz(fine) * count / 1000.0 + band_base;
+    const double mhz = tuning::raster_khz(fine) * count / 1000.0 + band_base;
     // The shortest decimal text of the number, then the canonical form.
     return canonical_frequency_of_plain_decimal(mhz);
 }
@@ -86,7 +80,7 @@ std::optional<long long> step_count(const QString& frequency, qint16 step_flag, 
     const auto mhz = parse_number(frequency);
     if (!mhz)
         return std::nullopt;
-    const double steps = round_half_even(1000.0 * (*mhz - band_base) / step_khz(step_flag == 1));
+    const double steps = round_half_even(1000.0 * (*mhz - band_base) / tuning::raster_khz(step_flag == 1));
     if (!std::isfinite(steps) || std::fabs(steps) > 1e15)
         return std::nullopt;
     return static_cast<long long>(steps);

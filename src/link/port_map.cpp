@@ -175,13 +175,10 @@ std::optional<int> port_number_from_argument(const QString& argument) {
     const QString text = argument.trimmed();
     if (!text.startsWith(QLatin1String("com"), Qt::CaseInsensitive)) return std::nullopt;
     const QString digits = text.mid(3);
-    if (digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('0')))
+    if (digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('0'))
+        || !std::all_of(digits.begin(), digits.end(), is_ascii_digit))
         return std::nullopt;
-    int number = 0;
-    for (QChar c : digits) {
-        if (!is_ascii_digit(c)) return std::nullopt;
-        number = number * 10 + (c.unicode() - '0');
-    }
+    const int number = digits.toInt();
     if (number < kFirstPortNumber || number > kLastPortNumber) return std::nullopt;
     return number;
 }

@@ -1,16 +1,11 @@
 // The plan of start-up, region lookup and which rows are in use.
 
 #include "plan/channel_plan.h"
+#include "plan/tuning.h"
 
 #include <cmath>
 
 namespace tarvex {
-namespace {
-
-constexpr qint16 kBandBase = 400;   // MHz; Rx raster and wire counts measure from here
-constexpr qint16 kTxBase = 450;     // MHz; the Tx raster test measures from here
-
-}  // namespace
 
 ChannelPlan::ChannelPlan()
 {
@@ -62,8 +57,8 @@ void ChannelPlan::chk_range()
 {
     const qsizetype position = region_list().indexOf(settings.region_text);
     settings.region_index = qint16(position < 0 ? region_list().size() : position);
-    band_base = kBandBase;
-    tx_base = kTxBase;
+    band_base = tuning::kBandLowMhz;
+    tx_base = tuning::kTxRasterBaseMhz;
     announce_settings();
 }
 

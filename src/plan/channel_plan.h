@@ -13,6 +13,7 @@
 #include "plan/code_tables.h"
 #include "plan/outcome.h"
 #include "plan/plan_changes.h"
+#include "plan/tuning.h"
 
 namespace tarvex {
 
@@ -107,8 +108,8 @@ public:
     QString channel_count = QStringLiteral("25");
     QString freq_step = QStringLiteral("100");
     RadioSettings settings;
-    qint16 band_base = 400;
-    qint16 tx_base = 450;
+    qint16 band_base = tuning::kBandLowMhz;        // Rx raster test and step counts start here
+    qint16 tx_base = tuning::kTxRasterBaseMhz;     // the Tx raster test starts here
     CodeTables codes;               // tone_list, tone_count, the offered list
     QString window_caption;         // set by a region preset ("USA", ...); empty until then
 

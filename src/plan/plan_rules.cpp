@@ -1,6 +1,7 @@
 // The write-time rules: what must hold before a plan may go to the radio.
 
 #include "plan/channel_plan.h"
+#include "plan/tuning.h"
 
 #include <cmath>
 
@@ -8,8 +9,6 @@ namespace tarvex {
 namespace {
 
 constexpr int kMaxFrequencyLength = 9;   // "000.00000"
-constexpr double kLowestRxMhz = 400.0;
-constexpr double kHighestRxMhz = 490.0;
 
 const QString kInputError = QStringLiteral("Channl Frequency Input error\uFF0CPlease edit again");
 
@@ -105,9 +104,9 @@ std::optional<PlanViolation> ChannelPlan::check_plan() const
     }
     for (int i = 0; i < kRowCount; ++i) {
         const double rx = leading_number(rows[i].rx_freq);
-        if (rx < kLowestRxMhz || rx > kHighestRxMhz)
+        if (tuning::outside_band_mhz(rx))
             return numbered(i, frequency_fault(i, "Rx", rows[i].rx_freq,
-                                               QStringLiteral("is outside %1 to %2 MHz").arg(kLowestRxMhz).arg(kHighestRxMhz)));
+                                               QStringLiteral("is outside %1 to %2 MHz").arg(tuning::kBandLowMhz).arg(tuning::kBandHighMhz)));
     }
     // Then what each channel frame carries besides its frequencies.
     for (int i = 0; i < kRowCount; ++i) {

@@ -3,6 +3,7 @@
 // commit of open code choosers.
 
 #include "plan/channel_plan.h"
+#include "plan/tuning.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,11 +33,11 @@ std::optional<qint16> raster_flag(QString& text, qint16 base)
     if (!(std::fabs(offset_khz) <= FLT_MAX))
         return std::nullopt;
     const float d = float(offset_khz);
-    const bool on_625 = is_whole(double(d) / 6.25);
-    const float q5 = float(double(d) / 5.0);
+    const bool on_625 = is_whole(double(d) / tuning::kFineRasterKhz);
+    const float q5 = float(double(d) / tuning::kCoarseRasterKhz);
     const bool on_5 = is_whole(q5);
     if (!on_625 && !on_5) {
-        const float moved = float(base) + 5.0f * std::floor(q5) / 1000.0f;
+        const float moved = float(base) + float(tuning::kCoarseRasterKhz) * std::floor(q5) / 1000.0f;
         text = plain_decimal(moved, 7);
     }
     return on_625 ? 1 : 0;

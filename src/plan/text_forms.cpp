@@ -10,7 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 namespace tarvex {
 namespace {
@@ -20,13 +20,6 @@ constexpr int kCanonicalIntegerDigits = 3;
 
 // Texts up to this length that hold a plain decimal are read without QLocale.
 constexpr qsizetype kPlainDecimalLength = 32;
-
-// The powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// Digits up to this whole number are exact in a double.
-constexpr quint64 kLargestExactWhole = quint64(1) << 53;
 
 // Reads a plain decimal: an optional sign, digits and at most one point
 // ("450.12500", "-5", ".5", "5."). Such a text is read exactly as Qt's C
@@ -38,41 +31,27 @@ bool read_plain_decimal(const Char* begin, const Char* end, double& value)
 {
     if (begin == end || end - begin > kPlainDecimalLength)
         return false;
-    const bool sign = *begin == '-' || *begin == '+';
+    // from_chars takes a minus sign but no plus sign.
+    char latin1[kPlainDecimalLength];
+    char* out = latin1;
+    if (*begin == '-')
+        *out++ = '-';
     int digits = 0;
     int points = 0;
-    int decimals = 0;             // digits after the point
-    quint64 whole = 0;            // all the digits as one whole number, while it stays exact
-    bool exact = true;
-    for (const Char* p = begin + (sign ? 1 : 0); p != end; ++p) {
+    for (const Char* p = begin + (*begin == '-' || *begin == '+' ? 1 : 0); p != end; ++p) {
         const Char c = *p;
-        if (c >= '0' && c <= '9') {
+        if (c >= '0' && c <= '9')
             ++digits;
-            decimals += points;
-            if (exact) {
-                whole = whole * 10 + (c - '0');
-                exact = whole <= kLargestExactWhole;
-            }
-        } else if (c == '.') {
+        else if (c == '.')
             ++points;
-        } else {
+        else
             return false;
-        }
+        *out++ = char(c);
     }
     if (digits == 0 || points > 1)
         return false;
-    // A frequency has a handful of digits: as a whole number and a power of
-    // ten, both exact, one division rounds it correctly, as from_chars would.
-    if (exact && decimals < int(kExactPowersOfTen.size())) {
-        const double magnitude = double(whole) / kExactPowersOfTen[decimals];
-        value = *begin == '-' ? -magnitude : magnitude;
-        return true;
-    }
-    char latin1[kPlainDecimalLength];
-    char* const latin1_end = std::transform(begin + (*begin == '+' ? 1 : 0), end, latin1,
-                                            [](Char c) { return char(c); });
-    const auto [stop, error] = std::from_chars(latin1, latin1_end, value);
-    return error == std::errc() && stop == latin1_end;
+    const auto [stop, error] = std::from_chars(latin1, out, value);
+    return error == std::errc() && stop == out;
 }
 
 // Room for the canonical text of any finite double, worked on in place: in
@@ -86,7 +65,10 @@ using CanonicalBuffer = std::array<char, kCanonicalFront + 1100 + kCanonicalBack
 // The canonical form of a finite number, written into the buffer. It rounds
 // the shortest decimal text of the number, not its binary value, so that a
 // typed tie in the sixth decimal (450.123455) goes away from zero as the user
-// would expect.
+// would expect. That is why the rounding is done here on the text:
+// std::to_chars with five decimals rounds the binary value, which for
+// 450.123455 lies just below the tie, and gives 450.12345 (the text forms'
+// test "tie in sixth decimal goes up" holds it to 450.12346).
 QLatin1String canonical_text(double mhz, CanonicalBuffer& buffer)
 {
     char* const number = buffer.data() + kCanonicalFront;
@@ -152,7 +134,13 @@ bool has_canonical_shape(QStringView text)
 // digits in front of the point and 324 zeros behind it.
 using PlainBuffer = std::array<char, 400>;
 
-// plain_decimal() of a finite number, written into the buffer.
+// plain_decimal() of a finite number, written into the buffer. The rounding
+// to significant digits is std::to_chars's; only the point is placed here.
+// The standard has no fixed form rounded to significant digits: to_chars in
+// fixed form with no decimals writes every digit of a large binary value
+// (1e23 as 99999999999999991611392), and reading the rounded digits back to
+// write them shortest fails beyond the largest double and changes them among
+// the smallest (the text forms' test "plain_decimal" shows both).
 QLatin1String plain_decimal_text(double value, int significant_digits, PlainBuffer& buffer)
 {
     if (value == 0.0)
@@ -240,53 +228,34 @@ std::optional<double> parse_number(const QString& text)
 
 double leading_number(const QString& text)
 {
-    // Collect the longest prefix that reads as a number: blanks, a sign,
-    // digits with one point, and an exponent only when digits follow it.
-    std::string prefix;
-    int i = 0;
-    const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+    // The longest prefix that reads as a number: blanks, a sign, digits with
+    // one point, and an exponent only when digits follow it. Past the blanks
+    // and the sign, from_chars reads just such a prefix, as long as it starts
+    // with a digit or a point (a second sign, "inf" and "nan" are no number
+    // here). Characters beyond Latin-1 become "?", which ends a number.
+    const QStringView view(text);
+    qsizetype i = 0;
+    while (i < view.size() && (view[i] == u' ' || view[i] == u'\t'))
         ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+    const bool negative = i < view.size() && view[i] == u'-';
+    if (i < view.size() && (view[i] == u'+' || view[i] == u'-'))
         ++i;
-    }
-    bool point = false;
-    bool digits = false;
-    for (; i < n; ++i) {
-        const QChar ch = text[i];
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-            digits = true;
-            prefix += char(ch.unicode());
-        } else if (ch == QLatin1Char('.') && !point) {
-            point = true;
-            prefix += '.';
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    const QByteArray rest = view.mid(i).toLatin1();
+    if (rest.isEmpty() || !((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.'))
         return 0.0;
-    if (i + 1 < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        std::string exponent = "e";
-        int j = i + 1;
-        if (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))
-            exponent += char(text[j++].unicode());
-        bool exponent_digits = false;
-        for (; j < n && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9'); ++j) {
-            exponent += char(text[j].unicode());
-            exponent_digits = true;
-        }
-        if (exponent_digits)
-            prefix += exponent;
-    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), value);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error == std::errc::invalid_argument)   // a point and no digit
+        return 0.0;
     if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: only the direction matters here.
-        const auto e = prefix.find('e');
-        const bool huge = e != std::string::npos && prefix[e + 1] != '-';
+        // Too large or too small for a double: only the direction matters
+        // here. Without an exponent, a digit other than 0 in front of the
+        // point makes it too large.
+        const std::string_view number(rest.data(), end - rest.data());
+        const auto exponent = number.find_first_of("eE");
+        const bool huge = exponent != std::string_view::npos
+                              ? number[exponent + 1] != '-'
+                              : number.find_first_of("123456789") < number.find('.');
         value = huge ? HUGE_VAL : 0.0;
     }
     return negative ? -value : value;

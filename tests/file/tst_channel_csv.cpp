@@ -131,6 +131,8 @@ void ChannelCsvTest::one_row_imports_data()
         {"446.00625", "446.00625", "OFF", "88.5", "wide"});
     add("short frequency, edge of the band", "1,,490,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,,,,,,",
         {"490.00000", "490.00000", "OFF", "OFF", "narrow"});
+    add("bottom of the band, Tx a fine step below the top", "1,,400.000000,split,489.993750,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,,,,,,",
+        {"400.00000", "489.99375", "OFF", "OFF", "narrow"});
 }
 
 void ChannelCsvTest::one_row_imports()
@@ -171,6 +173,12 @@ void ChannelCsvTest::one_row_is_refused_data()
         "Location 7: Tx frequency 494.000000 MHz is outside");
     add("off both rasters", "7,,446.003000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
         "Location 7: Frequency 446.003000 MHz lies on neither the 5 kHz nor the 6.25 kHz raster");
+    add("a fraction of a fine step", "7,,400.001250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "Location 7: Frequency 400.001250 MHz lies on neither the 5 kHz nor the 6.25 kHz raster");
+    add("just below the band", "7,,399.999999,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "Location 7: Frequency 399.999999 MHz is outside the radio's 400 to 490 MHz");
+    add("a fine step above the band", "7,,490.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "Location 7: Frequency 490.006250 MHz is outside the radio's 400 to 490 MHz");
     add("frequency not a number", "7,,446,006,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
         "Location 7: Duplex \"006\"");
     add("letters for a frequency", "7,,abc,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",

@@ -154,6 +154,15 @@ private slots:
         QTest::newRow("large without exponent") << 1.5e20 << 15 << "150000000000000000000";
         QTest::newRow("seven digits of a single") << double(449.995f) << 7 << "449.995";
         QTest::newRow("zero") << 0.0 << 15 << "0";
+        // Where the standard's own forms differ: to_chars in fixed form writes
+        // every binary digit of 1e23, and reading the rounded digits back
+        // overflows beyond the largest double and turns the smallest one's
+        // digits into 5e-324.
+        QTest::newRow("1e23 rounded, not its binary digits") << 1e23 << 15 << "1" + QString(23, u'0');
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << 15
+                                        << "179769313486232" + QString(294, u'0');
+        QTest::newRow("smallest double") << std::numeric_limits<double>::denorm_min() << 15
+                                         << "0." + QString(323, u'0') + "494065645841247";
     }
     void plain_decimal()
     {
@@ -176,6 +185,14 @@ private slots:
         QTest::newRow("exponent") << "4.9e2" << 490.0;
         QTest::newRow("bare exponent letter") << "450e" << 450.0;
         QTest::newRow("comma ends it") << "450,5" << 450.0;
+        QTest::newRow("second sign") << "+-5" << 0.0;
+        QTest::newRow("infinity is no number") << "inf" << 0.0;
+        QTest::newRow("point without digits") << ".e5" << 0.0;
+        // Beyond a double: only the direction is kept.
+        QTest::newRow("huge exponent") << "-1e400" << -HUGE_VAL;
+        QTest::newRow("tiny exponent") << "1e-400x" << 0.0;
+        QTest::newRow("huge without exponent") << "1" + QString(400, u'0') << HUGE_VAL;
+        QTest::newRow("tiny without exponent") << "0." + QString(400, u'0') + "1" << 0.0;
     }
     void leading_number()
     {
