@@ -1,78 +1,18 @@
 #include "bench_fleet.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
-#include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "bench_support.h"
 
 namespace tarvex::bench {
 namespace {
-
-// Lets every radio's write start at the same moment, once all links are open.
-class StartGate {
-public:
-    // A radio thread: its link is open (or could not be); waits for the start.
-    void arrive_and_wait()
-    {
-        std::unique_lock lock(mutex_);
-        ++arrived_;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return open_; });
-    }
-    // The main thread: waits for `count` radios, then starts them all.
-    void wait_for_arrivals(int count)
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this, count] { return arrived_ >= count; });
-    }
-    void open()
-    {
-        const std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int arrived_ = 0;
-    bool open_ = false;
-};
-
-// One radio's link, built, run and taken down in a thread of its own.
-class RadioThread : public QThread {
-public:
-    RadioThread(QString device, StartGate& gate) : device_(std::move(device)), gate_(gate) {}
-
-    bool written() const { return written_; }
-    const LineCounts& counts() const { return counts_; }
-
-protected:
-    void run() override
-    {
-        const std::unique_ptr<RadioLink> radio = open_radio_link(device_, true);
-        gate_.arrive_and_wait();
-        if (!radio)
-            return;
-        radio->port->reset_counts();
-        written_ = radio->link->write_radio().ok();
-        counts_ = line_counts(*radio->port);
-    }
-
-private:
-    QString device_;
-    StartGate& gate_;
-    bool written_ = false;
-    LineCounts counts_;
-};
 
 constexpr int kFleetRounds = 5;
 
@@ -85,20 +25,32 @@ struct FleetFigures {
 
 std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms)
 {
-    StartGate gate;
-    std::vector<std::unique_ptr<RadioThread>> threads;
+    // Every link is opened first, then every write starts at the same moment.
+    std::vector<std::unique_ptr<RadioLink>> radios;
     for (const QString& device : devices) {
-        threads.push_back(std::make_unique<RadioThread>(device, gate));
-        threads.back()->start();
+        radios.push_back(open_radio_link(device, true));
+        if (!radios.back())
+            return std::nullopt;
+        radios.back()->port->reset_counts();
     }
-    gate.wait_for_arrivals(int(devices.size()));
+    QEventLoop loop;
+    qsizetype running = qsizetype(radios.size());
+    std::vector<bool> written(radios.size(), false);
+    for (size_t i = 0; i < radios.size(); ++i) {
+        QObject::connect(radios[i]->link.get(), &Link::finished, &loop, [&, i](const Outcome& result) {
+            written[i] = result.ok();
+            if (--running == 0)
+                loop.quit();
+        });
+    }
     QElapsedTimer wall;
     const double cpu_before = process_cpu_seconds();
     const MachineTime machine_before = machine_time();
     wall.start();
-    gate.open();
-    for (const auto& thread : threads)
-        thread->wait();
+    for (const auto& radio : radios)
+        radio->link->start_write();
+    if (running > 0)
+        loop.exec();
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double cpu = process_cpu_seconds() - cpu_before;
     const MachineTime machine_after = machine_time();
@@ -107,14 +59,14 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
 
     bool ok = true;
     for (qsizetype i = 0; i < devices.size(); ++i) {
-        if (!threads[i]->written()) {
+        if (!written[size_t(i)]) {
             diagnostic(QStringLiteral("the write to %1 failed").arg(devices[i]));
             ok = false;
         }
     }
     if (!ok)
         return std::nullopt;
-    return FleetFigures{seconds, cpu, protocol_floor(threads.front()->counts(), latency_ms), steal};
+    return FleetFigures{seconds, cpu, protocol_floor(line_counts(*radios.front()->port), latency_ms), steal};
 }
 
 // Each figure on its own: the median wall time, the median processor time.
@@ -167,7 +119,7 @@ int run_fleet(const FleetSettings& settings)
         radio->waitForFinished(2000);
     }
 
-    diagnostic(QStringLiteral("%1 radios, 9600 baud both ways, reply latency %2 ms, one link thread each, "
+    diagnostic(QStringLiteral("%1 radios, 9600 baud both ways, reply latency %2 ms, every link on the main thread, "
                               "median of %3 rounds")
                    .arg(settings.radios)
                    .arg(settings.latency_ms)

@@ -1,8 +1,8 @@
 #pragma once
 // Many radios at once: N simulated radios, each on its own pseudo-terminal
 // pacing its bytes at 9600 baud with the stated reply latency, written all at
-// the same moment through one link each, every link on a thread of its own
-// as tarvex-cli runs them. For one radio and then for N it prints the wall
+// the same moment through one link each, every link on the main thread as
+// tarvex-cli runs them. For one radio and then for N it prints the wall
 // time until the last write has ended, its ratio to one radio's protocol
 // floor, and the processor time of the whole process as a share of one core,
 // each the median of five rounds.

@@ -92,7 +92,7 @@ int run(QCoreApplication& app)
                                          QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption radios_option(
         QStringLiteral("radios"),
-        QStringLiteral("Instead: write the plan into one radio, then into N radios at once, one link thread each, "
+        QStringLiteral("Instead: write the plan into one radio, then into N radios at once, every link on one thread, "
                        "and compare the wall time with one radio's floor."),
         QStringLiteral("N"));
     parser.addOption(radios_option);

@@ -89,7 +89,7 @@ std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)
     radio->port = port.get();
     radio->link = std::make_unique<Link>(radio->plan, radio->host, std::move(port));
     try {
-        radio->link->Set_Com(1);
+        radio->link->open_port(1);
     } catch (const PortError& error) {
         diagnostic(QStringLiteral("cannot open %1: %2").arg(device, error.detail()));
         return nullptr;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int row = 0; row < kRowCount; ++row) {
             if (channel_frequency_fault(plan, row) != FrequencyFault::None)
                 break;
-            state.chan_loop = row;
+            state.channel_in_hand = row;
             state.frame_index = row;
             build_channel_frame(state, plan);
         }

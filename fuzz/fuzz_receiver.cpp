@@ -58,7 +58,7 @@ public:
                 start();
                 return;
             }
-            state_.chan_loop = decoded_ - 1;
+            state_.channel_in_hand = decoded_ - 1;
             decode_channel(state_, plan);
         }
         if (++decoded_ > kRowCount) {
@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(state.rx_count >= 0 && state.rx_count <= kMaxReplyPayload);
         if (!step.accepted)
             continue;
-        check(state.reply_flag == 1);
+        check(state.reply_arrived == 1);
         check(step.length >= 0 && step.length <= kMaxReplyPayload);
-        state.reply_flag = 0;
+        state.reply_arrived = 0;
         if (!plan)
             plan.emplace(start_up_plan());
         read.take_reply(step.length, *plan);

@@ -76,11 +76,12 @@ int run_monitor(const CommandArguments& arguments)
     Link& link = session->link();
 
     MonitorConsole view;
-    link.set_display_Monit([&view](const ReplyPayload& payload) { display_Monit(payload, view); });
     // The reports run until the time is up, a signal comes (Ctrl+C is the
     // ordinary way to end them) or the port goes away. Any of these may come
     // while the start frame is still going out, before the wait has begun.
     QEventLoop wait;
+    QObject::connect(&link, &Link::report_received, &wait,
+                     [&view](const ReplyPayload& payload) { show_report(payload, view); });
     bool stop = false;
     const auto stop_waiting = [&wait, &stop] {
         stop = true;
@@ -98,7 +99,6 @@ int run_monitor(const CommandArguments& arguments)
     const Outcome started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
     if (!started) {
         link.hand_over_reports(false);
-        link.set_display_Monit({});
         return exit_status_for(started);
     }
     // The time counts from the start frame on the line.
@@ -109,7 +109,7 @@ int run_monitor(const CommandArguments& arguments)
         time_up.start(*duration_ms);
     if (!stop)
         wait.exec();
-    link.set_display_Monit({});
+    QObject::disconnect(&link, &Link::report_received, &wait, nullptr);
     if (port_lost) {
         link.hand_over_reports(false);
         return kExitRadioFailed;

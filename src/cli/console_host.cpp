@@ -53,24 +53,6 @@ MessageAnswer ConsoleHost::show_message(const QString& text, const QString& /*ca
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
-void ConsoleHost::set_main_buttons_enabled(bool enabled)
-{
-    main_buttons_enabled_ = enabled;
-}
-
-bool ConsoleHost::main_buttons_enabled() const
-{
-    return main_buttons_enabled_;
-}
-
-void ConsoleHost::set_timer_enabled(HostTimer /*timer*/, bool /*enabled*/)
-{
-}
-
-void ConsoleHost::set_timer_interval(HostTimer /*timer*/, int /*ms*/)
-{
-}
-
 void ConsoleHost::show_progress_window(const QString& caption, int full_scale)
 {
     full_scale_ = std::max(1, full_scale);

@@ -2,8 +2,7 @@
 // The radio operations' window on the console. Status texts and message boxes
 // become lines on stderr in the operations' own words; the progress window
 // becomes a bar on a terminal and nothing on a pipe or file, where the lines
-// alone tell the story. The user-interface timers (the port status refresh,
-// the splash) have nothing to do on the console.
+// alone tell the story.
 
 #include <QString>
 
@@ -26,11 +25,6 @@ public:
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override;
 
-    void set_main_buttons_enabled(bool enabled) override;
-    bool main_buttons_enabled() const override;
-    void set_timer_enabled(HostTimer timer, bool enabled) override;
-    void set_timer_interval(HostTimer timer, int ms) override;
-
     // A complete operation reads 100 %.
     void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
@@ -52,7 +46,6 @@ private:
     int full_scale_ = 250;
     QString progress_caption_;
     QString last_status_;          // the status line printed last, until another line follows
-    bool main_buttons_enabled_ = true;
 };
 
 }  // namespace tarvex::cli

@@ -1,6 +1,6 @@
 #include "cli/fleet_radio.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -14,13 +14,12 @@
 #include "link/link_texts.h"
 #include "link/qt_serial_port.h"
 #include "link/radio_check.h"
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 
 namespace tarvex::cli {
-namespace {
 
 // The operations' window for one radio of a fleet: its status texts and
-// progress go out as the worker's signals, and it keeps the last words that
+// progress go out as the radio's signals, and it keeps the last words that
 // a failure leaves for the radio's line.
 class FleetHost : public WindowlessHost {
 public:
@@ -69,6 +68,8 @@ private:
     QString last_message_;
 };
 
+namespace {
+
 // The device was looked up in the main thread; the port reaches just that one.
 std::unique_ptr<SerialPort> fleet_serial_port(const FleetPort& port)
 {
@@ -84,117 +85,191 @@ RadioResult failure(const Outcome& outcome)
     return outcome == OutcomeKind::Cancelled ? RadioResult::Interrupted : RadioResult::Failed;
 }
 
-// The operation itself: the only place a fleet run talks to the link.
-void run_operation(Link& link, FleetHost& host, const RadioTask& task, RadioOutcome& outcome)
-{
-    const auto failed = [&outcome, &host](RadioResult result, const QString& words = QString()) {
-        outcome.result = result;
-        outcome.detail = words.isEmpty() ? host.last_words() : words;
-    };
-
-    // A write or read ended: ok with its last words, or failed with them.
-    const auto ended_well = [&outcome, &host, &failed](const Outcome& result) {
-        if (!result) {
-            failed(failure(result));
-            return false;
-        }
-        outcome.result = RadioResult::Ok;
-        outcome.detail = host.last_words();
-        return true;
-    };
-
-    switch (task.operation) {
-    case FleetOperation::Write: {
-        // Nobody is there to answer for a radio that cannot be read: it is not written.
-        const BackedUpWrite write = write_with_backup(link, task.backup, [](const QString&) { return false; });
-        if (write.stopped != BackedUpWrite::Stop::None)
-            return failed(failure(write.outcome), stopped_write_words(write));
-        if (!ended_well(write.outcome) || !task.verify)
-            return;
-        // --verify: the radio held up against the plan as the write sent it.
-        if (const VerifyOutcome verify = task.verify(link, ChannelPlan(link.plan())); !verify.ok)
-            return failed(verify.interrupted ? RadioResult::Interrupted : RadioResult::Failed, verify.problem);
-        outcome.verified = true;
-        outcome.detail = QStringLiteral("Verify OK");
-        return;
-    }
-    case FleetOperation::Read:
-        if (ended_well(link.read_radio()))
-            outcome.plan = link.plan();
-        return;
-    case FleetOperation::WriteId: {
-        // An ID counts as used only once the radio gives it back.
-        const QString id = QString::number(task.id);
-        IdConsole written(id);
-        const Outcome write = write_id(link, written);
-        if (!write)
-            return failed(failure(write));
-        IdConsole back;
-        const Outcome read = read_id(link, back);
-        if (!read) {
-            return failed(failure(read),
-                          QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, host.last_words()));
-        }
-        if (back.id_text() != id)
-            return failed(RadioResult::Failed, QStringLiteral("ID %1 was sent, the radio gives %2").arg(id, back.id_text()));
-        outcome.result = RadioResult::Ok;
-        outcome.detail = QStringLiteral("ID %1 written and read back").arg(id);
-        return;
-    }
-    }
-}
-
 }  // namespace
 
-VerifyOutcome verify_written_plan(Link& link, const ChannelPlan& written)
-{
-    const RadioCheck check = check_radio(link, written);
-    if (check.result == OutcomeKind::Cancelled)
-        return {false, true, QString()};
-    if (!check.result) {
-        return {false, false, QStringLiteral("written, but the radio could not be read back (%1): not verified")
-                                  .arg(check.result.detail())};
-    }
-    if (!check.differences.isEmpty()) {
-        return {false, false,
-                QStringLiteral("Verify failed (written -> radio): ")
-                    + difference_lines(check.differences).join(QStringLiteral("; "))};
-    }
-    return {true, false, QString()};
-}
+RadioJob::RadioJob(RadioTask task, const FleetStop& stop) : task_(std::move(task)), stop_(stop) {}
 
-RadioWorker::RadioWorker(RadioTask task, const FleetStop& stop) : task_(std::move(task)), stop_(stop) {}
+RadioJob::~RadioJob() = default;
 
-void RadioWorker::run()
+void RadioJob::start()
 {
-    QElapsedTimer clock;
-    clock.start();
+    clock_.start();
     const int row = task_.row;
-    FleetHost host([this, row](const QString& text) { emit status(row, text); },
-                   [this, row](int percent) { emit progress(row, percent); });
-    ChannelPlan plan = task_.plan;
-    const std::unique_ptr<LinkLogLines> link_log = link_log_for(task_.port.label);
-    Link link(plan, host, fleet_serial_port(task_.port));
-    link.set_log(link_log.get());
-    // Queued into this thread: the cancel reaches the link inside its own wait.
-    connect(&stop_, &FleetStop::stop, &link, &Link::cancel, Qt::QueuedConnection);
+    host_ = std::make_unique<FleetHost>([this, row](const QString& text) { emit status(row, text); },
+                                        [this, row](int percent) { emit progress(row, percent); });
+    plan_ = task_.plan;
+    link_log_ = link_log_for(task_.port.label);
+    link_ = std::make_unique<Link>(plan_, *host_, fleet_serial_port(task_.port));
+    link_->set_log(link_log_.get());
+    connect(&stop_, &FleetStop::stop, link_.get(), &Link::cancel);
+    // A write or a read ends by signal; the ID's two exchanges run in turn.
+    if (task_.operation != FleetOperation::WriteId)
+        connect(link_.get(), &Link::finished, this, &RadioJob::on_finished);
     if (task_.time_scale)
-        link.set_time_scale(*task_.time_scale);
+        link_->set_time_scale(*task_.time_scale);
 
     try {
-        link.Set_Com(qint16(task_.port.choice.number));
+        link_->open_port(qint16(task_.port.choice.number));
     } catch (const PortError& error) {
         outcome_.result = RadioResult::NotOpened;
         outcome_.detail = QStringLiteral("Cannot open %1.").arg(error.detail());
+        outcome_.duration_ms = clock_.elapsed();
+        emit done();
+        return;
     }
-    if (outcome_.result != RadioResult::NotOpened) {
-        if (stop_.requested())
-            outcome_.result = RadioResult::Interrupted;
-        else
-            run_operation(link, host, task_, outcome_);
-        link.close_port();
+    if (stop_.requested()) {
+        outcome_.result = RadioResult::Interrupted;
+        return end();
     }
-    outcome_.duration_ms = clock.elapsed();
+    start_operation();
+}
+
+// The only place a fleet run starts an operation on the link.
+void RadioJob::start_operation()
+{
+    switch (task_.operation) {
+    case FleetOperation::Write:
+        return back_up_then_write();
+    case FleetOperation::Read:
+        link_->start_read(plan_);
+        return;
+    case FleetOperation::WriteId:
+        // One radio at a time: its two exchanges run in turn, from the event loop.
+        QTimer::singleShot(0, this, &RadioJob::write_id_and_read_back);
+        return;
+    }
+}
+
+void RadioJob::failed(RadioResult result, const QString& words)
+{
+    outcome_.result = result;
+    outcome_.detail = words.isEmpty() ? host_->last_words() : words;
+}
+
+// A write or read ended: ok with its last words, or failed with them.
+bool RadioJob::ended_well(const Outcome& result)
+{
+    if (!result) {
+        failed(failure(result));
+        return false;
+    }
+    outcome_.result = RadioResult::Ok;
+    outcome_.detail = host_->last_words();
+    return true;
+}
+
+// The radio is read into a backup of its own first. Nobody is there to answer
+// for a radio that cannot be read: it is not written.
+void RadioJob::back_up_then_write()
+{
+    const std::optional<BackedUpWrite> wanted = backup_read_wanted(*link_, task_.backup);
+    if (!wanted)
+        return start_write();
+    if (wanted->stopped != BackedUpWrite::Stop::None)
+        return stopped_for_backup(*wanted);
+    phase_ = Phase::Backup;
+    backup_ = plan_;
+    // The read's boxes are held back: the write follows it without a word between.
+    held_messages_.emplace(*host_);
+    link_->start_read(backup_);
+}
+
+void RadioJob::write_after_backup(const Outcome& read)
+{
+    const QString why_not = read.detail().isEmpty() ? held_messages_->last() : read.detail();
+    held_messages_.reset();
+    const BackedUpWrite kept = keep_backup(task_.backup, read, backup_, why_not, {});
+    if (kept.stopped != BackedUpWrite::Stop::None)
+        return stopped_for_backup(kept);
+    start_write();
+}
+
+void RadioJob::start_write()
+{
+    phase_ = Phase::Operation;
+    link_->start_write();
+}
+
+void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
+{
+    failed(failure(stopped.outcome), stopped_write_words(stopped));
+    end();
+}
+
+void RadioJob::on_finished(const Outcome& result)
+{
+    if (phase_ == Phase::Backup)
+        return write_after_backup(result);
+    if (phase_ == Phase::Verify)
+        return verify_read_back(result);
+    if (!ended_well(result))
+        return end();
+    if (task_.operation == FleetOperation::Read) {
+        outcome_.plan = plan_;
+        return end();
+    }
+    if (!task_.verify)
+        return end();
+    // --verify: the radio held up against the plan as the write sent it,
+    // read into a copy of it so that what the radio does not keep stays.
+    phase_ = Phase::Verify;
+    written_ = link_->plan();
+    read_back_ = written_;
+    link_->start_read(read_back_);
+}
+
+void RadioJob::verify_read_back(const Outcome& result)
+{
+    if (result == OutcomeKind::Cancelled) {
+        failed(RadioResult::Interrupted);
+        return end();
+    }
+    if (!result) {
+        failed(RadioResult::Failed, QStringLiteral("written, but the radio could not be read back (%1): not verified")
+                                        .arg(result.detail()));
+        return end();
+    }
+    const QList<PlanDifference> differences = plan_differences(written_, read_back_);
+    if (!differences.isEmpty()) {
+        failed(RadioResult::Failed, QStringLiteral("Verify failed (written -> radio): ")
+                                        + difference_lines(differences).join(QStringLiteral("; ")));
+        return end();
+    }
+    outcome_.verified = true;
+    outcome_.detail = QStringLiteral("Verify OK");
+    end();
+}
+
+void RadioJob::write_id_and_read_back()
+{
+    // An ID counts as used only once the radio gives it back.
+    const QString id = QString::number(task_.id);
+    IdConsole written(id);
+    const Outcome write = write_id(*link_, written);
+    if (!write) {
+        failed(failure(write));
+        return end();
+    }
+    IdConsole back;
+    const Outcome read = read_id(*link_, back);
+    if (!read) {
+        failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, host_->last_words()));
+        return end();
+    }
+    if (back.id_text() != id) {
+        failed(RadioResult::Failed, QStringLiteral("ID %1 was sent, the radio gives %2").arg(id, back.id_text()));
+        return end();
+    }
+    outcome_.result = RadioResult::Ok;
+    outcome_.detail = QStringLiteral("ID %1 written and read back").arg(id);
+    end();
+}
+
+void RadioJob::end()
+{
+    link_->close_port();
+    outcome_.duration_ms = clock_.elapsed();
+    emit done();
 }
 
 }  // namespace tarvex::cli

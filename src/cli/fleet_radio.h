@@ -1,45 +1,31 @@
 #pragma once
-// One radio of a fleet run, on a thread of its own.
-//
-// The link waits for each reply in a local event loop of the thread that runs
-// it, so several links run side by side without a busy wait when each has a
-// thread (and so an event loop) of its own: the worker builds its port, its
-// link and its host inside its thread, runs the one operation and takes them
-// all down again before it ends. Nothing of a worker is shared with another:
-// each has its own copy of the plan, its own port and link, and its host
-// only emits signals, which reach the board in the main thread one at a time.
+// One radio of a fleet run. Every radio's link runs on the main thread, side
+// by side with the others: an operation is driven by its port's events and
+// its timers and ends by signal, so no radio waits for another. Nothing of a
+// radio is shared with another: each has its own copy of the plan, its own
+// port, link and host, and it tells the board its status and progress by signal.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QThread>
 
-#include <atomic>
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "cli/fleet_ports.h"
 #include "link/backed_up_write.h"
+#include "link/host.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
 class Link;
+class LinkLogLines;
+class Outcome;
 }
 
 namespace tarvex::cli {
 
 enum class FleetOperation { Write, Read, WriteId };
-
-// The check of a radio against the plan just written into it: ok, or why
-// not (the differences in words, or a read back that failed).
-struct VerifyOutcome {
-    bool ok = false;
-    bool interrupted = false;
-    QString problem;
-};
-using VerifyStep = std::function<VerifyOutcome(Link& link, const ChannelPlan& written)>;
-
-// --verify: reads the radio back and compares it with the plan as written.
-VerifyOutcome verify_written_plan(Link& link, const ChannelPlan& written);
 
 struct RadioTask {
     int row = 0;                        // the radio's line on the board
@@ -47,7 +33,7 @@ struct RadioTask {
     FleetOperation operation = FleetOperation::Write;
     ChannelPlan plan;                   // write: the plan to write
     quint32 id = 0;                     // id write: the ID to write
-    VerifyStep verify;                  // write: run once the write went through; empty: none
+    bool verify = false;                // write: read back and compared once the write went through
     std::optional<double> time_scale;   // the link's interval scale; nothing: the real intervals
     BackupSettings backup;              // write: the backup before it
 };
@@ -63,8 +49,7 @@ struct RadioOutcome {
 };
 
 // Stops every radio of a run at once (the tool was interrupted): each running
-// operation is cancelled in its own thread, and a radio not started yet is
-// not started.
+// operation is cancelled, and a radio not started yet is not started.
 class FleetStop : public QObject {
     Q_OBJECT
 public:
@@ -79,30 +64,60 @@ signals:
     void stop();
 
 private:
-    std::atomic<bool> requested_{false};
+    bool requested_ = false;
 };
 
-class RadioWorker : public QThread {
+class FleetHost;
+
+class RadioJob : public QObject {
     Q_OBJECT
 public:
-    RadioWorker(RadioTask task, const FleetStop& stop);
+    RadioJob(RadioTask task, const FleetStop& stop);
+    ~RadioJob() override;
 
     const RadioTask& task() const { return task_; }
-    // Once the thread has finished.
+    // Once done.
     const RadioOutcome& outcome() const { return outcome_; }
 
+    // Opens the radio's port and starts its operation. done follows once it
+    // has ended (at once when the port cannot be opened).
+    void start();
+
 signals:
-    // From the worker's thread: the radio's status text, its progress in percent.
+    // The radio's status text, its progress in percent.
     void status(int row, const QString& text);
     void progress(int row, int percent);
-
-protected:
-    void run() override;
+    void done();
 
 private:
+    void start_operation();
+    void back_up_then_write();
+    void write_after_backup(const Outcome& read);
+    void start_write();
+    void stopped_for_backup(const BackedUpWrite& stopped);
+    void on_finished(const Outcome& result);
+    bool ended_well(const Outcome& result);
+    void failed(RadioResult result, const QString& words = QString());
+    void verify_read_back(const Outcome& result);
+    void write_id_and_read_back();
+    void end();
+
+    enum class Phase { Backup, Operation, Verify };
+
     RadioTask task_;
     const FleetStop& stop_;
     RadioOutcome outcome_;
+    QElapsedTimer clock_;
+    Phase phase_ = Phase::Operation;
+    ChannelPlan plan_;
+    ChannelPlan written_;
+    ChannelPlan read_back_;
+    ChannelPlan backup_;                // what the radio held before the write
+    std::unique_ptr<LinkLogLines> link_log_;
+    std::unique_ptr<FleetHost> host_;
+    // While the backup is read; after the host, so that it lets go of it first.
+    std::optional<Host::HeldMessages> held_messages_;
+    std::unique_ptr<Link> link_;
 };
 
 }  // namespace tarvex::cli

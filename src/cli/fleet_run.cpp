@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -50,16 +51,16 @@ QList<RadioOutcome> FleetRun::run(const QList<RadioTask>& tasks, const Finish& f
     if (interrupts_.received())
         stop.request();
 
-    std::vector<std::unique_ptr<RadioWorker>> workers;
+    std::vector<std::unique_ptr<RadioJob>> jobs;
     QList<RadioOutcome> outcomes(tasks.size());
     qsizetype running = tasks.size();
     for (qsizetype i = 0; i < tasks.size(); ++i) {
-        workers.push_back(std::make_unique<RadioWorker>(tasks[i], stop));
-        RadioWorker* worker = workers.back().get();
-        QObject::connect(worker, &RadioWorker::status, &board_, &FleetBoard::show_status);
-        QObject::connect(worker, &RadioWorker::progress, &board_, &FleetBoard::show_progress);
-        // Queued behind the worker's last status, so the line shows it first.
-        QObject::connect(worker, &QThread::finished, &loop, [&, worker, i] {
+        jobs.push_back(std::make_unique<RadioJob>(tasks[i], stop));
+        RadioJob* worker = jobs.back().get();
+        QObject::connect(worker, &RadioJob::status, &board_, &FleetBoard::show_status);
+        QObject::connect(worker, &RadioJob::progress, &board_, &FleetBoard::show_progress);
+        // Queued behind the radio's last status, so the line shows it first.
+        QObject::connect(worker, &RadioJob::done, &loop, [&, worker, i] {
             RadioOutcome outcome = worker->outcome();
             LogEntry entry;
             entry.port = worker->task().port.label;
@@ -81,13 +82,14 @@ QList<RadioOutcome> FleetRun::run(const QList<RadioTask>& tasks, const Finish& f
             outcomes[i] = outcome;
             if (--running == 0)
                 loop.quit();
-        });
-        worker->start();
+        }, Qt::QueuedConnection);
     }
+    // Every radio starts from the event loop, one after the other, and then
+    // they all run side by side on this thread.
+    for (const auto& job : jobs)
+        QTimer::singleShot(0, job.get(), &RadioJob::start);
     if (running > 0)
         loop.exec();
-    for (const auto& worker : workers)
-        worker->wait();
     return outcomes;
 }
 

@@ -3,10 +3,9 @@
 // the last: the board, the signals that interrupt the run, the log, the
 // tally of radios, and the rounds themselves.
 //
-// A round starts one worker per radio (fleet_radio.h) and waits for them in a
-// local event loop of the main thread, as the single-radio commands wait for
-// their link; SIGINT, SIGTERM or SIGHUP meanwhile cancel every radio still
-// running. Each radio is logged and counted the moment it finishes.
+// A round runs every radio (fleet_radio.h) side by side on the main thread
+// and waits for them in a local event loop; SIGINT, SIGTERM or SIGHUP
+// meanwhile cancel every radio still running. Each radio is logged and counted the moment it finishes.
 
 #include <QList>
 #include <QString>

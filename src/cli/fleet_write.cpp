@@ -72,8 +72,7 @@ int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete
     QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan);
     for (RadioTask& task : tasks) {
         task.backup = backup_settings(arguments, task.port.choice);
-        if (verify)
-            task.verify = verify_written_plan;
+        task.verify = verify;
     }
     // The plan as named on the command line, with the hash of what was read from it.
     const auto finish = [&](const RadioTask&, RadioOutcome&, LogEntry& entry) {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 
 namespace tarvex::cli {
 

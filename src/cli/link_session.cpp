@@ -40,7 +40,7 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     if (const std::optional<double> scale = time_scale_from_environment())
         link->set_time_scale(*scale);
     try {
-        link->Set_Com(qint16(choice->number));
+        link->open_port(qint16(choice->number));
     } catch (const PortError& error) {
         // The detail starts with the port as the user named it and says why in words.
         print_error(cannot_open_sentence(error));

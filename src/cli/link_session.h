@@ -1,6 +1,6 @@
 #pragma once
 // What a radio command works with: a plan, the console host and the link over
-// the port named on the command line, opened through Set_Com as the window
+// the port named on the command line, opened through open_port as the window
 // opens its port.
 //
 // While the session holds the port, SIGINT, SIGTERM and SIGHUP do not end the

@@ -13,7 +13,7 @@
 namespace tarvex::cli {
 
 struct PortChoice {
-    int number = 1;    // the port number the link opens with Set_Com
+    int number = 1;    // the port number the link opens with open_port
     QString device;    // a device given outright; empty: the device the port map gives `number`
 };
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "cli/command_table.h"
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 
 namespace tarvex::cli {
 

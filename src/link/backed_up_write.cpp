@@ -8,7 +8,6 @@
 #include "link/link.h"
 #include "link/radio_check.h"
 #include "link/settings_codec.h"
-#include "link/wire_bytes.h"
 
 namespace tarvex {
 namespace {
@@ -26,7 +25,7 @@ bool write_refuses(const ChannelPlan& plan)
         build_settings_frame(state, probe);
         bool fits = frame_fits_wire(state);
         for (int row = 0; fits && row < kRowCount; ++row) {
-            state.chan_loop = row;
+            state.channel_in_hand = row;
             fits = channel_frequency_fault(probe, row) == FrequencyFault::None;
             if (fits) {
                 build_channel_frame(state, probe);
@@ -46,48 +45,69 @@ QString read_failed_question()
     return QStringLiteral("The radio could not be read, so no backup was made. Write without a backup?");
 }
 
-BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings)
+{
+    if (!settings.enabled || link.busy() || write_refuses(link.plan()))
+        return std::nullopt;
+    // A folder that cannot take the backup stops the write before the radio is asked.
+    if (const std::optional<QString> problem = backup_folder_problem(settings.folder)) {
+        BackedUpWrite stopped;
+        stopped.stopped = BackedUpWrite::Stop::SaveFailed;
+        stopped.outcome = Outcome(OutcomeKind::FileFailed, *problem);
+        return stopped;
+    }
+    if (LinkLog* log = link.log())
+        log->name_next_operation(QStringLiteral("backup before write"));
+    return BackedUpWrite{};
+}
+
+BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                          const QString& why_not, const WriteWithoutBackup& ask)
 {
     BackedUpWrite result;
-    if (settings.enabled && !link.busy() && !write_refuses(link.plan())) {
-        // A folder that cannot take the backup stops the write before the radio is asked.
-        if (const std::optional<QString> problem = backup_folder_problem(settings.folder)) {
-            result.stopped = BackedUpWrite::Stop::SaveFailed;
-            result.outcome = Outcome(OutcomeKind::FileFailed, *problem);
-            return result;
-        }
-        if (LinkLog* log = link.log())
-            log->name_next_operation(QStringLiteral("backup before write"));
-        QString why_not;
-        const RadioReading reading = [&] {
-            Host::HeldMessages held(link.host());
-            RadioReading read = read_radio_plan(link, link.plan());
-            // The read's own sentence says what went unanswered; its last box otherwise.
-            why_not = read.result.detail().isEmpty() ? held.last() : read.result.detail();
-            return read;
-        }();
-        if (reading.result == OutcomeKind::Cancelled) {
-            result.stopped = BackedUpWrite::Stop::ReadFailed;
-            result.outcome = reading.result;
-            return result;
-        }
-        if (reading.result) {
-            const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading.plan);
-            if (saved.path.isEmpty()) {
-                result.stopped = BackedUpWrite::Stop::SaveFailed;
-                result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
-                return result;
-            }
-            result.backup_path = saved.path;
-            if (settings.saved)
-                settings.saved(saved.path);
-        } else if (!ask || !ask(why_not)) {
-            result.stopped = BackedUpWrite::Stop::ReadFailed;
-            result.outcome = Outcome(reading.result.kind(), why_not);
-            return result;
-        }
+    if (read == OutcomeKind::Cancelled) {
+        result.stopped = BackedUpWrite::Stop::ReadFailed;
+        result.outcome = read;
+        return result;
     }
-    result.outcome = link.write_radio();
+    if (read) {
+        const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
+        if (saved.path.isEmpty()) {
+            result.stopped = BackedUpWrite::Stop::SaveFailed;
+            result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
+            return result;
+        }
+        result.backup_path = saved.path;
+        if (settings.saved)
+            settings.saved(saved.path);
+    } else if (!ask || !ask(why_not)) {
+        result.stopped = BackedUpWrite::Stop::ReadFailed;
+        result.outcome = Outcome(read.kind(), why_not);
+    }
+    return result;
+}
+
+BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+{
+    const std::optional<BackedUpWrite> wanted = backup_read_wanted(link, settings);
+    if (!wanted || wanted->stopped != BackedUpWrite::Stop::None)
+        return wanted.value_or(BackedUpWrite{});
+    QString why_not;
+    const RadioReading reading = [&] {
+        Host::HeldMessages held(link.host());
+        RadioReading read = read_radio_plan(link, link.plan());
+        // The read's own sentence says what went unanswered; its last box otherwise.
+        why_not = read.result.detail().isEmpty() ? held.last() : read.result.detail();
+        return read;
+    }();
+    return keep_backup(settings, reading.result, reading.plan, why_not, ask);
+}
+
+BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+{
+    BackedUpWrite result = back_up_before_write(link, settings, ask);
+    if (result.stopped == BackedUpWrite::Stop::None)
+        result.outcome = link.write_radio();
     return result;
 }
 

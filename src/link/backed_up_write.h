@@ -13,11 +13,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "plan/outcome.h"
 
 namespace tarvex {
 
+class ChannelPlan;
 class Link;
 
 struct BackupSettings {
@@ -46,6 +48,21 @@ using WriteWithoutBackup = std::function<bool(const QString& reason)>;
 // The question's words, the same for the window and the tool.
 QString read_failed_question();
 
+// The read, the save and then the write, waited for in turn (the tool's write).
 BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+
+// The read and the save alone, waited for; the caller starts the write when
+// nothing stopped it (the window, whose write runs on by itself).
+BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+
+// The same in two steps for a caller that starts the read itself and follows
+// its finished (a radio of the fleet). First: nothing when no backup is read
+// (backups off, the link busy, a plan the write refuses); a stop when the
+// folder cannot take it; otherwise an empty result, and the read comes next.
+std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings);
+// Then, once the read of `reading` has ended with `read` (`why_not`: its
+// words when it failed): the backup saved, or the stop that writes nothing.
+BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                          const QString& why_not, const WriteWithoutBackup& ask);
 
 }  // namespace tarvex

@@ -35,7 +35,7 @@ int wire_count(const QString& frequency, qint16 step_flag, qint16 band_base, con
 }
 
 // Bytes "high, low" of a count as the radio's tool stored them: a negative
-// count lands whole in the low element (and cannot travel, see wire_bytes.h).
+// count lands whole in the low element (and cannot travel, see frame_fits_wire).
 void put_count(LinkState& state, int offset, int count)
 {
     if (count >= 256) {
@@ -102,7 +102,7 @@ FrequencyFault channel_frequency_fault(const ChannelPlan& plan, int row)
 
 void build_channel_frame(LinkState& state, const ChannelPlan& plan)
 {
-    const ChannelRow& row = plan.rows[qBound(0, state.chan_loop, kRowCount - 1)];
+    const ChannelRow& row = plan.rows[qBound(0, state.channel_in_hand, kRowCount - 1)];
 
     state.tx_frame[0] = command::kChannelWrite;
     state.tx_frame[1] = 9;
@@ -135,7 +135,7 @@ void build_channel_frame(LinkState& state, const ChannelPlan& plan)
 
 void decode_channel(LinkState& state, ChannelPlan& plan)
 {
-    const int index = qBound(0, state.chan_loop, kRowCount - 1);
+    const int index = qBound(0, state.channel_in_hand, kRowCount - 1);
     ChannelRow& row = plan.rows[index];
     const int flags = payload_byte(state, 6);
 

@@ -44,12 +44,12 @@ enum class FrequencyFault { None, Rx, Tx };
 // is not a number is not judged here (build_channel_frame raises an error for it).
 FrequencyFault channel_frequency_fault(const ChannelPlan& plan, int row);
 
-// Fills tx_frame 0..11 with the "W" frame of row chan_loop and sets tx_len to 12.
+// Fills tx_frame 0..11 with the "W" frame of row channel_in_hand and sets tx_len to 12.
 // Throws CodecError when a frequency text is not a number or its count is
 // outside the signed 16-bit range.
 void build_channel_frame(LinkState& state, const ChannelPlan& plan);
 
-// Writes the five fields of row chan_loop from the channel record in
+// Writes the five fields of row channel_in_hand from the channel record in
 // rx_payload 0..6. The polarity bits add 105 to rx_payload 4 and 5 in place.
 // Counts are read unsigned (0..65535), so the row shows what the radio holds.
 void decode_channel(LinkState& state, ChannelPlan& plan);

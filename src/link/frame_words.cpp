@@ -25,7 +25,7 @@ LinkState record_state(const QByteArray& frame, int first, int length, int chann
     LinkState state;
     for (int i = 0; i < length; ++i)
         state.rx_payload[i] = qint16(byte_at(frame, first + i));
-    state.chan_loop = std::clamp(channel, 0, kRowCount - 1);
+    state.channel_in_hand = std::clamp(channel, 0, kRowCount - 1);
     return state;
 }
 
@@ -42,9 +42,9 @@ QString channel_words(const QByteArray& frame, int first, int channel, ChannelPl
 {
     LinkState state = record_state(frame, first, kChannelRecordLength, channel);
     decode_channel(state, context);
-    const ChannelRow& row = context.rows[state.chan_loop];
+    const ChannelRow& row = context.rows[state.channel_in_hand];
     return QStringLiteral("ch %1  Rx %2  Tx %3  codes %4/%5  %6")
-        .arg(QString::number(state.chan_loop + 1), row.rx_freq, row.tx_freq, row.rx_code, row.tx_code,
+        .arg(QString::number(state.channel_in_hand + 1), row.rx_freq, row.tx_freq, row.rx_code, row.tx_code,
              row.bandwidth);
 }
 

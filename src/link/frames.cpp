@@ -23,6 +23,30 @@ void finish_frame(LinkState& state)
     state.tx_len = length + 3;
 }
 
+namespace {
+int frame_length(const LinkState& state)
+{
+    return qBound(0, state.tx_len, kTxFrameSize);
+}
+}  // namespace
+
+bool frame_fits_wire(const LinkState& state)
+{
+    for (int i = 0; i < frame_length(state); ++i) {
+        if (state.tx_frame[i] < 0 || state.tx_frame[i] > 255)
+            return false;
+    }
+    return true;
+}
+
+QByteArray frame_bytes(const LinkState& state)
+{
+    QByteArray bytes;
+    for (int i = 0; i < frame_length(state); ++i)
+        bytes.append(static_cast<char>(state.tx_frame[i]));
+    return bytes;
+}
+
 void build_end_frame(LinkState& state)
 {
     put_frame(state, command::kEndOfWrite, {});

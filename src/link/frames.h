@@ -2,9 +2,10 @@
 // The frame layout every exchange with the radio uses: a command byte, a
 // length byte L, L payload bytes and a one-byte additive checksum over all of
 // them. There is no start marker and no escaping: the length byte alone tells
-// where a frame ends. The builders only fill tx_frame and tx_len; send_uart is
-// the one way a frame reaches the radio.
+// where a frame ends. The builders only fill tx_frame and tx_len; transmit_frame is
+// the one way a frame reaches the radio, and it sends only frames that fit.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <initializer_list>
@@ -46,6 +47,12 @@ void put_frame(LinkState& state, quint8 command_byte, std::initializer_list<int>
 // Sum of elements 0 .. L + 1 (L from element 1) as unsigned bytes, modulo 256:
 // stored in element L + 2, and tx_len becomes L + 3.
 void finish_frame(LinkState& state);
+
+// True when every element 0 .. tx_len - 1 lies in 0..255, so that each goes out
+// as one byte and the wire carries exactly the frame that was built.
+bool frame_fits_wire(const LinkState& state);
+// Elements 0 .. tx_len - 1 of a frame that fits, one byte each.
+QByteArray frame_bytes(const LinkState& state);
 
 // --- requests of the write and read operations ---------------------------------
 void build_end_frame(LinkState& state);          // "E": 45 00 45

@@ -1,7 +1,10 @@
 #pragma once
-// What the radio operations need of the window that runs them. The main window
-// implements it with widgets, the command-line tool on the console, the tests
-// by recording. Operations never touch widgets directly.
+// What the radio operations need of the window that runs them: the status
+// panel, message boxes, the progress window and word of plan changes. The main
+// window implements it with widgets, the command-line tool on the console, the
+// tests by recording. Operations never touch widgets directly, and they never
+// ask the window anything about its own state: whether an operation runs is
+// the link's to say (Link::busy_changed), and the window follows it.
 
 #include <QString>
 
@@ -10,11 +13,6 @@ namespace tarvex {
 enum class MessageIcon { None, Warning, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
-
-// The two user-interface timers of the main window that the operations start
-// and stop: the one-shot port status refresh and the splash timer. The reply
-// time-out belongs to the link itself.
-enum class HostTimer { PortStatusRefresh, Splash };
 
 class Host {
 public:
@@ -43,14 +41,6 @@ public:
     virtual MessageAnswer show_message(const QString& text, const QString& caption,
                                        MessageIcon icon, MessageButtons buttons,
                                        const QString& detail) = 0;
-
-    // The enabled state of the main window's "Write" and "Read" buttons. Both are
-    // disabled together while a write or read of the main window runs.
-    virtual void set_main_buttons_enabled(bool enabled) = 0;
-    virtual bool main_buttons_enabled() const = 0;
-
-    virtual void set_timer_enabled(HostTimer timer, bool enabled) = 0;
-    virtual void set_timer_interval(HostTimer timer, int ms) = 0;
 
     // The progress window and its bar, which runs from 0 to full_scale: the
     // value of the last step of the operation, so a complete one fills it.
@@ -83,20 +73,12 @@ private:
 };
 
 // A host with no window behind it (a radio of the command line's fleet, a
-// benchmark): it keeps the state of "Write" and "Read" that the operations
-// ask back for; timers, the progress window and plan changes have nothing to show.
+// benchmark): the progress window and plan changes have nothing to show.
 class WindowlessHost : public Host {
 public:
-    void set_main_buttons_enabled(bool enabled) override { main_buttons_enabled_ = enabled; }
-    bool main_buttons_enabled() const override { return main_buttons_enabled_; }
-    void set_timer_enabled(HostTimer, bool) override {}
-    void set_timer_interval(HostTimer, int) override {}
     void show_progress_window(const QString&, int) override {}
     void hide_progress_window() override {}
     void plan_changed() override {}
-
-private:
-    bool main_buttons_enabled_ = true;
 };
 
 }  // namespace tarvex

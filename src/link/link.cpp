@@ -15,7 +15,6 @@
 #include "link/frames.h"
 #include "link/link_texts.h"
 #include "link/receiver.h"
-#include "link/wire_bytes.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -61,7 +60,20 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
     connect(port_.get(), &SerialPort::receive_event, this, &Link::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::on_port_lost);
     connect(port_.get(), &SerialPort::port_lost, this, &Link::port_lost);
-    connect(&reply_timer_, &IntervalTimer::tick, this, &Link::on_reply_timer_tick);
+    connect(&reply_timer_, &IntervalTimer::tick, this, [this] {
+        on_reply_timer_tick();
+        check_wait();
+    });
+    settle_timer_.setSingleShot(true);
+    settle_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&settle_timer_, &QTimer::timeout, this, &Link::look_at_line);
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, [this] {
+        // The reply timer is stopped (a reply cut off mid-frame) or keeps
+        // being restarted (noise): the wait times out all the same.
+        on_reply_timer_tick();
+        check_wait();
+    });
 }
 
 Link::~Link() = default;
@@ -85,20 +97,18 @@ int Link::scaled_interval(int ms) const { return reply_timer_.scaled(ms); }
 
 // --- test mode ----------------------------------------------------------------------
 
-void Link::set_display_Monit(ReportHandler handler) { display_monit_ = std::move(handler); }
-
 void Link::hand_over_reports(bool on)
 {
     if (on)
-        state_.reply_flag = 0;
-    state_.monitor_mode = on ? 1 : 0;
+        state_.reply_arrived = 0;
+    state_.reports_to_view = on ? 1 : 0;
 }
 
-bool Link::handing_over_reports() const { return state_.monitor_mode == 1; }
+bool Link::handing_over_reports() const { return state_.reports_to_view == 1; }
 
 void Link::forget_reply()
 {
-    state_.link_idle = 0;
+    state_.idle = 0;
     state_.rx_payload.fill(0);
 }
 
@@ -107,25 +117,19 @@ Outcome Link::send_frame(const FrameBuilder& builder)
     if (busy())
         return OutcomeKind::Refused;
     if (!port_->is_open()) {
-        send_uart();   // says "Please check COM Port"
+        transmit_frame();   // says "Please check COM Port"
         return OutcomeKind::PortClosed;
     }
-    return logged(QStringLiteral("frame"), [&]() -> Outcome {
-        try {
-            builder(state_);
-            send_uart();
-        } catch (...) {
-            return caught_failure();
-        }
-        return {};
-    });
-}
-
-Outcome Link::logged(const QString& name, const std::function<Outcome()>& operation)
-{
+    // A frame outside any operation is a small operation of its own in the log.
     if (log_)
-        log_->operation_started(name);
-    const Outcome outcome = operation();
+        log_->operation_started(QStringLiteral("frame"));
+    Outcome outcome;
+    try {
+        builder(state_);
+        transmit_frame();
+    } catch (...) {
+        outcome = caught_failure();
+    }
     if (log_)
         log_->operation_finished(outcome);
     return outcome;
@@ -157,8 +161,13 @@ bool Link::busy() const { return operation_ != OperationKind::None; }
 Link::Lease Link::claim(OperationKind kind)
 {
     Lease lease = claim_line(kind);
-    if (lease)
-        stop_radio_reports();
+    if (!lease)
+        return lease;
+    // A frame sent outside any operation claims the line only while it goes
+    // out: no operation for the window to follow.
+    busy_announced_ = true;
+    emit busy_changed(true);
+    stop_radio_reports();
     return lease;
 }
 
@@ -183,7 +192,7 @@ void Link::stop_radio_reports()
         return;
     build_monitor_frame(state_, 0);
     try {
-        send_uart();
+        transmit_frame();
     } catch (const PortError&) {
         // The operation meets the broken port itself, with its own report.
     }
@@ -195,11 +204,11 @@ Link::Lease Link::claim_service(bool clear_reply)
     Lease lease = claim(OperationKind::Service);
     if (!lease)
         return lease;
-    state_.link_idle = 0;
-    state_.monitor_mode = 0;
+    state_.idle = 0;
+    state_.reports_to_view = 0;
     state_.frame_index = 0;
     state_.frame_sub = 0;
-    state_.op_stage = 0;
+    state_.attempts_spent = 0;
     if (clear_reply)
         state_.rx_payload.fill(0);
     return lease;
@@ -207,19 +216,18 @@ Link::Lease Link::claim_service(bool clear_reply)
 
 const ReplyPayload& Link::take_reply()
 {
-    state_.op_stage = 2;
+    state_.attempts_spent = 2;
     reply_timer_.set_enabled(false);
     reply_timer_.set_interval(kLongReplyInterval);
-    state_.timeout_flag = 0;
+    state_.reply_timer_ticked = 0;
     return state_.rx_payload;
 }
 
 void Link::finish_service(bool stop_reply_timer)
 {
-    state_.link_idle = 1;
+    state_.idle = 1;
     if (stop_reply_timer)
         reply_timer_.set_enabled(false);
-    arm_port_status_refresh();
 }
 
 void Link::finish()
@@ -228,11 +236,21 @@ void Link::finish()
     port_lost_ = false;
     abandoned_ = false;
     cancelled_ = false;
+    if (std::exchange(busy_announced_, false))
+        emit busy_changed(false);
+}
+
+void Link::set_write_or_read_running(bool running)
+{
+    if (running == write_or_read_running_)
+        return;
+    write_or_read_running_ = running;
+    emit write_or_read_running(running);
 }
 
 // --- port set-up -------------------------------------------------------------------
 
-void Link::Set_Com(qint16 port_number)
+void Link::open_port(qint16 port_number)
 {
     // 1. Close the port if it is open, so that choosing the open port reopens it.
     if (port_->is_open())
@@ -255,17 +273,21 @@ void Link::Set_Com(qint16 port_number)
 
 // --- transmit path -------------------------------------------------------------------
 
-void Link::send_uart(AfterFrame after)
+void Link::transmit_frame(AfterFrame after)
 {
     // Called from an event handler while another frame is going out or a reply
     // is awaited: sending now would mix two exchanges on the line.
-    if (sending_ || awaiting_reply_ > 0)
+    if (sending_ || wait_step_)
         return;
     if (!port_->is_open()) {
         host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning,
                       MessageButtons::Ok);
         return;
     }
+    // A value that is no byte would go out as some other byte: such a frame
+    // is refused whole (the write checks every frame before its first one).
+    if (!frame_fits_wire(state_))
+        throw CodecError("the frame holds a value that is no byte");
     // Sent outside any operation (test mode's Start and Stop): the link is ours
     // until the line has settled, so nothing starts on it in the yields below.
     Lease lease = claim_line(OperationKind::Service);
@@ -279,17 +301,13 @@ void Link::send_uart(AfterFrame after)
         // start of a frame the receiver has taken in already.
         port_->clear_input();
         forget_partial_reply(state_);
-        std::array<char, kTxFrameSize> wire{};
-        quint8 byte = 0;
-        const int length = qBound(0, state_.tx_len, kTxFrameSize);
-        for (int i = 0; i < length; ++i) {
-            byte = wire_byte(state_.tx_frame[i], byte);
-            wire[i] = char(byte);
-        }
+        received_.clear();
+        const QByteArray wire = frame_bytes(state_);
         const SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
-        port_->write_bytes(QByteArrayView(wire.data(), length));
+        handed_over_ = handed_over;
+        port_->write_bytes(wire);
         if (log_)
-            log_->frame_sent(QByteArray(wire.data(), length));
+            log_->frame_sent(wire);
         // Whatever comes in while the frame goes out and while the line
         // settles (an echo of the frame, line noise) is no reply: drop it, then
         // let the receive events run. The radio may answer right after the
@@ -301,11 +319,13 @@ void Link::send_uart(AfterFrame after)
         if (after == AfterFrame::Reply) {
             const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
             settle_end_ = settle_end_estimate(handed_over, looked, port_->out_buffer_count());
+            let_replies_in();
         } else {
-            settle_end_ = settle_after_sending(handed_over);
+            // when_line_settled looks at the line and lets the replies in.
+            settle_end_ = handed_over;
+            if (after == AfterFrame::Settle)
+                settle_here();
         }
-        port_->drop_input_received_before(settle_end_);
-        port_->set_rthreshold(1);
         note_monitor_frame();
     } catch (const PortError&) {
         // The device vanished under the frame (a cable pulled): no error of
@@ -324,10 +344,10 @@ void Link::note_monitor_frame()
         radio_reporting_ = state_.tx_frame[2] != 0;
 }
 
-void Link::send_if_running(AfterFrame after)
+void Link::transmit_while_running(AfterFrame after)
 {
-    if (state_.link_idle == 0 && !host_.main_buttons_enabled())
-        send_uart(after);
+    if (state_.idle == 0 && write_or_read_running_)
+        transmit_frame(after);
 }
 
 SerialPort::Clock::time_point Link::settle_end_estimate(SerialPort::Clock::time_point handed_over,
@@ -346,44 +366,62 @@ SerialPort::Clock::time_point Link::settle_end_estimate(SerialPort::Clock::time_
     return looked + (waiting - 1) * kLineByteTime + settle;
 }
 
-SerialPort::Clock::time_point Link::settle_after_sending(SerialPort::Clock::time_point handed_over)
+void Link::when_line_settled(std::function<void(Outcome)> then)
 {
-    // Sleeping straight to the estimated end of the settle time, and looking
+    settled_then_ = std::move(then);
+    drain_clock_.start();
+    look_at_line();
+}
+
+void Link::look_at_line()
+{
+    // Waking straight at the estimated end of the settle time, and looking
     // once more there, wakes the thread once per frame rather than once per
     // byte or millisecond. A port still sending then (slower than its count
     // said) moves the end on.
-    SerialPort::Clock::time_point settled = handed_over;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
-        const int waiting = port_->is_open() ? port_->out_buffer_count() : 0;
-        if (waiting > 0 && clock.elapsed() > kDrainLimitMs)
-            throw PortError(kErrorPortOther, QStringLiteral("The serial port does not send"));
-        settled = std::max(settled, settle_end_estimate(handed_over, looked, waiting));
-        if (waiting == 0 && looked >= settled)
-            return settled;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(settled - looked);
-        yield_for(int(std::max<qint64>(left.count(), 1)));
+    const SerialPort::Clock::time_point looked = SerialPort::Clock::now();
+    const int waiting = port_->is_open() ? port_->out_buffer_count() : 0;
+    if (waiting > 0 && drain_clock_.elapsed() > kDrainLimitMs) {
+        std::exchange(settled_then_, {})(
+            {OutcomeKind::TransmissionError, QStringLiteral("The serial port does not send")});
+        return;
     }
+    settle_end_ = std::max(settle_end_, settle_end_estimate(handed_over_, looked, waiting));
+    if (waiting == 0 && looked >= settle_end_) {
+        let_replies_in();
+        std::exchange(settled_then_, {})({});
+        return;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(settle_end_ - looked);
+    settle_timer_.start(int(std::max<qint64>(left.count(), 1)));
+}
+
+void Link::let_replies_in()
+{
+    port_->drop_input_received_before(settle_end_);
+    port_->set_rthreshold(1);
+}
+
+void Link::settle_here()
+{
+    // Events are handled meanwhile (the window stays alive, a simulated radio
+    // in the same thread answers); the line's own timer ends the wait.
+    bool settled = false;
+    Outcome result;
+    when_line_settled([&settled, &result](Outcome outcome) {
+        result = std::move(outcome);
+        settled = true;
+    });
+    while (!settled)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!result)
+        throw PortError(kErrorPortOther, result.detail());
 }
 
 int Link::settle_ms_left() const
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(settle_end_ - SerialPort::Clock::now());
     return int(std::max<qint64>(left.count(), 0));
-}
-
-void Link::yield_for(int ms)
-{
-    // Events are handled meanwhile (the window stays alive, a simulated radio
-    // in the same thread answers); the timer's own event ends the wait.
-    QTimer wake_up;
-    wake_up.setSingleShot(true);
-    wake_up.setTimerType(Qt::PreciseTimer);
-    wake_up.start(qMax(ms, 1));
-    while (wake_up.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // --- receiving -------------------------------------------------------------------------
@@ -398,19 +436,18 @@ void Link::on_receive_event()
         } catch (...) {
             // The receive event ignores its own errors.
         }
-        if (state_.reply_flag == 1 && state_.monitor_mode == 1) {
-            state_.reply_flag = 0;
-            if (display_monit_) {
-                try {
-                    display_monit_(state_.rx_payload);
-                } catch (...) {
-                    // A view that cannot show one report misses only that one.
-                }
+        if (state_.reply_arrived == 1 && state_.reports_to_view == 1) {
+            state_.reply_arrived = 0;
+            try {
+                emit report_received(state_.rx_payload);
+            } catch (...) {
+                // A view that cannot show one report misses only that one.
             }
         }
         if (!consumed || port_->in_buffer_count() == 0)
             break;
     }
+    check_wait();
 }
 
 bool Link::receive_byte()
@@ -435,6 +472,7 @@ void Link::on_port_lost(const QString& reason)
     if (log_)
         log_->port_lost(reason);
     port_lost_ = true;
+    check_wait_later();
 }
 
 // --- the reply timer ----------------------------------------------------------------------
@@ -450,15 +488,12 @@ void Link::on_reply_timer_tick()
 
 void Link::abort_report()
 {
-    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
-    host_.set_timer_enabled(HostTimer::Splash, true);
     host_.set_progress(0, false);
     host_.hide_progress_window();
 
-    // A write or read of the main window is running: its buttons are disabled,
-    // or the user closed its progress window (which gave them back) meanwhile.
-    const bool main_operation_running =
-        state_.link_idle == 0 && (!host_.main_buttons_enabled() || abandoned_);
+    // A write or read of the main window is running, or the user closed its
+    // progress window meanwhile.
+    const bool main_operation_running = state_.idle == 0 && (write_or_read_running_ || abandoned_);
     if (main_operation_running) {
         reporting_abort_ = true;
         const auto done = qScopeGuard([this] { reporting_abort_ = false; });
@@ -473,7 +508,7 @@ void Link::abort_report()
             host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
                           MessageButtons::Ok, no_answer_detail());
         }
-        host_.set_main_buttons_enabled(true);
+        set_write_or_read_running(false);
         host_.show_status(link_text::kPortStatusPlaceholder);
     }
     reply_timer_.set_enabled(false);
@@ -482,96 +517,119 @@ void Link::abort_report()
 void Link::end_operation()
 {
     state_.progress_value = 0;
-    host_.set_main_buttons_enabled(true);
-    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
-    host_.set_timer_enabled(HostTimer::Splash, true);
+    set_write_or_read_running(false);
     host_.set_progress(0, false);
     host_.hide_progress_window();
 }
 
 void Link::progress_window_closed()
 {
-    host_.set_main_buttons_enabled(true);
+    set_write_or_read_running(false);
     reply_timer_.set_enabled(false);
     state_.progress_value = 0;
     host_.set_progress(0, false);
-    arm_port_status_refresh();
-    if (operation_ == OperationKind::Write || operation_ == OperationKind::Read)
+    if (operation_ == OperationKind::Write || operation_ == OperationKind::Read) {
         abandoned_ = true;
-}
-
-void Link::arm_port_status_refresh()
-{
-    host_.set_timer_interval(HostTimer::PortStatusRefresh, kPortStatusDelay);
-    host_.set_timer_enabled(HostTimer::PortStatusRefresh, true);
+        check_wait_later();
+    }
 }
 
 // --- waiting --------------------------------------------------------------------------------
 
 void Link::arm_reply_wait(int interval_ms)
 {
-    // Nothing yields between the end of send_uart and here, so a reply already
-    // on its way is parsed only after reply_flag has been cleared.
-    state_.reply_flag = 0;
+    // Nothing yields between the end of transmit_frame and here, so a reply already
+    // on its way is parsed only after reply_arrived has been cleared.
+    state_.reply_arrived = 0;
     reply_timer_.set_interval(interval_ms);
     reply_timer_.set_enabled(true);
     // The radio's time to answer counts from the end of the settle time.
     reply_timer_.delay_next_tick(settle_ms_left());
-    state_.timeout_flag = 0;
+    state_.reply_timer_ticked = 0;
 }
 
-Link::WaitOutcome Link::await_reply()
+void Link::expect_reply(int interval_ms, WaitStep then)
 {
-    watchdog_fired_ = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [this] {
-        watchdog_fired_ = true;
-    });
-    watchdog.start(watchdog_ms(reply_timer_) + settle_ms_left());
+    arm_reply_wait(interval_ms);
+    wait_step_ = std::move(then);
+    watchdog_.start(watchdog_ms(reply_timer_) + settle_ms_left());
+    // A cancel, a lost port or a closed progress window may have come while
+    // the frame went out.
+    check_wait();
+}
 
-    for (;;) {
-        // Before the reply: a cancelled operation sends nothing more, even
-        // when the reply it waited for came in just now.
-        if (cancelled_)
-            throw Cancelled{};
-        if (state_.reply_flag != 0)
-            return WaitOutcome::Reply;
-        if (state_.timeout_flag == 1) {
-            // The reply timer gives up once the attempt stage passes 2.
-            if (log_)
-                log_->timed_out(qMax(0, 3 - state_.op_stage));
-            return WaitOutcome::TimedOut;
-        }
-        if (port_lost_ || abandoned_) {
-            // Nothing will answer any more: give the operation up now.
-            force_abort();
-            continue;
-        }
-        if (watchdog_fired_) {
-            // The reply timer is stopped (a reply cut off mid-frame) or keeps being
-            // restarted (noise): the wait times out all the same.
-            watchdog_fired_ = false;
-            on_reply_timer_tick();
-            continue;
-        }
-        // Every handler that ends the wait (a reply, a tick, a cancel, the
-        // port lost) runs as an event in here, and the flags above are looked
-        // at again after each: no loop to quit, so no wake-up of the thread
-        // beyond the event itself.
-        ++awaiting_reply_;
-        const auto done = qScopeGuard([this] { --awaiting_reply_; });
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+void Link::check_wait()
+{
+    // While the give-up message is open nothing ends the wait: the tick that
+    // opened it ends it once the message is answered.
+    if (!wait_step_ || reporting_abort_)
+        return;
+    WaitOutcome outcome;
+    // Before the reply: a cancelled operation sends nothing more, even when
+    // the reply it waited for came in just now.
+    if (cancelled_) {
+        outcome = WaitOutcome::Cancelled;
+    } else if (state_.reply_arrived != 0) {
+        outcome = WaitOutcome::Reply;
+    } else if (state_.reply_timer_ticked == 1) {
+        // The reply timer gives up once the attempts spent pass 2.
+        if (log_)
+            log_->timed_out(qMax(0, 3 - state_.attempts_spent));
+        outcome = WaitOutcome::TimedOut;
+    } else if (port_lost_ || abandoned_) {
+        // Nothing will answer any more: give the operation up now.
+        force_abort();
+        return check_wait();
+    } else {
+        return;
     }
+    watchdog_.stop();
+    const WaitStep then = std::exchange(wait_step_, {});
+    then(outcome);
+}
+
+void Link::check_wait_later()
+{
+    QMetaObject::invokeMethod(this, &Link::check_wait, Qt::QueuedConnection);
+}
+
+void Link::begin_operation(Lease lease, const QString& name)
+{
+    if (log_)
+        log_->operation_started(name);
+    running_lease_ = std::move(lease);
+    operation_ended_ = false;
+    operation_outcome_ = {};
+}
+
+void Link::complete(Outcome outcome)
+{
+    operation_outcome_ = std::move(outcome);
+    operation_ended_ = true;
+    exchanging_ = false;
+    running_lease_.release();
+    if (log_)
+        log_->operation_finished(operation_outcome_);
+    emit finished(operation_outcome_);
+}
+
+Outcome Link::wait_until_finished()
+{
+    // Events are handled meanwhile, so the window stays alive and the
+    // operation's own steps run; the program quitting does not end this wait,
+    // only the operation's end does (a cancel ends it at the next event).
+    while (!operation_ended_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return operation_outcome_;
 }
 
 void Link::force_abort()
 {
-    state_.op_stage = qMax(state_.op_stage, 2);
+    state_.attempts_spent = qMax(state_.attempts_spent, 2);
     on_reply_timer_tick();
     // A tick swallowed by an open give-up message must still end the wait.
-    state_.timeout_flag = 1;
-    state_.op_abort = 1;
+    state_.reply_timer_ticked = 1;
+    state_.given_up = 1;
 }
 
 void Link::cancel()
@@ -581,16 +639,16 @@ void Link::cancel()
     cancelled_ = true;
     // No tick may give the operation up meanwhile with its time-out message.
     reply_timer_.set_enabled(false);
+    check_wait_later();
 }
 
 // The end of a cancelled operation: the window back as after any operation,
-// The reply timer off, the port status refresh armed; no message.
+// the reply timer off; no message.
 Outcome Link::end_cancelled()
 {
     end_operation();
     reply_timer_.set_enabled(false);
-    state_.link_idle = 1;
-    arm_port_status_refresh();
+    state_.idle = 1;
     return OutcomeKind::Cancelled;
 }
 
@@ -650,35 +708,45 @@ Outcome Link::service_exchange(const FrameBuilder& builder)
     Lease lease = claim_service(false);
     if (!lease)
         return OutcomeKind::Refused;
-    return logged(QStringLiteral("service exchange"), [&] { return run_exchange(builder); });
+    begin_operation(std::move(lease), QStringLiteral("service exchange"));
+    start_exchange(builder);
+    return wait_until_finished();
 }
 
 Outcome Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
 {
     if (lease.link_ != this || operation_ != OperationKind::Service || exchanging_)
         return OutcomeKind::Refused;
-    return logged(QStringLiteral("service exchange"), [&] { return run_exchange(builder); });
+    begin_operation(Lease(), QStringLiteral("service exchange"));
+    start_exchange(builder);
+    return wait_until_finished();
 }
 
-Outcome Link::run_exchange(const FrameBuilder& builder)
+void Link::start_exchange(const FrameBuilder& builder)
 {
     exchanging_ = true;
-    const auto done = qScopeGuard([this] { exchanging_ = false; });
+    exchange_builder_ = builder;
+    send_exchange_request();
+}
+
+// One attempt of a service exchange: up to three, 1000 ms apart.
+void Link::send_exchange_request()
+{
     try {
-        for (;;) {
-            builder(state_);
-            send_uart(AfterFrame::Reply);
-            arm_reply_wait(kShortReplyInterval);
-            if (await_reply() == WaitOutcome::Reply)
-                return {};
-            if (state_.op_abort == 1)
-                return {OutcomeKind::TimedOut, no_answer_detail()};
-        }
-    } catch (const Cancelled&) {
-        return end_cancelled();
+        exchange_builder_(state_);
+        transmit_frame(AfterFrame::Reply);
     } catch (...) {
-        return caught_failure();
+        return complete(caught_failure());
     }
+    expect_reply(kShortReplyInterval, [this](WaitOutcome waited) {
+        if (waited == WaitOutcome::Cancelled)
+            return complete(end_cancelled());
+        if (waited == WaitOutcome::Reply)
+            return complete({});
+        if (state_.given_up == 1)
+            return complete({OutcomeKind::TimedOut, no_answer_detail()});
+        send_exchange_request();
+    });
 }
 
 }  // namespace tarvex

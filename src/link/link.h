@@ -7,14 +7,17 @@
 // meanwhile is refused. Links share nothing, so one per port can run side by
 // side, each in the thread that owns it.
 //
-// Every wait for a reply handles events until reply_flag or timeout_flag is
-// raised, so receive events, timer ticks and the user's clicks still run. A
-// watchdog bounds each wait, so that a reply cut off mid-frame, noise that
-// keeps re-arming the reply timer, a progress window closed during a wait or
-// a port that vanished all end as a time-out in bounded time.
+// An operation is a chain of steps driven by events: a step sends its frame
+// and arms the reply wait, and the next step runs when the wait has ended,
+// on the port's receive event, the reply timer's tick, a cancel, a lost port
+// or a closed progress window. A watchdog bounds each wait, so that a reply
+// cut off mid-frame or noise that keeps re-arming the reply timer end as a
+// time-out in bounded time. Each operation ends with exactly one finished.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -33,10 +36,13 @@ class ChannelPlan;
 // Who owns the link.
 enum class OperationKind { None, Write, Read, Service };
 
+// Whether a read that went through ends with the "Read OK" box: a check
+// that reads the radio on the way to its own report leaves it out.
+enum class ReadOkBox { Show, Skip };
+
 // Product intervals of the reply timer, in milliseconds (scaled by set_time_scale).
 constexpr int kLongReplyInterval = 5000;   // frames of a write, channel requests of a read
 constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
-constexpr int kPortStatusDelay = 1000;     // PortStatusRefresh: port status refresh after an operation
 // After a frame has left the port, the line settles this long (always real time).
 constexpr int kSettleMs = 20;
 
@@ -53,7 +59,7 @@ public:
     // (Re)opens the port on COM `port_number` with "9600,n,8,1". Throws
     // PortError carrying 8002 (no such port), 8005 (held by another program)
     // or another number.
-    void Set_Com(qint16 port_number);
+    void open_port(qint16 port_number);
     bool port_open() const;
     // The program is closing: OutBufferCount = 0, then PortOpen = false.
     void close_port();
@@ -71,17 +77,24 @@ public:
     void set_log(LinkLog* log) { log_ = log; }
     LinkLog* log() const { return log_; }
 
-    // The main window's two operations. A frequency text that is no number
+    // Starting an operation returns at once; the operation reports through the
+    // host and ends with exactly one finished(Outcome). False, with no
+    // finished, while another operation owns the link.
+    bool start_write();
+    bool start_read(ChannelPlan& target, ReadOkBox box = ReadOkBox::Show);
+
+    // The main window's two operations, started and waited for. A frequency text that is no number
     // ends the write as BadInput before anything is sent ("Transmission
     // ERROR", with the channel and the text as the message's detail).
     Outcome write_radio();
     Outcome read_radio();
     // A read into another plan than the one the link was made with, so that
     // the radio can be compared with a plan that stays as it is.
-    Outcome read_radio_into(ChannelPlan& target);
+    Outcome read_radio_into(ChannelPlan& target, ReadOkBox box = ReadOkBox::Show);
 
-    // The close box of the progress window: buttons back, the reply timer off, bar to 0,
-    // PortStatusRefresh armed. A write or read waiting meanwhile ends at once as a time-out.
+    // The close box of the progress window: the write or read counts as no
+    // longer running (write_or_read_running(false)), the reply timer off, bar
+    // to 0. A write or read waiting meanwhile ends at once as cancelled.
     void progress_window_closed();
 
     // Ends the running operation at once: nothing more is sent, the wait in
@@ -93,10 +106,7 @@ public:
     void cancel();
 
     // --- test mode: the radio's live reports ------------------------------------
-    // Receives the payload of every complete reply while reports are handed over.
-    using ReportHandler = std::function<void(const ReplyPayload&)>;
-    void set_display_Monit(ReportHandler handler);
-    // Hand every reply to the report handler from now on (the test window's
+    // Hand every reply over as report_received from now on (the test window's
     // Start; the flag of a reply already in is lowered) or no longer (Stop).
     void hand_over_reports(bool on);
     bool handing_over_reports() const;
@@ -137,7 +147,7 @@ public:
     // payload is zeroed, so that a short reply cannot show older bytes.
     Lease claim_service(bool clear_reply);
 
-    // The attempt loop of the service windows: build, send_uart, the reply timer at
+    // The attempt loop of the service windows: build, transmit_frame, the reply timer at
     // 1000 ms, wait; up to three attempts. Ok on any accepted reply, TimedOut
     // when the attempts ran out, BadInput when the builder refused its input,
     // TransmissionError when the port broke down (both with the reason as
@@ -150,49 +160,76 @@ public:
     // back to the long interval of the main window's operations, stopped.
     // Gives the reply's payload.
     const ReplyPayload& take_reply();
-    // The end of a successful service operation: the link idle again, the
-    // port status refresh armed; the reply timer stopped when `stop_reply_timer` (the
-    // reads; the writes leave it as the reply left it).
+    // The end of a successful service operation: the link idle again; the
+    // reply timer stopped when `stop_reply_timer` (the reads; the writes leave
+    // it as the reply left it).
     void finish_service(bool stop_reply_timer);
 
 signals:
     // The port vanished under the link (see SerialPort::port_lost).
     void port_lost(const QString& reason);
+    // An operation took the link (true) or gave it back (false). The window
+    // holds its port status refresh and splash timers while the link is busy
+    // and arms the refresh when it is free again.
+    void busy_changed(bool busy);
+    // A write or read of the main window runs: the window keeps "Write" and
+    // "Read" disabled meanwhile. False again when it ends, gives up, or the
+    // user closes its progress window.
+    void write_or_read_running(bool running);
+    // A complete reply while reports are handed over (see hand_over_reports).
+    void report_received(const tarvex::ReplyPayload& payload);
+    // The operation started last has ended.
+    void finished(const tarvex::Outcome& outcome);
 
 private:
     friend class Lease;
-    enum class WaitOutcome { Reply, TimedOut };
-    // Thrown out of a wait once cancel() has been called; the operation
-    // catches it and returns Cancelled.
-    struct Cancelled {};
+    // How a wait for a reply ended; Cancelled once cancel() has been called,
+    // and the operation then ends with end_cancelled().
+    enum class WaitOutcome { Reply, TimedOut, Cancelled };
+    // What an operation does once its wait for a reply has ended.
+    using WaitStep = std::function<void(WaitOutcome)>;
 
     // --- the transmit path and the pieces the operations share ---
-    // What follows a frame: nothing (it waits out the settle time), or a wait
-    // for the radio's reply (the port drops the echo as it comes, see send_uart).
-    enum class AfterFrame { Settle, Reply };
+    // What follows a frame: a wait for the radio's reply (the port drops the
+    // echo as it comes, see transmit_frame), or nothing, the line settling
+    // first, here (Settle) or in the caller's when_line_settled (SettleLater).
+    enum class AfterFrame { Settle, SettleLater, Reply };
     // Sends tx_frame[0 .. tx_len-1] as one frame. Port closed: "Please check
     // COM Port" and nothing sent. Throws PortError when the port fails.
     // With AfterFrame::Settle it returns when the bytes have left the port and
-    // the line has settled; with AfterFrame::Reply at once, the settle time
-    // running on in the port (settle_end_) until the reply wait.
-    void send_uart(AfterFrame after = AfterFrame::Settle);
-    // send_uart only while a write or read of the main window runs (link_idle 0
-    // and both main buttons disabled).
-    void send_if_running(AfterFrame after = AfterFrame::Settle);
+    // the line has settled; otherwise at once, with AfterFrame::Reply the
+    // settle time running on in the port (settle_end_) until the reply wait.
+    void transmit_frame(AfterFrame after = AfterFrame::Settle);
+    // transmit_frame only while a write or read of the main window runs (idle 0
+    // and neither ended nor abandoned by the user).
+    void transmit_while_running(AfterFrame after = AfterFrame::Settle);
     // Puts the main window back after a write or read.
     void end_operation();
-    // The closing step of a write: "E" unless the last wait timed out, then end_operation.
-    void send_end_frame();
-
-    // Runs `operation` as one block of the link log, named `name`.
-    Outcome logged(const QString& name, const std::function<Outcome()>& operation);
+    // Runs `then` once the frame handed over last has left the port and the
+    // line has settled after it: Ok, or TransmissionError when the port
+    // stopped sending.
+    void when_line_settled(std::function<void(Outcome)> then);
+    void look_at_line();
+    // What arrives from the end of the settle time on is the radio's: the
+    // port drops what came before and raises receive events from now on.
+    void let_replies_in();
 
     // --- ownership ---
     Lease claim_line(OperationKind kind);
     void stop_radio_reports();
     void note_monitor_frame();
     void finish();
-    Outcome run_exchange(const FrameBuilder& builder);
+    // The running operation holds `lease` (empty for an exchange inside a
+    // service window's own claim) until complete(); the link log hears of it
+    // as `name` ("write", "read", "service exchange").
+    void begin_operation(Lease lease, const QString& name);
+    // The running operation ends with `outcome`: the link is given back and
+    // finished is raised.
+    void complete(Outcome outcome);
+    // Handles events until the running operation has ended; its outcome.
+    Outcome wait_until_finished();
+    void start_exchange(const FrameBuilder& builder);
+    void send_exchange_request();
 
     // --- receiving and the reply timer ---
     void on_receive_event();
@@ -203,9 +240,16 @@ private:
 
     // --- waiting ---
     // Arms the reply timer with `interval_ms` after a request and clears the flags, in the
-    // order the waiters use: reply_flag, the reply timer, timeout_flag.
+    // order the waiters use: reply_arrived, the reply timer, reply_timer_ticked.
     void arm_reply_wait(int interval_ms);
-    WaitOutcome await_reply();
+    // Arms the reply wait after a request; `then` runs once it has ended, as
+    // the first of: cancelled, a reply, a time-out (a lost port or a closed
+    // progress window give the operation up at once).
+    void expect_reply(int interval_ms, WaitStep then);
+    // Ends the wait under way if one of its ends has come.
+    void check_wait();
+    // The same from the event loop, for a verb called from inside a handler.
+    void check_wait_later();
     void force_abort();
     Outcome end_cancelled();
     // The outcome of the exception being handled: a frame that could not be
@@ -216,10 +260,10 @@ private:
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
     Outcome unanswered() const;
-    void yield_for(int ms);
-    // Waits until the frame handed over has left the port and the line has
-    // settled after it; returns the moment the settle time ended.
-    SerialPort::Clock::time_point settle_after_sending(SerialPort::Clock::time_point handed_over);
+    // Waits, handling events, until the line has settled after the frame
+    // handed over last (a frame sent outside any operation). Throws PortError
+    // when the port stopped sending.
+    void settle_here();
     // When the settle time after a frame handed over ends, from one look at
     // the bytes the port still holds.
     SerialPort::Clock::time_point settle_end_estimate(SerialPort::Clock::time_point handed_over,
@@ -228,36 +272,58 @@ private:
     int settle_ms_left() const;
 
     // --- the operations' steps ---
-    Outcome run_write();
-    Outcome run_read(ChannelPlan& target);
+    void send_settings_for_write();
+    void send_channel_for_write(int channel);
+    void write_step_done();
+    void finish_write();
+    void write_ended();
+    void ask_settings_for_read();
+    void await_settings_of_read(bool short_reply_in_hand);
+    void take_settings_of_read();
+    void reply_read_step();
+    void ask_channel_for_read(int channel);
+    void finish_read();
     Outcome write_plan_fits();
     Outcome write_failed(Outcome failure);
     Outcome read_failed(Outcome failure);
     Outcome read_error(Outcome result);
     void show_progress();
-    void arm_port_status_refresh();
+    void set_write_or_read_running(bool running);
 
     ChannelPlan& plan_;
     Host& host_;
     std::unique_ptr<SerialPort> port_;
     LinkState state_;
     IntervalTimer reply_timer_;
-    ReportHandler display_monit_;
     LinkLog* log_ = nullptr;
     QByteArray received_;              // the bytes of the frame coming in, for the log
 
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting
-    bool sending_ = false;             // send_uart is putting a frame on the line
-    int awaiting_reply_ = 0;           // depth of await_reply() calls under way
+    bool sending_ = false;             // transmit_frame is putting a frame on the line
+    SerialPort::Clock::time_point handed_over_{};  // when the last frame was handed to the port
     SerialPort::Clock::time_point settle_end_{};   // the end of the last frame's settle time
-    bool watchdog_fired_ = false;
+    QTimer settle_timer_;              // looks at the line again until it has settled
+    QElapsedTimer drain_clock_;
+    std::function<void(Outcome)> settled_then_;
+    // Bounds every wait: a reply cut off mid-frame or noise that keeps
+    // re-arming the reply timer still end as a time-out.
+    QTimer watchdog_;
+    WaitStep wait_step_;               // set while a reply is awaited
+    Lease running_lease_;
+    bool operation_ended_ = true;
+    Outcome operation_outcome_;
+    ChannelPlan* read_target_ = nullptr;
+    ReadOkBox read_ok_box_ = ReadOkBox::Show;
+    FrameBuilder exchange_builder_;
     bool port_lost_ = false;           // the port vanished during the running operation
     bool abandoned_ = false;           // the progress window was closed during a write or read
     bool reporting_abort_ = false;     // the abort's message box is open
     bool cancelled_ = false;           // cancel() was called during the running operation
     int last_reply_length_ = 0;
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports
+    bool busy_announced_ = false;      // busy_changed(true) was sent for the running operation
+    bool write_or_read_running_ = false;
 };
 
 }  // namespace tarvex

@@ -22,10 +22,10 @@ using ReplyPayload = std::array<qint16, kRxPayloadSize>;
 
 struct LinkState {
     // --- transmit half ------------------------------------------------------
-    // Element i is frame byte i. Elements outside 0..255 cannot travel as one
-    // byte; send_uart repeats the previous byte in their place.
+    // Element i is frame byte i. A frame with an element outside 0..255
+    // cannot travel, and transmit_frame refuses it (frame_fits_wire).
     std::array<qint16, kTxFrameSize> tx_frame{};
-    int tx_len = 0;          // elements of tx_frame that send_uart puts on the wire
+    int tx_len = 0;          // elements of tx_frame that transmit_frame puts on the wire
     int frame_index = 0;     // copied into frame byte 2 (the channel for "W" and "R")
     int frame_sub = 0;       // copied into frame byte 3 (0 in practice)
 
@@ -38,16 +38,16 @@ struct LinkState {
     ReplyPayload rx_payload{};
 
     // --- flags --------------------------------------------------------------
-    int reply_flag = 0;      // 1: a frame with a good checksum has arrived
-    qint16 timeout_flag = 0; // 1: the reply timer has ticked since the waiter cleared it
-    int op_stage = 0;        // attempt counter; 2 after an operation's first reply
-    qint16 op_abort = 0;     // 1: the reply timer has given the running operation up
-    int link_idle = 0;       // 0 while an operation runs (and after an aborted one)
-    int monitor_mode = 0;    // 1: every reply goes to the test window's display_Monit
-    int progress_value = 0;  // value of the progress bar ProgressBar1
+    int reply_arrived = 0;          // 1: a frame with a good checksum has arrived
+    qint16 reply_timer_ticked = 0;  // 1: the reply timer has ticked since the waiter cleared it
+    int attempts_spent = 0;         // time-outs counted; 2 after an operation's first reply
+    qint16 given_up = 0;            // 1: the reply timer has given the running operation up
+    int idle = 0;                   // 0 while an operation runs (and after an aborted one)
+    int reports_to_view = 0;        // 1: every reply is handed over as a live report
+    int progress_value = 0;         // value of the progress bar ProgressBar1
 
     // The channel in hand during a write or read (row index 0..24).
-    int chan_loop = 0;
+    int channel_in_hand = 0;
 };
 
 }  // namespace tarvex

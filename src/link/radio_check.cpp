@@ -2,16 +2,16 @@
 
 namespace tarvex {
 
-RadioReading read_radio_plan(Link& link, const ChannelPlan& base)
+RadioReading read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box)
 {
     RadioReading reading{OutcomeKind::Ok, base};
-    reading.result = link.read_radio_into(reading.plan);
+    reading.result = link.read_radio_into(reading.plan, box);
     return reading;
 }
 
-RadioCheck check_radio(Link& link, const ChannelPlan& expected)
+RadioCheck check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box)
 {
-    const RadioReading reading = read_radio_plan(link, expected);
+    const RadioReading reading = read_radio_plan(link, expected, box);
     RadioCheck check{reading.result, {}};
     if (reading.result == OutcomeKind::Ok)
         check.differences = plan_differences(expected, reading.plan);

@@ -19,7 +19,7 @@ struct RadioReading {
 
 // Reads the radio into a copy of `base`, so that what the radio does not keep
 // (the fill step) stays as in base and never counts as a difference.
-RadioReading read_radio_plan(Link& link, const ChannelPlan& base);
+RadioReading read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box = ReadOkBox::Show);
 
 struct RadioCheck {
     Outcome result = OutcomeKind::Ok;   // of the read
@@ -31,6 +31,7 @@ struct RadioCheck {
 // Reads the radio and compares it with `expected` as given. A plan from a
 // file or the grid is compared as a write would send it: refresh it first
 // (RESET_TEXT, the refresh a write runs).
-RadioCheck check_radio(Link& link, const ChannelPlan& expected);
+// `box`: Skip where the caller's own report follows at once (the window).
+RadioCheck check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box = ReadOkBox::Show);
 
 }  // namespace tarvex

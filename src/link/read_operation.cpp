@@ -21,124 +21,174 @@ Outcome Link::read_radio()
     return read_radio_into(plan_);
 }
 
-Outcome Link::read_radio_into(ChannelPlan& target)
+Outcome Link::read_radio_into(ChannelPlan& target, ReadOkBox box)
+{
+    if (!start_read(target, box))
+        return OutcomeKind::Refused;
+    return wait_until_finished();
+}
+
+bool Link::start_read(ChannelPlan& target, ReadOkBox box)
 {
     Lease lease = claim(OperationKind::Read);
     if (!lease)
-        return OutcomeKind::Refused;
-    return logged(QStringLiteral("read"), [&] { return run_read(target); });
-}
-
-Outcome Link::run_read(ChannelPlan& target)
-{
+        return false;
+    begin_operation(std::move(lease), QStringLiteral("read"));
+    read_target_ = &target;
+    read_ok_box_ = box;
     if (!port_->is_open()) {
         host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
                       MessageButtons::Ok);
-        return OutcomeKind::PortClosed;
+        complete(OutcomeKind::PortClosed);
+        return true;
     }
     try {
-        state_.link_idle = 0;
-        state_.monitor_mode = 0;
-        host_.set_main_buttons_enabled(false);
+        state_.idle = 0;
+        state_.reports_to_view = 0;
+        set_write_or_read_running(true);
         host_.show_progress_window(link_text::kReadCaption, kReadProgressEnd);
         show_progress();
         host_.show_status(link_text::kReading);
         state_.rx_payload.fill(0);
-        host_.set_timer_enabled(HostTimer::PortStatusRefresh, false);
         state_.frame_index = 0;
         state_.frame_sub = 0;
-        state_.op_stage = 0;
+        state_.attempts_spent = 0;
+    } catch (...) {
+        complete(read_failed(caught_failure()));
+        return true;
+    }
+    ask_settings_for_read();
+    return true;
+}
 
-        // The settings, asked for again after each of the first two time-outs.
-        // A frame too short to be them is no answer to this request while the
-        // radio may still give one: it is the late acknowledgement of a frame
-        // sent before (a write stopped part-way, then this read at once). The
-        // read waits on; only a radio that sends nothing better before the
-        // time-out has answered with it.
-        bool short_reply = false;
-        for (;;) {
-            if (!short_reply) {
-                build_settings_request(state_);
-                send_if_running(AfterFrame::Reply);
-                arm_reply_wait(kShortReplyInterval);
-            }
-            const WaitOutcome waited = await_reply();
-            if (waited == WaitOutcome::Reply && last_reply_length_ >= kSettingsRecordLength)
-                break;
-            if (waited == WaitOutcome::Reply) {
-                short_reply = true;
-                state_.reply_flag = 0;
-                continue;
-            }
-            if (state_.op_abort == 1) {
-                // The reply timer has given up and said so; its next tick
-                // repeats the give-up steps without a message and stops it.
-                reply_timer_.set_interval(kLongReplyInterval);
-                reply_timer_.set_enabled(true);
-                return unanswered();
-            }
-            // Nothing better came: the radio's answer was that short frame.
-            if (short_reply)
-                break;
+// The settings, asked for again after each of the first two time-outs.
+void Link::ask_settings_for_read()
+{
+    try {
+        build_settings_request(state_);
+        transmit_while_running(AfterFrame::Reply);
+    } catch (...) {
+        return complete(read_failed(caught_failure()));
+    }
+    await_settings_of_read(false);
+}
+
+// A frame too short to be the settings is no answer to their request while
+// the radio may still give one: it is the late acknowledgement of a frame sent
+// before (a write stopped part-way, then this read at once). The read waits
+// on; only a radio that sends nothing better before the time-out has answered
+// with it.
+void Link::await_settings_of_read(bool short_reply_in_hand)
+{
+    expect_reply(kShortReplyInterval, [this, short_reply_in_hand](WaitOutcome waited) {
+        if (waited == WaitOutcome::Cancelled)
+            return complete(end_cancelled());
+        if (waited == WaitOutcome::Reply && last_reply_length_ >= kSettingsRecordLength)
+            return take_settings_of_read();
+        if (waited == WaitOutcome::Reply) {
+            state_.reply_arrived = 0;
+            return await_settings_of_read(true);
         }
-        state_.op_stage = 2;
-        reply_timer_.set_enabled(false);
+        if (state_.given_up != 1) {
+            // Nothing better came: the radio's answer was that short frame.
+            if (short_reply_in_hand)
+                return take_settings_of_read();
+            return ask_settings_for_read();
+        }
+        // The reply timer has given up and said so; its next tick repeats the
+        // give-up steps without a message and stops it.
         reply_timer_.set_interval(kLongReplyInterval);
-        state_.timeout_flag = 0;
-        // A reply too short to be the settings would read stale bytes as settings.
-        if (last_reply_length_ < kSettingsRecordLength)
-            return read_error({OutcomeKind::BadReply,
-                               QStringLiteral("The radio's reply to the settings request holds %1 bytes, "
-                                              "too few for the settings.")
-                                   .arg(last_reply_length_)});
-        decode_settings(state_, target);
-        host_.plan_changed();
+        reply_timer_.set_enabled(true);
+        complete(unanswered());
+    });
+}
 
-        for (int channel = 0; channel < kRowCount; ++channel) {
-            state_.chan_loop = channel;
-            state_.frame_index = channel;
-            state_.frame_sub = 0;
-            build_channel_request(state_);
-            send_if_running(AfterFrame::Reply);
-            arm_reply_wait(kLongReplyInterval);
-            if (await_reply() == WaitOutcome::TimedOut)
-                return read_error(unanswered());
-            reply_timer_.set_enabled(false);
-            reply_timer_.set_interval(kLongReplyInterval);
-            state_.timeout_flag = 0;
-            // Anything but a 7-byte record is no channel: the row keeps what it had.
-            if (last_reply_length_ != kChannelRecordLength)
-                return read_error({OutcomeKind::BadReply,
-                                   QStringLiteral("The radio's reply for channel %1 holds %2 bytes, not a "
-                                                  "channel record of %3.")
-                                       .arg(channel + 1)
-                                       .arg(last_reply_length_)
-                                       .arg(kChannelRecordLength)});
-            decode_channel(state_, target);
+void Link::take_settings_of_read()
+{
+    state_.attempts_spent = 2;
+    reply_read_step();
+    // A reply too short to be the settings would read stale bytes as settings.
+    if (last_reply_length_ < kSettingsRecordLength)
+        return complete(read_error({OutcomeKind::BadReply,
+                                    QStringLiteral("The radio's reply to the settings request holds %1 bytes, "
+                                                   "too few for the settings.")
+                                        .arg(last_reply_length_)}));
+    try {
+        decode_settings(state_, *read_target_);
+        host_.plan_changed();
+    } catch (...) {
+        return complete(read_failed(caught_failure()));
+    }
+    ask_channel_for_read(0);
+}
+
+// The reply timer after a reply of the read: stopped, back at the long interval.
+void Link::reply_read_step()
+{
+    reply_timer_.set_enabled(false);
+    reply_timer_.set_interval(kLongReplyInterval);
+    state_.reply_timer_ticked = 0;
+}
+
+void Link::ask_channel_for_read(int channel)
+{
+    if (channel == kRowCount)
+        return finish_read();
+    state_.channel_in_hand = channel;
+    state_.frame_index = channel;
+    state_.frame_sub = 0;
+    try {
+        build_channel_request(state_);
+        transmit_while_running(AfterFrame::Reply);
+    } catch (...) {
+        return complete(read_failed(caught_failure()));
+    }
+    expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
+        if (waited == WaitOutcome::Cancelled)
+            return complete(end_cancelled());
+        if (waited == WaitOutcome::TimedOut)
+            return complete(read_error(unanswered()));
+        reply_read_step();
+        // Anything but a 7-byte record is no channel: the row keeps what it had.
+        if (last_reply_length_ != kChannelRecordLength)
+            return complete(read_error({OutcomeKind::BadReply,
+                                        QStringLiteral("The radio's reply for channel %1 holds %2 bytes, not a "
+                                                       "channel record of %3.")
+                                            .arg(channel + 1)
+                                            .arg(last_reply_length_)
+                                            .arg(kChannelRecordLength)}));
+        try {
+            decode_channel(state_, *read_target_);
             host_.plan_changed();
             state_.progress_value += kReadProgressStep;
             show_progress();
+        } catch (...) {
+            return complete(read_failed(caught_failure()));
         }
+        ask_channel_for_read(channel + 1);
+    });
+}
 
+void Link::finish_read()
+{
+    try {
+        ChannelPlan& target = *read_target_;
         target.RESET_TEXT();
         host_.plan_changed();
         end_operation();
         host_.show_status(link_text::kReadOk);
-        host_.message(link_text::kReadOk, link_text::kReadOk, MessageIcon::None,
-                      MessageButtons::Ok);
+        if (read_ok_box_ == ReadOkBox::Show)
+            host_.message(link_text::kReadOk, link_text::kReadOk, MessageIcon::None, MessageButtons::Ok);
         const auto channels = parse_number(target.channel_count);
         if (channels && *channels > kMaxChannelsInUse)
             host_.message(link_text::kReadFinished, link_text::kChannelNumberError,
                           MessageIcon::None, MessageButtons::Ok);
-        state_.link_idle = 1;
+        state_.idle = 1;
         reply_timer_.set_enabled(false);
-        arm_port_status_refresh();
-        return {};
-    } catch (const Cancelled&) {
-        return end_cancelled();
     } catch (...) {
-        return read_failed(caught_failure());
+        return complete(read_failed(caught_failure()));
     }
+    complete({});
 }
 
 // A channel did not come, or what came was no channel: the rows read so far
@@ -153,9 +203,8 @@ Outcome Link::read_error(Outcome result)
         host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None, MessageButtons::Ok,
                       result == OutcomeKind::TimedOut ? QString() : result.detail());
     }
-    state_.link_idle = 1;
+    state_.idle = 1;
     reply_timer_.set_enabled(false);
-    arm_port_status_refresh();
     return result;
 }
 

@@ -45,7 +45,7 @@ ReceiveStep receive_byte(LinkState& state, quint8 b)
         state.rx_sum %= 256;
         const bool good = b == state.rx_sum;
         if (good)
-            state.reply_flag = 1;
+            state.reply_arrived = 1;
         return reset(state, good);
     }
 
@@ -75,12 +75,12 @@ void forget_partial_reply(LinkState& state)
 
 bool reply_timer_tick(LinkState& state)
 {
-    state.timeout_flag = 1;
-    state.op_abort = 0;
-    ++state.op_stage;
-    if (state.op_stage <= 2)
+    state.reply_timer_ticked = 1;
+    state.given_up = 0;
+    ++state.attempts_spent;
+    if (state.attempts_spent <= 2)
         return false;
-    state.op_abort = 1;
+    state.given_up = 1;
     state.progress_value = 0;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The reply receiver: takes the radio's bytes apart one at a time, checks the
-// checksum and leaves the payload in the link state, raising reply_flag for
+// checksum and leaves the payload in the link state, raising reply_arrived for
 // whoever waits. Pure logic over a byte source, so that it can be driven (and
 // fuzzed) without a port. Also the bookkeeping of the reply timer's tick.
 
@@ -28,7 +28,7 @@ struct ReceiveStep {
     bool reset = false;     // the receiver went back to waiting for a head byte:
                             // a frame ended (good or bad) or a byte was dropped.
                             // The reply timer is re-armed then.
-    bool accepted = false;  // a frame with a good checksum ended: reply_flag is 1
+    bool accepted = false;  // a frame with a good checksum ended: reply_arrived is 1
     int length = 0;         // payload length of that frame (rx_count is cleared by
                             // the next byte, so it cannot tell this later)
 };
@@ -42,9 +42,9 @@ ReceiveStep receive_byte(LinkState& state, ByteSource& source);
 // going out, so none of them belong to its reply.
 void forget_partial_reply(LinkState& state);
 
-// A tick of the reply timer: timeout_flag = 1, op_abort = 0, one more
-// attempt counted in op_stage. Past the second attempt the running operation
-// is given up: op_abort = 1, progress_value = 0, and the result is true (the
+// A tick of the reply timer: reply_timer_ticked = 1, given_up = 0, one more
+// attempt counted in attempts_spent. Past the second attempt the running operation
+// is given up: given_up = 1, progress_value = 0, and the result is true (the
 // caller then restores the window and reports).
 bool reply_timer_tick(LinkState& state);
 

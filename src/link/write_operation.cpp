@@ -7,7 +7,6 @@
 #include "link/link.h"
 #include "link/link_texts.h"
 #include "link/settings_codec.h"
-#include "link/wire_bytes.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -20,14 +19,17 @@ constexpr int kWriteProgressEnd = (1 + kRowCount) * kWriteProgressStep;
 
 Outcome Link::write_radio()
 {
-    Lease lease = claim(OperationKind::Write);
-    if (!lease)
+    if (!start_write())
         return OutcomeKind::Refused;
-    return logged(QStringLiteral("write"), [this] { return run_write(); });
+    return wait_until_finished();
 }
 
-Outcome Link::run_write()
+bool Link::start_write()
 {
+    Lease lease = claim(OperationKind::Write);
+    if (!lease)
+        return false;
+    begin_operation(std::move(lease), QStringLiteral("write"));
     try {
         // Fresh raster flags before anything is encoded. A frequency text that
         // is not a number stops the refresh there, and the write with it.
@@ -35,75 +37,121 @@ Outcome Link::run_write()
         if (refreshed)
             refreshed = plan_.RESET_TEXT();
         host_.plan_changed();
-        if (!refreshed)
-            return write_failed(refreshed);
+        if (!refreshed) {
+            complete(write_failed(refreshed));
+            return true;
+        }
 
-        state_.monitor_mode = 0;
-        state_.link_idle = 0;
-        host_.set_timer_enabled(HostTimer::PortStatusRefresh, false);
-        host_.set_timer_enabled(HostTimer::Splash, false);
+        state_.reports_to_view = 0;
+        state_.idle = 0;
 
         if (const auto violation = plan_.check_plan()) {
             host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
                           MessageButtons::Ok, violation->detail);
-            return {OutcomeKind::BadInput,
-                    violation->detail.isEmpty() ? violation->message : violation->detail};
+            complete({OutcomeKind::BadInput, violation->detail.isEmpty() ? violation->message : violation->detail});
+            return true;
         }
-        if (Outcome fits = write_plan_fits(); !fits)
-            return fits;
+        if (Outcome fits = write_plan_fits(); !fits) {
+            complete(fits);
+            return true;
+        }
 
-        host_.set_main_buttons_enabled(false);
+        set_write_or_read_running(true);
         show_progress();
         state_.frame_index = 0;
         state_.frame_sub = 0;
         host_.show_progress_window(link_text::kWriteCaption, kWriteProgressEnd);
         host_.show_status(link_text::kWriting);
-        state_.op_stage = 0;
-
-        // The settings, resent after each of the first two time-outs.
-        for (;;) {
-            build_settings_frame(state_, plan_);
-            send_if_running(AfterFrame::Reply);
-            arm_reply_wait(kLongReplyInterval);
-            if (await_reply() == WaitOutcome::Reply)
-                break;
-            if (state_.op_abort == 1)
-                return unanswered();
-        }
-        state_.op_stage = 2;
-        reply_timer_.set_interval(kLongReplyInterval);
-        reply_timer_.set_enabled(false);
-        state_.progress_value += kWriteProgressStep;
-        show_progress();
-
-        // The channels, each sent once; the first time-out gives the write up.
-        for (int channel = 0; channel < kRowCount; ++channel) {
-            state_.chan_loop = channel;
-            state_.frame_index = channel;
-            state_.frame_sub = 0;
-            build_channel_frame(state_, plan_);
-            send_if_running(AfterFrame::Reply);
-            arm_reply_wait(kLongReplyInterval);
-            if (await_reply() == WaitOutcome::TimedOut)
-                return unanswered();
-            reply_timer_.set_interval(kLongReplyInterval);
-            reply_timer_.set_enabled(false);
-            state_.progress_value += kWriteProgressStep;
-            show_progress();
-        }
-
-        send_end_frame();
-        state_.link_idle = 1;
-        arm_port_status_refresh();
-        host_.show_status(link_text::kWriteOk);
-        host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None,
-                      MessageButtons::Ok);
-        return {};
-    } catch (const Cancelled&) {
-        return end_cancelled();
+        state_.attempts_spent = 0;
     } catch (...) {
-        return write_failed(caught_failure());
+        complete(write_failed(caught_failure()));
+        return true;
     }
+    send_settings_for_write();
+    return true;
+}
+
+// The settings, resent after each of the first two time-outs.
+void Link::send_settings_for_write()
+{
+    try {
+        build_settings_frame(state_, plan_);
+        transmit_while_running(AfterFrame::Reply);
+    } catch (...) {
+        complete(write_failed(caught_failure()));
+        return;
+    }
+    expect_reply(kLongReplyInterval, [this](WaitOutcome waited) {
+        if (waited == WaitOutcome::Cancelled)
+            return complete(end_cancelled());
+        if (waited == WaitOutcome::TimedOut)
+            return state_.given_up == 1 ? complete(unanswered()) : send_settings_for_write();
+        state_.attempts_spent = 2;
+        write_step_done();
+        send_channel_for_write(0);
+    });
+}
+
+// The channels, each sent once; the first time-out gives the write up.
+void Link::send_channel_for_write(int channel)
+{
+    if (channel == kRowCount)
+        return finish_write();
+    state_.channel_in_hand = channel;
+    state_.frame_index = channel;
+    state_.frame_sub = 0;
+    try {
+        build_channel_frame(state_, plan_);
+        transmit_while_running(AfterFrame::Reply);
+    } catch (...) {
+        complete(write_failed(caught_failure()));
+        return;
+    }
+    expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
+        if (waited == WaitOutcome::Cancelled)
+            return complete(end_cancelled());
+        if (waited == WaitOutcome::TimedOut)
+            return complete(unanswered());
+        write_step_done();
+        send_channel_for_write(channel + 1);
+    });
+}
+
+// A frame of the write was acknowledged: the bar moves on one step.
+void Link::write_step_done()
+{
+    reply_timer_.set_interval(kLongReplyInterval);
+    reply_timer_.set_enabled(false);
+    state_.progress_value += kWriteProgressStep;
+    show_progress();
+}
+
+// The closing step: "E" unless the last wait timed out; the write has ended
+// once the frame has left the port and the line has settled after it.
+void Link::finish_write()
+{
+    if (state_.reply_timer_ticked != 0)
+        return write_ended();
+    try {
+        build_end_frame(state_);
+        transmit_while_running(AfterFrame::SettleLater);
+    } catch (...) {
+        return complete(write_failed(caught_failure()));
+    }
+    when_line_settled([this](Outcome settled) {
+        if (!settled)
+            return complete(write_failed(settled));
+        write_ended();
+    });
+}
+
+void Link::write_ended()
+{
+    end_operation();
+    state_.idle = 1;
+    host_.show_status(link_text::kWriteOk);
+    host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None, MessageButtons::Ok);
+    complete({});
 }
 
 // Every frame of the write is built once before the first byte goes out, so a
@@ -129,7 +177,7 @@ Outcome Link::write_plan_fits()
             host_.message(message, link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
             return {OutcomeKind::BadInput, message};
         }
-        probe.chan_loop = row;
+        probe.channel_in_hand = row;
         probe.frame_index = row;
         try {
             build_channel_frame(probe, plan_);
@@ -140,15 +188,6 @@ Outcome Link::write_plan_fits()
             throw CodecError("channel " + std::to_string(row + 1) + " does not fit its frame");
     }
     return {};
-}
-
-void Link::send_end_frame()
-{
-    if (state_.timeout_flag == 0) {
-        build_end_frame(state_);
-        send_if_running();
-    }
-    end_operation();
 }
 
 Outcome Link::write_failed(Outcome failure)

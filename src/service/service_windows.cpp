@@ -7,14 +7,9 @@ namespace tarvex {
 ServiceWindows::ServiceWindows(Link& link)
     : link_(link), test_(std::make_unique<TestWindow>(link))
 {
-    TestWindow* form4 = test_.get();
-    link_.set_display_Monit([form4](const ReplyPayload& payload) { form4->display_Monit(payload); });
 }
 
-ServiceWindows::~ServiceWindows()
-{
-    link_.set_display_Monit({});
-}
+ServiceWindows::~ServiceWindows() = default;
 
 EngineeringWindow& ServiceWindows::engineering()
 {

@@ -2,7 +2,7 @@
 // The three service windows of the main window's menu "Program(&P)": one of
 // each, made when first asked for and kept (see ServiceWindow), modeless and
 // without owner. The test window is made at once, because it receives the
-// radio's reports (display_Monit) even while it is closed.
+// radio's reports even while it is closed.
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class Link;
 
 class ServiceWindows {
 public:
-    // Installs the test window's display_Monit on the link.
+    // The test window is made at once and follows the link's reports.
     explicit ServiceWindows(Link& link);
     ~ServiceWindows();
     ServiceWindows(const ServiceWindows&) = delete;

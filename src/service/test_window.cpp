@@ -64,7 +64,8 @@ TestWindow::TestWindow(Link& link, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The radio is not asked for an answer: Start and Stop only send their
-    // frame, and the reports arrive through display_Monit.
+    // frame, and the reports arrive as the link hands them over.
+    connect(&link_, &Link::report_received, this, &TestWindow::show_report);
     connect(start_registers_button_, &QPushButton::clicked, this,
             [this] { start_monitor(link_, MonitorMode::Registers); });
     connect(stop_registers_button_, &QPushButton::clicked, this,
@@ -89,9 +90,9 @@ bool TestWindow::may_reload() const
     return !link_.handing_over_reports();
 }
 
-void TestWindow::display_Monit(const ReplyPayload& payload)
+void TestWindow::show_report(const ReplyPayload& payload)
 {
-    tarvex::display_Monit(payload, *this);
+    tarvex::show_report(payload, *this);
 }
 
 void TestWindow::show_registers(const RegisterReport& report)

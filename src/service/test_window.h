@@ -1,8 +1,8 @@
 #pragma once
 // The test window: starts and stops the radio's live register and
-// battery reports and shows each report as it arrives (display_Monit).
+// battery reports and shows each report as it arrives, open or closed.
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 #include "service/service_window.h"
 
 class QGroupBox;
@@ -22,8 +22,8 @@ public:
 
     // The window's load step: every value "0", the indicator green.
     void load() override;
-    // Called by the link for every reply while the monitor runs.
-    void display_Monit(const ReplyPayload& payload);
+    // Every reply the link hands over while the monitor runs.
+    void show_report(const ReplyPayload& payload);
 
     void show_registers(const RegisterReport& report) override;
     void show_battery(const BatteryReport& report) override;

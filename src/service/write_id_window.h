@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 #include "service/service_window.h"
 
 class QGroupBox;

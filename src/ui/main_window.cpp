@@ -76,13 +76,16 @@ MainWindow::MainWindow(MainWindowOptions options)
     status_ = new StatusPanels(statusBar());
     build_menus();
     wire_commands();
+    follow_link();
 
     load_step();
 }
 
 MainWindow::~MainWindow()
 {
-    // The link goes first: its port and timers may still call back into the window.
+    // The link goes first: its port and timers may still call back into the
+    // window, and an operation cut off by the program's end says nothing more.
+    link_->disconnect(this);
     link_.reset();
 }
 
@@ -107,7 +110,7 @@ void MainWindow::open_start_port()
     start_port_tried_ = true;
     // A computer without port 1 starts with the port closed, silently.
     try {
-        link_->Set_Com(1);
+        link_->open_port(1);
         // Named as a choice of the port names it, so the panel tells the truth.
         show_status(QStringLiteral("COM1"));
     } catch (const PortError&) {
@@ -231,25 +234,39 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 
 void MainWindow::write_radio()
 {
-    // A menu entry chosen while an operation waits is refused by the link.
+    // A menu entry chosen while an operation runs starts nothing.
     if (link_->busy())
         return;
-    const Outcome result = write_with_backup_first();
-    // The write has refreshed the plan: it is what went out.
-    if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked())
-        check_radio_against(plan_, CheckKind::Verify);
+    // The backup's read is waited for here: the write follows it at once,
+    // with no box between them.
+    if (!backup_allows_write())
+        return;
+    connect(
+        link_.get(), &Link::finished, this,
+        [this](const Outcome& result) {
+            // The write has refreshed the plan: it is what went out.
+            if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_)
+                check_radio_against(plan_, CheckKind::Verify);
+        },
+        Qt::SingleShotConnection);
+    link_->start_write();
 }
 
 void MainWindow::read_radio()
 {
     if (link_->busy())
         return;
-    const Outcome read = link_->read_radio();
     // What the radio held is the new starting point.
-    history_->clear();
-    if (read)
-        plan_name_ = radio_plan_name(QStringLiteral("COM%1").arg(std::max(1, port_menu_->com_port())),
-                                     QDateTime::currentDateTime());
+    connect(
+        link_.get(), &Link::finished, this,
+        [this](const Outcome& read) {
+            history_->clear();
+            if (read)
+                plan_name_ = radio_plan_name(QStringLiteral("COM%1").arg(std::max(1, port_menu_->com_port())),
+                                             QDateTime::currentDateTime());
+        },
+        Qt::SingleShotConnection);
+    link_->start_read(plan_);
 }
 
 void MainWindow::fill_frequencies(Side column)
@@ -300,9 +317,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::shut_down()
 {
     shutting_down_ = true;
-    // A write or read still waits in its own event loop below this one: end
-    // it first, so that nothing more is sent and no message of its end
-    // appears over a closed program.
+    // A write or read still running ends first, so that nothing more is sent
+    // and no message of its end appears over a closed program.
     link_->cancel();
     link_->close_port();
     // The other windows go too, the most recently made first.
@@ -312,8 +328,7 @@ void MainWindow::shut_down()
     }
     hide_progress_window();
     // The progress window was only hidden, not closed, so the toolkit may not
-    // count the main window as the last one: the program ends here, once the
-    // operation below has returned.
+    // count the main window as the last one: the program ends here.
     QCoreApplication::quit();
 }
 

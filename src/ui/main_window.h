@@ -117,6 +117,8 @@ public:
     ProgressWindow* progress_window();
     QLabel* status_panel() const;
     QString status_text() const;
+    // "Write" and "Read" are both enabled: no write or read of the window runs.
+    bool main_buttons_enabled() const;
 
     // The splash shown over this window at start-up; this window closes it.
     void set_splash(QWidget* splash);
@@ -178,10 +180,6 @@ public:
     void set_status_text(const QString& text) override;
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override;
-    void set_main_buttons_enabled(bool enabled) override;
-    bool main_buttons_enabled() const override;
-    void set_timer_enabled(HostTimer timer, bool enabled) override;
-    void set_timer_interval(HostTimer timer, int ms) override;
     void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
     void set_progress(int value, bool visible) override;
@@ -223,11 +221,17 @@ private:
     void shut_down();
     bool on_background(const QPoint& pos) const;
     void set_ui_timers_enabled(bool enabled);
-    IntervalTimer& ui_timer(HostTimer timer);
+    // The window follows its link: "Write" and "Read" while a write or read
+    // runs, the two timers while any operation runs.
+    void follow_link();
+    void on_link_busy_changed(bool busy);
+    // The panel names the port's state again a second after an operation.
+    void arm_port_status_refresh();
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };
     void check_radio_against(const ChannelPlan& expected, CheckKind kind);
+    void report_check(const QList<PlanDifference>& differences, CheckKind kind);
     void mark_differences(const QList<PlanDifference>& differences);
     // "Import CSV...", "Export CSV...", "Open Backup..." above "Exit(&E)";
     // "Back up before Write", "Verify after Write" and "Compare with Radio" at
@@ -235,9 +239,10 @@ private:
     void build_list_and_check_entries(QMenu* file, QMenu* program);
     // "Help(&H)": "Save Link Log...", "About Tarvex".
     void build_help_menu(QMenu* help);
-    // "Write": the radio read into a backup first when "Back up before Write"
-    // is on, with the question when it cannot be read; the write's outcome.
-    Outcome write_with_backup_first();
+    // Before "Write": the radio read into a backup first when "Back up before
+    // Write" is on, with the question when it cannot be read. True: the write
+    // may start.
+    bool backup_allows_write();
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
 
@@ -265,9 +270,10 @@ private:
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
     bool first_painted_ = false;
-    bool checking_radio_ = false;   // a check's read runs: its "Read OK" box is left out
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
+    ChannelPlan check_expected_;   // the plan a running check holds the radio up against
+    ChannelPlan check_reading_;    // what the check's read brings from the radio
 };
 
 }  // namespace tarvex

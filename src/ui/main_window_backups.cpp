@@ -13,20 +13,20 @@
 
 namespace tarvex {
 
-Outcome MainWindow::write_with_backup_first()
+bool MainWindow::backup_allows_write()
 {
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
-    const BackedUpWrite write = write_with_backup(*link_, backup, [this](const QString& reason) {
+    const BackedUpWrite kept = back_up_before_write(*link_, backup, [this](const QString& reason) {
         return message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
                        reason)
                == MessageAnswer::Yes;
     });
-    if (write.stopped == BackedUpWrite::Stop::SaveFailed) {
-        message(write.outcome.detail() + QStringLiteral(" Nothing was written."), link_text::kNote,
+    if (kept.stopped == BackedUpWrite::Stop::SaveFailed) {
+        message(kept.outcome.detail() + QStringLiteral(" Nothing was written."), link_text::kNote,
                 MessageIcon::Warning, MessageButtons::Ok);
     }
-    return write.outcome;
+    return kept.stopped == BackedUpWrite::Stop::None && !shutting_down_;
 }
 
 void MainWindow::open_backup()

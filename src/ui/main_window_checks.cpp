@@ -92,12 +92,25 @@ void MainWindow::compare_with_radio()
 
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
-    checking_radio_ = true;
-    const RadioCheck check = check_radio(*link_, expected);
-    checking_radio_ = false;
-    // A read that failed has said so already.
-    if (check.result != OutcomeKind::Ok)
-        return;
+    // The radio is read into a copy of what is expected, so that what the
+    // radio does not keep (the fill step) never counts as a difference.
+    check_expected_ = expected;
+    check_reading_ = expected;
+    connect(
+        link_.get(), &Link::finished, this,
+        [this, kind](const Outcome& result) {
+            // A read that failed has said so already.
+            if (result == OutcomeKind::Ok && !shutting_down_)
+                report_check(plan_differences(check_expected_, check_reading_), kind);
+        },
+        Qt::SingleShotConnection);
+    // The check's own box follows at once: the read's "Read OK" box is left out.
+    link_->start_read(check_reading_, ReadOkBox::Skip);
+}
+
+void MainWindow::report_check(const QList<PlanDifference>& differences, CheckKind kind)
+{
+    const RadioCheck check{OutcomeKind::Ok, differences};
     mark_differences(check.differences);
     if (check.differences.isEmpty()) {
         message(kind == CheckKind::Verify ? QStringLiteral("Verify OK")

@@ -1,6 +1,7 @@
 // The main window as the Host of the link's operations: the first status
-// panel, message boxes, the two main buttons, the window timers and the
-// progress window; and the port status refresh of PortStatusRefresh.
+// panel, message boxes and the progress window; and how the window follows
+// its link: the two main buttons, the window timers and the port status
+// refresh after an operation.
 
 #include <QLabel>
 #include <QProgressBar>
@@ -17,12 +18,49 @@
 
 namespace tarvex {
 
-// --- timers and the port status ---------------------------------------------
+namespace {
+// The port status refresh comes this long after an operation has ended.
+constexpr int kPortStatusDelayMs = 1000;
+}  // namespace
 
-IntervalTimer& MainWindow::ui_timer(HostTimer timer)
+// --- following the link -----------------------------------------------------
+
+void MainWindow::follow_link()
 {
-    return timer == HostTimer::PortStatusRefresh ? *port_status_timer_ : *splash_timer_;
+    connect(link_.get(), &Link::write_or_read_running, this, [this](bool running) {
+        controls_.write_button->setEnabled(!running);
+        controls_.read_button->setEnabled(!running);
+    });
+    connect(link_.get(), &Link::busy_changed, this, &MainWindow::on_link_busy_changed);
 }
+
+void MainWindow::on_link_busy_changed(bool busy)
+{
+    // No refresh overwrites what an operation shows in the panel, and the
+    // splash waits; once the link is free, the panel names the port again.
+    if (busy) {
+        set_ui_timers_enabled(false);
+        return;
+    }
+    splash_timer_->set_enabled(true);
+    arm_port_status_refresh();
+}
+
+void MainWindow::arm_port_status_refresh()
+{
+    // Arming a refresh that is already armed with the same interval leaves its
+    // countdown running: the refresh comes one second after the first arming.
+    if (port_status_timer_->interval() != kPortStatusDelayMs)
+        port_status_timer_->set_interval(kPortStatusDelayMs);
+    port_status_timer_->set_enabled(true);
+}
+
+bool MainWindow::main_buttons_enabled() const
+{
+    return controls_.write_button->isEnabled() && controls_.read_button->isEnabled();
+}
+
+// --- timers and the port status ---------------------------------------------
 
 void MainWindow::set_ui_timers_enabled(bool enabled)
 {
@@ -51,9 +89,10 @@ ProgressWindow* MainWindow::progress_window()
 
 void MainWindow::on_progress_window_closed()
 {
-    // The link gives the buttons back, stops its reply timer, empties the bar,
-    // arms the port status refresh and ends a wait in progress.
+    // The link gives the buttons back, stops its reply timer, empties the bar
+    // and ends a wait in progress; the panel names the port a second later.
     link_->progress_window_closed();
+    arm_port_status_refresh();
 }
 
 // --- Host -------------------------------------------------------------------
@@ -70,34 +109,7 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    // A check reads the radio on the way to its own report, which says more.
-    if (checking_radio_ && text == link_text::kReadOk)
-        return MessageAnswer::Ok;
     return dialogs_->message(this, text, caption, icon, buttons, detail);
-}
-
-void MainWindow::set_main_buttons_enabled(bool enabled)
-{
-    controls_.write_button->setEnabled(enabled);
-    controls_.read_button->setEnabled(enabled);
-}
-
-bool MainWindow::main_buttons_enabled() const
-{
-    return controls_.write_button->isEnabled() && controls_.read_button->isEnabled();
-}
-
-void MainWindow::set_timer_enabled(HostTimer timer, bool enabled)
-{
-    ui_timer(timer).set_enabled(enabled);
-}
-
-void MainWindow::set_timer_interval(HostTimer timer, int ms)
-{
-    // Arming a refresh that is already armed with the same interval leaves its
-    // countdown running: the refresh comes one second after the first arming.
-    if (ui_timer(timer).interval() != ms)
-        ui_timer(timer).set_interval(ms);
 }
 
 void MainWindow::show_progress_window(const QString& caption, int full_scale)

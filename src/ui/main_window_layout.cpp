@@ -128,7 +128,7 @@ void MainWindow::build_menus()
     QMenu* setup = bar->addMenu(QStringLiteral("Setup(&S)"));
     QMenu* ports = setup->addMenu(QStringLiteral("Port(&C)"));
     port_menu_ = new PortMenu(
-        ports, *this, [this](qint16 number) { link_->Set_Com(number); },
+        ports, *this, [this](qint16 number) { link_->open_port(number); },
         [] {
             // One listing of the host's ports for all sixteen items.
             QStringList devices;

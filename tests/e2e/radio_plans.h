@@ -79,7 +79,7 @@ inline RowFields distinct_radio_row(const ChannelPlan& plan, int i)
 inline SimChannelRecord record_of(const ChannelPlan& plan, int i)
 {
     LinkState state;
-    state.chan_loop = i;
+    state.channel_in_hand = i;
     state.frame_index = i;
     build_channel_frame(state, plan);
     SimChannelRecord record{};

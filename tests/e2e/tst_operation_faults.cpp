@@ -246,8 +246,7 @@ private slots:
                 QCOMPARE(f.host.messages[0].icon, MessageIcon::Warning);
             }
             // The window is back in every case.
-            QVERIFY(f.host.timers[HostTimer::PortStatusRefresh].enabled);
-            QVERIFY(f.host.timers[HostTimer::Splash].enabled);
+            QVERIFY(!f.link().busy());
             // A garbled reply may still have stored a channel the radio never
             // acknowledged: the radio's channels say nothing there.
             if (radio.cut_short || radio.bad_checksum)

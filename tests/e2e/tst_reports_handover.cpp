@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 #include "support/sim_link_fixture.h"
 
 using namespace tarvex;

@@ -48,8 +48,6 @@ private slots:
         QVERIFY(!f.host.progress_shown);
         QVERIFY(f.host.buttons_enabled);
         QCOMPARE(f.host.button_changes, (QList<bool>{false, true}));
-        QCOMPARE(f.host.timers[HostTimer::PortStatusRefresh], (RecordingHost::TimerState{true, 1000}));
-        QVERIFY(f.host.timers[HostTimer::Splash].enabled);
         QVERIFY(!f.link().busy());
     }
 
@@ -76,7 +74,7 @@ private slots:
         QCOMPARE(f.host.progress_values(), steps_of(3, 25));
         QCOMPARE(f.host.progress_full_scale, 3 * 25);
         QVERIFY(f.host.buttons_enabled);
-        QCOMPARE(f.host.timers[HostTimer::PortStatusRefresh], (RecordingHost::TimerState{true, 1000}));
+        QVERIFY(!f.link().busy());
     }
 
     // What a write puts into the radio, a read brings back unchanged.

@@ -4,7 +4,6 @@
 
 #include "link/channel_codec.h"
 #include "link/frames.h"
-#include "link/wire_bytes.h"
 #include "plan/channel_plan.h"
 
 using namespace tarvex;
@@ -29,7 +28,7 @@ LinkState frame_of(ChannelPlan& plan, const QString& rx, qint16 rx_flag, const Q
     row.rx_step_flag = rx_flag;
     row.tx_step_flag = tx_flag;
     LinkState state;
-    state.chan_loop = 0;
+    state.channel_in_hand = 0;
     build_channel_frame(state, plan);
     return state;
 }
@@ -52,7 +51,7 @@ private slots:
         plan.rows[3].rx_code = plan.codes.name_at(170);
         plan.rows[3].bandwidth = QStringLiteral("wide");
         LinkState state;
-        state.chan_loop = 3;
+        state.channel_in_hand = 3;
         state.frame_index = 3;
         plan.rows[3].rx_freq = QStringLiteral("458.5625");
         plan.rows[3].rx_step_flag = 1;
@@ -68,11 +67,11 @@ private slots:
         for (char c : expected)
             sum += quint8(c);
         expected.append(char(sum % 256));
-        QCOMPARE(wire_bytes(state).toHex(' '), expected.toHex(' '));
+        QCOMPARE(frame_bytes(state).toHex(' '), expected.toHex(' '));
 
         // And back: 65 with the polarity bit is position 170 again.
         LinkState reply;
-        reply.chan_loop = 3;
+        reply.channel_in_hand = 3;
         set_payload(reply, {0x24, 0x9A, 0x23, 0x28, 65, 0, 1 + 4 + 8});
         ChannelPlan read = professional_plan();
         decode_channel(reply, read);
@@ -213,7 +212,7 @@ private slots:
         QFETCH(QString, bandwidth);
         ChannelPlan plan;
         LinkState state;
-        state.chan_loop = 24;
+        state.channel_in_hand = 24;
         set_payload(state, {0x01, 0x00, 0x02, 0x00, 0, 0, flags});
         decode_channel(state, plan);
         QCOMPARE(plan.rows[24].rx_freq, rx);

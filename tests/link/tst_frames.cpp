@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "link/frames.h"
-#include "link/wire_bytes.h"
 
 using namespace tarvex;
 
@@ -69,7 +68,7 @@ private slots:
         build(state);
         QCOMPARE(state.tx_len, frame.size());
         QCOMPARE(built(state).toHex(' '), frame.toHex(' '));
-        QCOMPARE(wire_bytes(state).toHex(' '), frame.toHex(' '));
+        QCOMPARE(frame_bytes(state).toHex(' '), frame.toHex(' '));
     }
 
     // A builder overwrites only what its frame uses; older bytes past tx_len stay
@@ -81,7 +80,7 @@ private slots:
         build_end_frame(state);
         QCOMPARE(state.tx_len, 3);
         QCOMPARE(state.tx_frame[4], qint16(0x80));
-        QCOMPARE(wire_bytes(state), hex("450045"));
+        QCOMPARE(frame_bytes(state), hex("450045"));
     }
 
     void checksum_wraps_modulo_256()
@@ -92,68 +91,27 @@ private slots:
         QCOMPARE(state.tx_frame[6], qint16(0x5A));
     }
 
-    void Str_Int_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::newRow("digit") << "7" << 7;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("upper") << "C" << 12;
-        QTest::newRow("lower") << "c" << 12;
-        QTest::newRow("F") << "F" << 15;
-        QTest::newRow("beyond f") << "G" << 0;
-        QTest::newRow("empty") << "" << 0;
-        // The whole string is compared: "9A" sorts after "9" and before "A".
-        QTest::newRow("9A") << "9A" << 0;
-        QTest::newRow("70 lies between 0 and 9") << "70" << 7;
-        QTest::newRow("B7 lies between A and F") << "B7" << 11;
-    }
-    void Str_Int()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QCOMPARE(int(tarvex::Str_Int(text)), value);
-    }
-
-    void element_hex_texts()
-    {
-        QCOMPARE(element_hex_text(0), QStringLiteral("0"));
-        QCOMPARE(element_hex_text(0x0A), QStringLiteral("A"));
-        QCOMPARE(element_hex_text(255), QStringLiteral("FF"));
-        QCOMPARE(element_hex_text(256), QStringLiteral("100"));
-        QCOMPARE(element_hex_text(-1), QStringLiteral("FFFF"));
-    }
-
-    // Every byte value travels as itself; an element outside 0..255 repeats the
-    // byte before it (0 at the start), and the checksum is not recomputed.
-    void wire_bytes_of_every_byte_value()
-    {
-        for (int v = 0; v <= 255; ++v)
-            QCOMPARE(int(wire_byte(qint16(v), 0x33)), v);
-    }
-    void wire_bytes_repeat_for_elements_outside_a_byte_data()
+    // A frame with an element outside 0..255 does not fit the wire: the
+    // link refuses it rather than send some other byte in its place.
+    void elements_outside_a_byte_do_not_fit_data()
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("element");
-        QTest::addColumn<QByteArray>("wire");
-        // Frame 57 09 00 00 | 00 05 ... with element 5 replaced.
-        QTest::newRow("300 after 00") << 5 << 300 << hex("570900000000");
-        QTest::newRow("negative after 00") << 5 << -7 << hex("570900000000");
-        QTest::newRow("256 after 09") << 2 << 256 << hex("570909000005");
-        QTest::newRow("first element") << 0 << 0x1234 << hex("000900000005");
+        QTest::newRow("256") << 5 << 256;
+        QTest::newRow("negative") << 5 << -7;
+        QTest::newRow("command element") << 0 << 0x1234;
+        QTest::newRow("255 fits") << 5 << 255;
     }
-    void wire_bytes_repeat_for_elements_outside_a_byte()
+    void elements_outside_a_byte_do_not_fit()
     {
         QFETCH(int, position);
         QFETCH(int, element);
-        QFETCH(QByteArray, wire);
         LinkState state;
         const qint16 frame[] = {0x57, 9, 0, 0, 0, 5};
         std::copy(std::begin(frame), std::end(frame), state.tx_frame.begin());
         state.tx_frame[position] = qint16(element);
         state.tx_len = 6;
-        QCOMPARE(wire_bytes(state).toHex(' '), wire.toHex(' '));
-        QVERIFY(!frame_fits_wire(state));
+        QCOMPARE(frame_fits_wire(state), element >= 0 && element <= 255);
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include "link/frames.h"
 #include "link/link.h"
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 #include "support/recording_link.h"
 
 using namespace tarvex;
@@ -120,7 +120,6 @@ private slots:
         QVERIFY(!b.link->busy());
         QVERIFY(b.host.buttons_enabled);
         QVERIFY(!b.host.progress_shown);
-        QCOMPARE(b.host.timers[HostTimer::PortStatusRefresh], (test::RecordingHost::TimerState{true, kPortStatusDelay}));
     }
 
     // A cancel() with nothing running leaves nothing behind: the next operation runs whole.

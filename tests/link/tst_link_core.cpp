@@ -33,7 +33,8 @@ void later(int ms, std::function<void()> action)
 // Hands every reply the link accepts over to `payloads`, as test mode does.
 void collect_replies(Link& link, QList<ReplyPayload>& payloads)
 {
-    link.set_display_Monit([&payloads](const ReplyPayload& payload) { payloads.append(payload); });
+    QObject::connect(&link, &Link::report_received, &link,
+                     [&payloads](const ReplyPayload& payload) { payloads.append(payload); });
     link.hand_over_reports(true);
 }
 
@@ -42,11 +43,11 @@ void collect_replies(Link& link, QList<ReplyPayload>& payloads)
 class TstLinkCore : public QObject {
     Q_OBJECT
 private slots:
-    void Set_Com_steps_in_order()
+    void open_port_steps_in_order()
     {
         Bench b;
-        b.link->Set_Com(1);
-        b.link->Set_Com(3);
+        b.link->open_port(1);
+        b.link->open_port(3);
         const QStringList open_steps = {"CommPort 1", "open", "clear input", "clear output", "RThreshold 0"};
         QStringList expected = open_steps;
         expected << "close" << "CommPort 3" << "open" << "clear input" << "clear output" << "RThreshold 0";
@@ -54,13 +55,13 @@ private slots:
         QVERIFY(b.link->port_open());
     }
 
-    void Set_Com_failure_reaches_the_caller_and_leaves_the_port_closed()
+    void open_port_failure_reaches_the_caller_and_leaves_the_port_closed()
     {
         Bench b;
         b.open();
         b.port->open_error = kErrorNoSuchPort;
         try {
-            b.link->Set_Com(7);
+            b.link->open_port(7);
             QFAIL("no error");
         } catch (const PortError& e) {
             QCOMPARE(e.number(), kErrorNoSuchPort);
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(b.port->calls, (QStringList{"close", "CommPort 7", "open"}));
     }
 
-    void send_uart_steps()
+    void transmit_frame_steps()
     {
         Bench b;
         b.open();
@@ -131,7 +132,20 @@ private slots:
         QCOMPARE(b.port->input, QByteArray::fromHex("4100"));
     }
 
-    void send_uart_with_the_port_closed()
+    // A frame holding a value that is no byte never reaches the line: it is
+    // refused whole, and the port is not touched.
+    void transmit_frame_refuses_a_frame_that_does_not_fit()
+    {
+        Bench b;
+        b.open();
+        const Outcome sent = b.link->send_frame([](LinkState& state) { put_frame(state, command::kMonitor, {300}); });
+        QCOMPARE(sent.kind(), OutcomeKind::BadInput);
+        QCOMPARE(b.port->written, QByteArray());
+        QCOMPARE(b.port->calls, QStringList());
+        QVERIFY(!b.link->busy());
+    }
+
+    void transmit_frame_with_the_port_closed()
     {
         Bench b;
         QCOMPARE(b.link->send_frame(build_end_frame).kind(), OutcomeKind::PortClosed);
@@ -142,15 +156,19 @@ private slots:
         QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
     }
 
-    // The frames of a write go out only while its window keeps the two main
-    // buttons disabled: a window that gives them back has ended it.
-    void write_sends_only_while_its_buttons_are_disabled()
+    // The frames of a write go out only while it runs: a progress window
+    // closed before the first frame has ended it, and nothing is sent.
+    void write_sends_nothing_once_its_progress_window_is_closed()
     {
         Bench b;
         b.open();
-        b.host.on_progress = [&b](int, bool) { b.host.buttons_enabled = true; };
-        QCOMPARE(b.link->write_radio().kind(), OutcomeKind::TimedOut);
+        b.host.on_progress = [&b](int, bool visible) {
+            if (visible)
+                b.link->progress_window_closed();
+        };
+        QCOMPARE(b.link->write_radio().kind(), OutcomeKind::Cancelled);
         QCOMPARE(b.port->written, QByteArray());
+        QVERIFY(b.host.buttons_enabled);
     }
 
     void receive_event_parses_every_waiting_byte()
@@ -228,8 +246,6 @@ private slots:
         QCOMPARE(b.port->written.size(), 3 * 9);
         QCOMPARE(b.port->written.at(0), 'X');
         QCOMPARE(b.port->written, b.port->written.left(9).repeated(3));
-        QVERIFY(b.host.timers[HostTimer::PortStatusRefresh].enabled);
-        QVERIFY(b.host.timers[HostTimer::Splash].enabled);
         QVERIFY(!b.host.progress_shown);
         QVERIFY(!b.host.progress_visible);
         QCOMPARE(b.host.status_texts, (QStringList{"", "Writing......", "", "Transmission Error", "", "COM"}));
@@ -369,52 +385,40 @@ private slots:
         QVERIFY(clock.elapsed() < kShortReplyInterval / 2);
     }
 
-    // One link per port, each in a worker thread of its own, as a fleet of
-    // radios is written: the two writes run at the same time and both end whole.
-    void links_run_side_by_side_in_worker_threads()
+    // One link per port, all on one thread, as a fleet of radios is written:
+    // both writes start at once, run at the same time and both end whole.
+    void links_run_side_by_side_on_one_thread()
     {
-        struct Run {
-            OutcomeKind kind = OutcomeKind::Refused;
-            QByteArray written;
-            qint64 start = 0;
-            qint64 end = 0;
-        };
-        Run runs[2];
-        QElapsedTimer clock;
-        clock.start();
-        std::vector<std::unique_ptr<QThread>> threads;
-        for (Run& run : runs) {
-            threads.emplace_back(QThread::create([&run, &clock] {
-                Bench b;
-                b.open();
-                for (int i = 0; i < 2 + kRowCount; ++i)
-                    b.port->answers.push_back(QByteArray::fromHex("410041"));
-                run.start = clock.elapsed();
-                run.kind = b.link->write_radio().kind();
-                run.end = clock.elapsed();
-                run.written = b.port->written;
-            }));
-            threads.back()->start();
+        Bench benches[2];
+        QList<Outcome> ends[2];
+        for (int i = 0; i < 2; ++i) {
+            Bench& b = benches[i];
+            b.open();
+            for (int k = 0; k < 2 + kRowCount; ++k)
+                b.port->answers.push_back(QByteArray::fromHex("410041"));
+            QObject::connect(b.link.get(), &Link::finished, b.link.get(),
+                             [&ends, i](const Outcome& outcome) { ends[i].append(outcome); });
         }
-        for (const auto& thread : threads)
-            QVERIFY(thread->wait(30000));
-        for (const Run& run : runs) {
-            QCOMPARE(run.kind, OutcomeKind::Ok);
-            QCOMPARE(run.written.size(), 9 + kRowCount * 12 + 3);   // "X", 25 "W", "E"
+        for (Bench& b : benches)
+            QVERIFY(b.link->start_write());
+        QVERIFY(benches[0].link->busy() && benches[1].link->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(ends[0].size() == 1 && ends[1].size() == 1, 30000);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(ends[i].first().kind(), OutcomeKind::Ok);
+            QCOMPARE(benches[i].port->written.size(), 9 + kRowCount * 12 + 3);   // "X", 25 "W", "E"
+            QVERIFY(!benches[i].link->busy());
         }
-        QVERIFY(runs[0].start < runs[1].end && runs[1].start < runs[0].end);
     }
 
     void progress_window_closed_outside_an_operation()
     {
         Bench b;
-        b.host.buttons_enabled = false;
         b.host.progress_value = 30;
         b.link->progress_window_closed();
         QVERIFY(b.host.buttons_enabled);
         QCOMPARE(b.host.progress_value, 0);
-        QCOMPARE(b.host.timers[HostTimer::PortStatusRefresh], (RecordingHost::TimerState{true, 1000}));
         QVERIFY(b.host.messages.isEmpty());
+        QVERIFY(!b.link->busy());
     }
 };
 

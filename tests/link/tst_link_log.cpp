@@ -8,7 +8,6 @@
 #include "link/frames.h"
 #include "link/link_log_lines.h"
 #include "link/settings_codec.h"
-#include "link/wire_bytes.h"
 #include "plan/channel_plan.h"
 
 using namespace tarvex;
@@ -21,13 +20,13 @@ QByteArray frame(Build build)
 {
     LinkState state;
     build(state);
-    return wire_bytes(state);
+    return frame_bytes(state);
 }
 
 QByteArray channel_frame(const ChannelPlan& plan, int row)
 {
     return frame([&](LinkState& state) {
-        state.chan_loop = row;
+        state.channel_in_hand = row;
         state.frame_index = row;
         build_channel_frame(state, plan);
     });

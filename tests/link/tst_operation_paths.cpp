@@ -119,8 +119,6 @@ private slots:
         QCOMPARE(b.host.messages[0].detail, detail);
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QVERIFY(b.host.button_changes.isEmpty());
-        QVERIFY(!b.host.timers[HostTimer::PortStatusRefresh].enabled);
-        QVERIFY(!b.host.timers[HostTimer::Splash].enabled);
     }
 
     // A text the frames cannot turn into a number ends the write before the
@@ -162,7 +160,6 @@ private slots:
         QCOMPARE(b.host.messages[0].caption, QString());
         QCOMPARE(b.host.messages[0].detail, detail);
         QVERIFY(b.host.buttons_enabled);
-        QVERIFY(b.host.timers[HostTimer::Splash].enabled);
     }
 
     void port_error_mid_write()
@@ -253,7 +250,7 @@ private slots:
         QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("Read Error"));
         QCOMPARE(b.host.messages[0].detail, outcome.detail());
-        QCOMPARE(b.host.timers[HostTimer::PortStatusRefresh], (RecordingHost::TimerState{true, 1000}));
+        QVERIFY(!b.link->busy());
     }
 
     // A settings reply too short to hold the settings changes nothing.

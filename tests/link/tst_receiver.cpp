@@ -88,7 +88,7 @@ private slots:
         LinkState state;
         const Fed fed = feed(state, bytes);
         QCOMPARE(fed.accepted, accepted);
-        QCOMPARE(state.reply_flag, accepted > 0 ? 1 : 0);
+        QCOMPARE(state.reply_arrived, accepted > 0 ? 1 : 0);
         QCOMPARE(::payload(state), payload);
         QCOMPARE(fed.resets, resets);
     }
@@ -99,9 +99,9 @@ private slots:
     {
         LinkState state;
         feed(state, QByteArray::fromHex("4103010203" "4A"));
-        QCOMPARE(state.reply_flag, 1);
+        QCOMPARE(state.reply_arrived, 1);
         feed(state, QByteArray::fromHex("4101094B"));
-        QCOMPARE(state.reply_flag, 1);
+        QCOMPARE(state.reply_arrived, 1);
         QCOMPARE(state.rx_count, qint16(1));
         QCOMPARE(state.rx_payload[0], qint16(9));
         QCOMPARE(state.rx_payload[1], qint16(2));
@@ -121,7 +121,7 @@ private slots:
         }
         QCOMPARE(length, 2);
         QCOMPARE(state.rx_count, qint16(0));
-        QCOMPARE(state.reply_flag, 1);
+        QCOMPARE(state.reply_arrived, 1);
     }
 
     // A frame left incomplete is continued by whatever comes next.
@@ -140,31 +140,31 @@ private slots:
         QueueSource source(QByteArray::fromHex("410041"));
         for (int i = 0; i < 3; ++i)
             QVERIFY(receive_byte(state, source).consumed);
-        QCOMPARE(state.reply_flag, 1);
+        QCOMPARE(state.reply_arrived, 1);
         QVERIFY(!receive_byte(state, source).consumed);
     }
 
-    // From op_stage 0: two ticks that let the waiter resend, the third gives up.
+    // From attempts_spent 0: two ticks that let the waiter resend, the third gives up.
     void tick_sequence()
     {
         LinkState state;
         state.progress_value = 42;
         QVERIFY(!reply_timer_tick(state));
-        QCOMPARE(state.timeout_flag, qint16(1));
-        QCOMPARE(state.op_abort, qint16(0));
-        QCOMPARE(state.op_stage, 1);
-        state.timeout_flag = 0;
+        QCOMPARE(state.reply_timer_ticked, qint16(1));
+        QCOMPARE(state.given_up, qint16(0));
+        QCOMPARE(state.attempts_spent, 1);
+        state.reply_timer_ticked = 0;
         QVERIFY(!reply_timer_tick(state));
-        QCOMPARE(state.op_stage, 2);
+        QCOMPARE(state.attempts_spent, 2);
         QCOMPARE(state.progress_value, 42);
         QVERIFY(reply_timer_tick(state));
-        QCOMPARE(state.op_abort, qint16(1));
-        QCOMPARE(state.op_stage, 3);
+        QCOMPARE(state.given_up, qint16(1));
+        QCOMPARE(state.attempts_spent, 3);
         QCOMPARE(state.progress_value, 0);
 
         // After the first reply an operation sits at 2: the next tick gives up at once.
         LinkState later;
-        later.op_stage = 2;
+        later.attempts_spent = 2;
         QVERIFY(reply_timer_tick(later));
     }
 };

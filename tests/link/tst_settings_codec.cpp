@@ -4,7 +4,6 @@
 
 #include "link/frames.h"
 #include "link/settings_codec.h"
-#include "link/wire_bytes.h"
 #include "plan/channel_plan.h"
 
 using namespace tarvex;
@@ -29,7 +28,7 @@ private slots:
         plan.channel_count = QStringLiteral("1");
         LinkState state;
         build_settings_frame(state, plan);
-        QCOMPARE(wire_bytes(state).toHex(' '), QByteArray::fromHex("580600000103010063").toHex(' '));
+        QCOMPARE(frame_bytes(state).toHex(' '), QByteArray::fromHex("580600000103010063").toHex(' '));
     }
 
     void flags_data()

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 #include "service/engineering_window.h"
 #include "service_fixture.h"
 
@@ -25,12 +25,6 @@ void set_radio_thresholds(SimLinkFixture& f, quint8 narrow, quint8 wide)
 int scroll_value(QWidget& window, const char* name)
 {
     return control<QScrollBar>(window, name)->value();
-}
-
-bool timer1_armed(const RecordingHost& host)
-{
-    const auto port_status_timer = host.timers.at(HostTimer::PortStatusRefresh);
-    return port_status_timer.enabled && port_status_timer.interval == 1000;
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ private slots:
         QCOMPARE(f.host.messages.size(), 1);
         QCOMPARE(f.host.messages[0].text, QStringLiteral("OK"));
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("Adjust"));
-        QVERIFY(timer1_armed(f.host));
+        QVERIFY(!f.link().busy());
     }
 
     void read_shows_the_radio_thresholds()
@@ -108,7 +102,7 @@ private slots:
         QCOMPARE(f.host.messages[0].caption, QString());
         QVERIFY(buttons_held);
         QVERIFY(control<QPushButton>(form, "Command1")->isEnabled());
-        QVERIFY(timer1_armed(f.host));
+        QVERIFY(!f.link().busy());
         QVERIFY(f.host.statuses().isEmpty());
     }
 

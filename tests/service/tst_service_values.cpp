@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 
 using namespace tarvex;
 

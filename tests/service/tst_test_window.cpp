@@ -1,6 +1,6 @@
 // The test window headless against the simulated radio: the start
 // and stop frames, live reports shown as they arrive, nothing shown after
-// Stop, and display_Monit on the reports of the examples.
+// Stop, and show_report on the reports of the examples.
 
 #include <QtTest>
 
@@ -36,7 +36,7 @@ void hand_over(TestWindow& form, std::initializer_list<int> payload)
     int i = 0;
     for (int b : payload)
         reply[i++] = qint16(b);
-    form.display_Monit(reply);
+    form.show_report(reply);
 }
 
 // Reports every 30 ms instead of the simulated radio's usual 200.
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(indicator_colour(form), QColor(0, 255, 0));
     }
 
-    void display_Monit_decodes_the_reports()
+    void show_report_decodes_the_reports()
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
@@ -93,7 +93,6 @@ private slots:
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
         TestWindow form(f.link());
-        f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command1");
         QVERIFY(f.link().handing_over_reports());
@@ -117,7 +116,6 @@ private slots:
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
         TestWindow form(f.link());
-        f.link().set_display_Monit([&form](const ReplyPayload& reply) { form.display_Monit(reply); });
 
         click(form, "Command3");
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));

@@ -79,8 +79,7 @@ private slots:
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("1"));
         QCOMPARE(id_box_colour(form), kGreen);
         QVERIFY(f.host.messages.isEmpty());
-        QVERIFY(f.host.timers.at(HostTimer::PortStatusRefresh).enabled);
-        QCOMPARE(f.host.timers.at(HostTimer::PortStatusRefresh).interval, 1000);
+        QVERIFY(!f.link().busy());
     }
 
     void a_series_of_radios_counts_up()

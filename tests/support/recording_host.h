@@ -1,7 +1,8 @@
 #pragma once
 // A Host that records what an operation shows and does to the window: status
-// texts in order, message boxes (text, caption, icon, buttons), the state of
-// the main buttons, the timers and the progress window. Message boxes answer
+// texts in order, message boxes (text, caption, icon, buttons), the progress
+// window, and (following the link as the window does) the state of the main
+// buttons. Message boxes answer
 // OK (or Yes) unless answers are scripted; a hook can act while a box is "open".
 
 #include <QList>
@@ -10,20 +11,15 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 
 #include "link/host.h"
+#include "link/link.h"
 #include "support/scripted_messages.h"
 
 namespace tarvex::test {
 
 class RecordingHost : public Host, public ScriptedMessages {
 public:
-    struct TimerState {
-        bool enabled = true;
-        int interval = 0;
-        bool operator==(const TimerState&) const = default;
-    };
     enum class ProgressKind { Show, Hide, Set };
     struct ProgressCall {
         ProgressKind kind;
@@ -40,16 +36,6 @@ public:
     {
         return answer_message(text, caption, icon, buttons, detail);
     }
-
-    void set_main_buttons_enabled(bool enabled) override
-    {
-        buttons_enabled = enabled;
-        button_changes.append(enabled);
-    }
-    bool main_buttons_enabled() const override { return buttons_enabled; }
-
-    void set_timer_enabled(HostTimer timer, bool enabled) override { timers[timer].enabled = enabled; }
-    void set_timer_interval(HostTimer timer, int ms) override { timers[timer].interval = ms; }
 
     void show_progress_window(const QString& caption, int full_scale) override
     {
@@ -73,6 +59,15 @@ public:
     }
 
     void plan_changed() override { ++plan_changes; }
+
+    // The window's "Write" and "Read" follow the link's write or read.
+    void follow(Link& link)
+    {
+        QObject::connect(&link, &Link::write_or_read_running, &link, [this](bool running) {
+            buttons_enabled = !running;
+            button_changes.append(!running);
+        });
+    }
 
     // --- what was recorded ---------------------------------------------------
     // The panel's texts without the empty text written before each of them.
@@ -112,9 +107,6 @@ public:
 
     bool buttons_enabled = true;
     QList<bool> button_changes;
-    // PortStatusRefresh dormant (interval 0) and Splash at 2000 ms, both enabled, as at start-up.
-    std::map<HostTimer, TimerState> timers{{HostTimer::PortStatusRefresh, {true, 0}},
-                                           {HostTimer::Splash, {true, 2000}}};
 
     bool progress_shown = false;
     int progress_full_scale = 0;

@@ -18,12 +18,13 @@ struct RecordingLink {
         auto owned = std::make_unique<RecordingSerialPort>();
         port = owned.get();
         link = std::make_unique<Link>(plan, host, std::move(owned));
+        host.follow(*link);
         link->set_time_scale(time_scale);
     }
     // Opens COM1 and forgets the set-up calls.
     void open()
     {
-        link->Set_Com(1);
+        link->open_port(1);
         port->calls.clear();
     }
 

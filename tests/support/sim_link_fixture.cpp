@@ -35,11 +35,12 @@ bool SimLinkFixture::start()
     }
     qputenv(kCom1Variable, radio_.device_path().toLocal8Bit());
     link_ = std::make_unique<Link>(plan, host, std::make_unique<QtSerialPort>());
+    host.follow(*link_);
     link_->set_time_scale(time_scale_);
     try {
-        link_->Set_Com(1);
+        link_->open_port(1);
     } catch (const PortError& e) {
-        error_ = QStringLiteral("Set_Com(1) on %1: error %2, %3")
+        error_ = QStringLiteral("open_port(1) on %1: error %2, %3")
                      .arg(radio_.device_path())
                      .arg(e.number())
                      .arg(e.detail());

@@ -47,7 +47,7 @@ public:
     SimLinkFixture& operator=(const SimLinkFixture&) = delete;
 
     // Starts the radio, sets TARVEX_COM1 to its device, builds the Link and
-    // opens COM1 with Set_Com. False, with error(), when any step fails.
+    // opens COM1 with open_port. False, with error(), when any step fails.
     bool start();
     QString error() const { return error_; }
 

@@ -447,14 +447,13 @@ void MainWindowTest::port_status_refresh()
 
     // Only enabling a timer whose interval is 0 gives no refresh: the panel
     // still names the port opened at start-up.
-    w.set_timer_enabled(HostTimer::PortStatusRefresh, true);
+    w.port_status_timer().set_enabled(true);
     QTest::qWait(50);
     QCOMPARE(w.status_text(), QStringLiteral("COM1"));
 
     // The progress window's close box arms the refresh a second later.
     w.show_progress_window(QStringLiteral("Write data to Radio"), 156);
     w.set_progress(30, true);
-    w.set_main_buttons_enabled(false);
     w.progress_window()->close();
     QVERIFY(w.main_buttons_enabled());
     QCOMPARE(w.progress_window()->bar()->value(), 0);
@@ -463,7 +462,7 @@ void MainWindowTest::port_status_refresh()
     QVERIFY(!w.port_status_timer().enabled());   // one refresh per arming
 
     w.link().close_port();
-    w.set_timer_enabled(HostTimer::PortStatusRefresh, true);
+    w.port_status_timer().set_enabled(true);
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Closed"), 3000);
 }
 

@@ -64,6 +64,7 @@ private slots:
                 statuses.append(text);
         });
         w.controls().write_button->click();
+        QVERIFY(link_idle_soon(w));
         QCOMPARE(statuses.mid(0, 2), (QStringList{"Reading......", "Read OK"}));
         QCOMPARE(statuses.mid(2, 1), QStringList{"Writing......"});
         QCOMPARE(rw.dialogs().message_texts(), QStringList{"Write OK"});
@@ -109,6 +110,7 @@ private slots:
         QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
         rw.dialogs().answers = {answer};
         rw.w().controls().write_button->click();
+        QVERIFY(link_idle_soon(rw.w()));
         QVERIFY(!rw.dialogs().messages.isEmpty());
         const auto& question = rw.dialogs().messages[0];
         QCOMPARE(question.text, read_failed_question());

@@ -52,6 +52,7 @@ void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
     w.plan().announce_all();
 
     w.controls().compare_with_radio->trigger();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(rw.dialogs().message_texts(),
              QStringList{"The radio differs from the window (window -> radio):\n"
                          "ch 3  Tx code  D023 -> OFF\n"
@@ -68,6 +69,7 @@ void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
     QVERIFY(!w.grid()->cell_marked(2, GridColumn::TxCode));
     rw.dialogs().messages.clear();
     w.controls().compare_with_radio->trigger();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(rw.dialogs().message_texts(),
              QStringList{"The radio differs from the window (window -> radio):\nFSK  ON -> OFF"});
 }
@@ -100,12 +102,14 @@ void WindowChecksTest::verify_after_write()
 
     // Off: a write is only a write.
     rw.w().write_radio();
+    QVERIFY(link_idle_soon(rw.w()));
     QCOMPARE(rw.dialogs().message_texts(), QStringList{"Write OK"});
     QCOMPARE(rw.radio.radio().frame_count('R'), 0);
 
     verify->trigger();
     rw.dialogs().messages.clear();
     rw.w().write_radio();
+    QVERIFY(link_idle_soon(rw.w()));
     QCOMPARE(rw.dialogs().message_texts(), messages);
     QCOMPARE(rw.radio.radio().frame_count('R'), 25);
     QVERIFY(rw.w().grid()->cell_marked(0, GridColumn::Bandwidth) == (misstore_channel == 0));

@@ -110,6 +110,7 @@ void WindowRadioTest::write_then_read_back()
 
     // The radio is read into its backup first, then written, with no box between.
     QTest::mouseClick(c.write_button, Qt::LeftButton);
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
     QVERIFY(statuses.contains(QStringLiteral("Writing......")));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Write OK"}));
@@ -136,6 +137,7 @@ void WindowRadioTest::write_then_read_back()
     statuses.clear();
     dialogs.messages.clear();
     c.read_action->trigger();   // "Read(&R)"
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(statuses.mid(0, 2), (QStringList{"", "Reading......"}));
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Read OK"}));
     QVERIFY(!during.buttons_enabled);
@@ -171,6 +173,7 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     });
     chooser.start();
     w.controls().write_button->click();
+    QVERIFY(link_idle_soon(w));
     chooser.stop();
     QVERIFY(tries > 0);
     QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
@@ -199,6 +202,7 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
     QElapsedTimer clock;
     clock.start();
     w.controls().read_button->click();
+    QVERIFY(link_idle_soon(w));
     QVERIFY(buttons_back);
     // The wait that lost its reply timer still ended, well before a minute.
     QVERIFY(clock.elapsed() < 20'000);
@@ -275,6 +279,7 @@ void WindowRadioTest::plans_the_radio_cannot_hold_are_refused()
     const SimRadioState before = rw.radio.radio().state();
 
     w.controls().write_button->click();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(dialogs.message_texts(), QStringList{message});
     QCOMPARE(dialogs.messages[0].caption, caption);
     QCOMPARE(dialogs.messages[0].icon, icon);
@@ -316,6 +321,7 @@ void WindowRadioTest::read_save_open_and_write_back()
     rw.radio.radio().set_state(held);
 
     w.controls().read_button->click();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(dialogs.message_texts(), QStringList{"Read OK"});
     QCOMPARE(w.plan().settings.region_text, region);
     QCOMPARE(w.controls().region_chooser->currentText(), region);
@@ -336,6 +342,7 @@ void WindowRadioTest::read_save_open_and_write_back()
 
     dialogs.messages.clear();
     w.controls().write_button->click();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(dialogs.message_texts(), QStringList{"Write OK"});
     SimRadioState expected = held;
     expected.region_index = quint8(region_byte_back);
@@ -348,6 +355,7 @@ void WindowRadioTest::read_with_the_port_closed()
     MainWindow& w = f.w();
     const ChannelPlan before = w.plan();
     w.controls().read_button->click();
+    QVERIFY(link_idle_soon(w));
     QCOMPARE(f.dialogs.message_texts(), QStringList{"please check COM Port"});
     QCOMPARE(w.plan(), before);
     QVERIFY(w.main_buttons_enabled());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
+#include "link/link.h"
 #include "ui/list_chooser.h"
 #include "ui/main_window.h"
 
@@ -20,6 +21,12 @@ inline void pick(ListChooser* chooser, const QString& text)
     QVERIFY2(index >= 0, qPrintable(text));
     chooser->setCurrentIndex(index);
     emit chooser->activated(index);
+}
+
+// The window's radio operation, and a check that follows it, have ended.
+inline bool link_idle_soon(MainWindow& w, int timeout_ms = 30000)
+{
+    return QTest::qWaitFor([&w] { return !w.link().busy(); }, timeout_ms);
 }
 
 struct WindowFixture {

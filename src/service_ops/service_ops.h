@@ -128,15 +128,15 @@ Outcome write_thresholds(Link& link, ThresholdView& view);
 QString threshold_range_note(int narrow, int wide);
 
 // Test window: the two Start and the two Stop buttons. The radio reports
-// until told to stop; every accepted reply meanwhile goes to
-// display_Monit, which the window (or the console) installs on the link.
+// until told to stop; every accepted reply meanwhile comes as the link's
+// report_received, which the window (or the console) shows with show_report.
 Outcome start_monitor(Link& link, MonitorMode mode);
 // `clear_payload`: the register monitor's Stop also forgets the last reply.
 Outcome stop_monitor(Link& link, bool clear_payload);
-// build_monitor_frame and send_uart, nothing else.
+// build_monitor_frame and transmit_frame, nothing else.
 Outcome send_monitor_frame(Link& link, MonitorMode mode);
-// display_Monit: decodes a reply's payload into the view.
-void display_Monit(const ReplyPayload& payload, MonitorView& view);
+// Decodes a live report's payload into the view.
+void show_report(const ReplyPayload& payload, MonitorView& view);
 
 // Write ID window: "Write ID" and "Read ID".
 Outcome write_id(Link& link, IdView& view);

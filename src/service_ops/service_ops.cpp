@@ -1,4 +1,4 @@
-#include "link/service_ops.h"
+#include "service_ops/service_ops.h"
 
 #include <algorithm>
 
@@ -131,9 +131,8 @@ Outcome refuse_busy(Host& host)
     return {OutcomeKind::Refused, kLinkBusy};
 }
 
-// The link claimed for a service exchange and its exchange state reset,
-// with the port status refresh held. An empty lease, with `refusal` saying
-// why, when another operation owns the link.
+// The link claimed for a service exchange and its exchange state reset. An
+// empty lease, with `refusal` saying why, when another operation owns the link.
 Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
 {
     Link::Lease lease = link.claim_service(clear_reply);
@@ -141,7 +140,6 @@ Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
         refusal = refuse_busy(link.host());
         return {};
     }
-    link.host().set_timer_enabled(HostTimer::PortStatusRefresh, false);
     return lease;
 }
 
@@ -158,14 +156,11 @@ Link::Lease begin_read(Link& link, const QString& port_closed_text, Outcome& ref
     return claim_for_service(link, true, refusal);
 }
 
-// The start of a write: the link claimed and the splash timer held too. The
-// port is not tested: send_uart says it is closed at every attempt.
+// The start of a write: the link claimed. The port is not tested: transmit_frame
+// says it is closed at every attempt.
 Link::Lease begin_write(Link& link, Outcome& refusal)
 {
-    Link::Lease lease = claim_for_service(link, false, refusal);
-    if (lease)
-        link.host().set_timer_enabled(HostTimer::Splash, false);
-    return lease;
+    return claim_for_service(link, false, refusal);
 }
 
 // A typed threshold that one byte cannot carry is refused before anything
@@ -285,7 +280,7 @@ Outcome send_monitor_frame(Link& link, MonitorMode mode)
     return link.send_frame([mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); });
 }
 
-void display_Monit(const ReplyPayload& payload, MonitorView& view)
+void show_report(const ReplyPayload& payload, MonitorView& view)
 {
     const MonitorReport report = decode_report(payload);
     if (const auto* registers = std::get_if<RegisterReport>(&report))
