@@ -17,6 +17,7 @@
 #include "ui/grid_columns.h"
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -164,6 +165,9 @@ protected:
 private:
     QWidget* build_central();
     QWidget* build_top_row();
+    // The top row in one line, or in two where the window would otherwise be
+    // wider than `available_width` (the frame's decorations taken off).
+    void fold_top_row(int available_width);
     QWidget* build_channel_edit();
     void build_menus();
     void build_edit_menu(QMenu* menu);
@@ -197,6 +201,7 @@ private:
     std::unique_ptr<Link> link_;
     MainWindowControls controls_;
     ChannelGrid* grid_ = nullptr;
+    QBoxLayout* top_row_ = nullptr;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
     IntervalTimer* port_status_timer_ = nullptr;
