@@ -170,6 +170,7 @@ void MainWindow::fit_to_screen()
     const QMargins margins = frame_margins(this);
     const QSize decorations = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QRect available = screen->availableGeometry();
+    fold_top_row(available.width() - decorations.width());
     apply_frame(this, fit_frame(kDesignSize.expandedTo(sizeHint()) + decorations,
                                 minimumSizeHint() + decorations, available.center(), available));
 }
