@@ -40,7 +40,7 @@ QStringList split_channel_file(const QByteArray& bytes);
 // Puts the lines into the plan: line 1 (or the empty text) as the model with
 // its model switch, then every further line into its cell; lines past 126 are
 // read in groups of six (region and five settings) and the last group wins.
-// Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region applies no preset.
+// Ends with refresh_and_commit_choosers and enable_rows_in_use. Setting the region applies no preset.
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
 // The same straight from a file's decoded text, split by the reading rules
 // as it goes; returns the number of lines the text held.
@@ -63,7 +63,7 @@ struct ChannelFileLoad {
 // naming the file and how many lines it held; empty for a complete one.
 QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load);
 
-// Refreshes the plan (RESET_TEXT) and saves it (see safe_save.h): a failed save
+// Refreshes the plan (refresh_and_commit_choosers) and saves it (see safe_save.h): a failed save
 // is FileFailed with a sentence that says why, and leaves any file of that
 // name as it was.
 Outcome save_channel_file(const QString& path, ChannelPlan& plan);

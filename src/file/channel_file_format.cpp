@@ -92,8 +92,8 @@ qsizetype apply_lines(ChannelPlan& plan, NextLine next_line)
     qsizetype count = first ? 1 : 0;
     while (const std::optional<QStringView> line = next_line())
         take_line(field_of_line(plan, count++), *line);
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    plan.refresh_and_commit_choosers();
+    plan.enable_rows_in_use();
     return count;
 }
 

@@ -87,7 +87,7 @@ QString frequency_problem(const ChannelPlan& plan)
 CsvExport export_csv(const ChannelPlan& source)
 {
     ChannelPlan plan = source;
-    if (!plan.RESET_TEXT())
+    if (!plan.refresh_and_commit_choosers())
         return {QByteArray(), frequency_problem(source)};
 
     QString text = csv_record(header_names());

@@ -94,7 +94,7 @@ private slots:
         // Every preset frequency is on the 6.25 kHz raster and within the write
         // limits; a region text outside the list breaks a rule of its own.
         const auto preset_rows = plan.rows;
-        QVERIFY(plan.RESET_FER());
+        QVERIFY(plan.refresh_frequencies());
         const auto violation = plan.check_plan();
         if (region_list().contains(region))
             QCOMPARE(violation, std::nullopt);
