@@ -120,7 +120,7 @@ Outcome Link::run_read(ChannelPlan& target)
             show_progress();
         }
 
-        target.RESET_TEXT();
+        target.refresh_and_commit_choosers();
         host_.plan_changed();
         end_operation();
         host_.show_status(link_text::kReadOk);

@@ -11,7 +11,7 @@ int sent_length(const LinkState& state)
 
 }  // namespace
 
-qint16 Str_Int(const QString& s)
+qint16 hex_digit_value(const QString& s)
 {
     // Whole-string comparisons by character code, as the radio's own tool did:
     // "7" lies between "0" and "9", "70" does too, "9A" does not.
@@ -40,9 +40,9 @@ quint8 wire_byte(qint16 element, quint8 previous)
     const QString hex = element_hex_text(element);
     switch (hex.size()) {
     case 1:
-        return static_cast<quint8>(Str_Int(hex));
+        return static_cast<quint8>(hex_digit_value(hex));
     case 2:
-        return static_cast<quint8>(16 * Str_Int(hex.left(1)) + Str_Int(hex.mid(1, 1)));
+        return static_cast<quint8>(16 * hex_digit_value(hex.left(1)) + hex_digit_value(hex.mid(1, 1)));
     default:
         return previous;
     }

@@ -14,7 +14,7 @@ namespace tarvex {
 
 // The value of one hexadecimal digit: "0".."9", "A".."F", "a".."f" give 0..15,
 // anything else 0. The whole string is compared, so "9A" is not a digit.
-qint16 Str_Int(const QString& s);
+qint16 hex_digit_value(const QString& s);
 
 // Upper-case hex text of an element taken as a signed 16-bit value, without
 // leading zeros; negative values have four digits (-1 is "FFFF").

@@ -56,7 +56,7 @@ void ChannelGrid::on_clicked(GridCellPos cell)
         set_tab_stops(Side::Rx, true);
         history_.edit(tr("Refresh"), [this] {
             plan_.format_frequencies(Side::Rx);
-            plan_.RESET_TEXT();
+            plan_.refresh_and_commit_choosers();
         });
         break;
     case GridColumn::RxCode:
@@ -75,7 +75,7 @@ void ChannelGrid::on_double_clicked(GridCellPos cell)
 {
     if (cell.column != GridColumn::RxFrequency)
         return;
-    plan_.chk_range();
+    plan_.update_region_and_bases();
     set_tab_stops(Side::Rx, true);
 }
 

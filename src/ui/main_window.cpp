@@ -77,7 +77,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     build_menus();
     wire_commands();
 
-    load_step();
+    set_up_start_state();
 }
 
 MainWindow::~MainWindow()
@@ -86,7 +86,7 @@ MainWindow::~MainWindow()
     link_.reset();
 }
 
-void MainWindow::load_step()
+void MainWindow::set_up_start_state()
 {
     // The progress window starts hidden with its bar hidden; it is made so
     // when first needed (progress_window), as most sessions never open it

@@ -217,7 +217,7 @@ private:
     void show_settings();
     void fit_to_screen();
     void place_beside(QWidget* window);
-    void load_step();
+    void set_up_start_state();
     void wire_commands();
     void refresh_port_status();
     void on_progress_window_closed();

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(state.tx_frame[6], qint16(0x5A));
     }
 
-    void Str_Int_data()
+    void hex_digit_value_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
@@ -108,11 +108,11 @@ private slots:
         QTest::newRow("70 lies between 0 and 9") << "70" << 7;
         QTest::newRow("B7 lies between A and F") << "B7" << 11;
     }
-    void Str_Int()
+    void hex_digit_value()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(int(tarvex::Str_Int(text)), value);
+        QCOMPARE(int(tarvex::hex_digit_value(text)), value);
     }
 
     void element_hex_texts()
