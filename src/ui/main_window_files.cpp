@@ -65,7 +65,7 @@ void MainWindow::open_channel_file(const QString& path)
     }
     // The opened plan is the new starting point.
     history_->clear();
-    plan_name_ = QFileInfo(*chosen).fileName();
+    plan_name_ = QFileInfo(path).fileName();
     grid_->set_tab_stops(Side::Rx, false);
     grid_->set_tab_stops(Side::Tx, false);
     // The file is loaded as any other; the user only learns that much of the
