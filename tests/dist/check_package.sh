@@ -8,6 +8,8 @@
 # CHECK is contents, programs, desktop, appstream, udev, man or lintian; each
 # works on the one .deb in PACKAGE_DIR and on its files unpacked by dpkg -x.
 set -euo pipefail
+# Under pipefail a `grep -q` that stops reading early fails its pipeline when
+# the writer gets SIGPIPE: the checks below let grep read all its input.
 check=$1
 build=$2
 packages=$3
@@ -62,10 +64,10 @@ contents)
     grep -qx "$file" <<<"$listing" || fail "the package does not hold /$file"
   done
   [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the section is not hamradio"
-  dpkg-deb -f "$deb" Depends | grep -q libqt6serialport6 ||
+  dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
-  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx './postinst' || fail "the package has no postinst"
-  dpkg-deb -I "$deb" postinst | grep -q 'udevadm control --reload-rules' ||
+  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -x './postinst' >/dev/null || fail "the package has no postinst"
+  dpkg-deb -I "$deb" postinst | grep 'udevadm control --reload-rules' >/dev/null ||
     fail "the postinst does not reload the udev rules"
   say "${#expected_files[@]} files present in $(basename "$deb")"
   ;;
@@ -88,7 +90,7 @@ programs)
   shown=$("$bin/tarvex-cli" show "$plan") || fail "tarvex-cli show failed"
   rm -f "$plan" "$sim_out"
   grep -q '^ *25 ' <<<"$shown" || fail "tarvex-cli show printed no 25th channel:"$'\n'"$shown"
-  "$bin/tarvex-radio-sim" --help | grep -q -- '--stop-at-channel' || fail "tarvex-radio-sim --help lists no options"
+  "$bin/tarvex-radio-sim" --help | grep -- '--stop-at-channel' >/dev/null || fail "tarvex-radio-sim --help lists no options"
   say "the three programs run from the unpacked package, version $version"
   ;;
 desktop)
@@ -124,7 +126,7 @@ man)
   for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings:"$'\n'"$warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q "^NAME" ||
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep "^NAME" >/dev/null ||
       fail "$(basename "$page") renders no NAME section"
   done
   say "every man page renders without warnings"
