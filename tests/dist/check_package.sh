@@ -63,6 +63,8 @@ contents)
   for file in "${expected_files[@]}"; do
     grep -qx "$file" <<<"$listing" || fail "the package does not hold /$file"
   done
+  grep -q '^usr/lib/\(.*/\)\?tarvex/tarvex-sheet-painter\.so$' <<<"$listing" ||
+    fail "the package does not hold the sheet painter under /usr/lib"
   [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the section is not hamradio"
   dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
@@ -88,7 +90,15 @@ programs)
   kill "$sim"
   wait "$sim" 2>/dev/null || true
   shown=$("$bin/tarvex-cli" show "$plan") || fail "tarvex-cli show failed"
-  rm -f "$plan" "$sim_out"
+  # The sheet paints through a module loaded for that command alone; the tool
+  # itself takes no part of Qt's GUI side.
+  sheet=$(mktemp)
+  "$bin/tarvex-cli" sheet "$plan" -o "$sheet" 2>/dev/null || fail "tarvex-cli sheet failed"
+  [ "$(head -c 5 "$sheet")" = "%PDF-" ] || fail "tarvex-cli sheet made no PDF"
+  if readelf -d "$bin/tarvex-cli" | grep 'NEEDED.*libQt6Gui' >/dev/null; then
+    fail "tarvex-cli links Qt Gui for every command"
+  fi
+  rm -f "$plan" "$sim_out" "$sheet"
   grep -q '^ *25 ' <<<"$shown" || fail "tarvex-cli show printed no 25th channel:"$'\n'"$shown"
   "$bin/tarvex-radio-sim" --help | grep -- '--stop-at-channel' >/dev/null || fail "tarvex-radio-sim --help lists no options"
   say "the three programs run from the unpacked package, version $version"
