@@ -3,7 +3,7 @@
 // replies: the first as the settings (the read gives up on one shorter than
 // the settings record), the next 25 as the channel records of rows 0 to 24
 // (it gives up on any other length), and after the last channel the read ends
-// with RESET_TEXT; the next frame starts another read. The receiver must never
+// with refresh_and_commit_choosers; the next frame starts another read. The receiver must never
 // leave its states or its payload buffer, and the decoders must take any
 // payload a read hands them.
 // Every input starts from the plan of start-up and a fresh link state; the
@@ -62,7 +62,7 @@ public:
             decode_channel(state_, plan);
         }
         if (++decoded_ > kRowCount) {
-            plan.RESET_TEXT();
+            plan.refresh_and_commit_choosers();
             start();
         }
     }

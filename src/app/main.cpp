@@ -10,7 +10,6 @@
 #include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
-#include "ui/startup_style.h"
 
 namespace {
 
@@ -67,7 +66,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
-    tarvex::install_startup_style();
 
     // The splash's load step shows the main window before the splash itself
     // appears; here the splash is made once the main window is on the screen,

@@ -3,7 +3,6 @@
 // themselves live in the cmd_*.cpp files and register in the command table.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 
 #include <csignal>
@@ -15,6 +14,7 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/link_log_file.h"
+#include "cli/sheet_painter.h"
 
 namespace tarvex::cli {
 namespace {
@@ -109,12 +109,17 @@ bool command_paints(int argc, char** argv)
 std::unique_ptr<QCoreApplication> make_application(int& argc, char** argv)
 {
     // Laying out pages takes fonts, and fonts take Qt's GUI side. Only such a
-    // command gets it, on the offscreen platform, so that it needs no display
-    // (set for this process alone); every other command stays as light as a
-    // bare core application.
+    // command loads the painter, which makes its own application; every other
+    // command stays a bare core application. Nothing when the painter is
+    // missing (said why).
     if (command_paints(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        QString error;
+        const SheetPainterEntry* painter = load_sheet_painter(&error);
+        if (!painter) {
+            print_error(error);
+            return nullptr;
+        }
+        return std::unique_ptr<QCoreApplication>(painter->make_application(argc, argv));
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
@@ -127,6 +132,8 @@ int main(int argc, char** argv)
     // report, not a signal that kills the tool in the middle of an operation.
     std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<QCoreApplication> app = tarvex::cli::make_application(argc, argv);
+    if (!app)
+        return tarvex::cli::kExitRadioFailed;  // an incomplete installation: no input of the user's is at fault
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
     return tarvex::cli::checked_output(tarvex::cli::run_tool(*app));

@@ -11,10 +11,11 @@
 #include "cli/link_session.h"
 #include "cli/output_file.h"
 #include "cli/plan_file_input.h"
+#include "cli/sheet_painter.h"
 #include "file/channel_file.h"
 #include "file/file_digest.h"
 #include "link/port_map.h"
-#include "sheet/channel_sheet.h"
+#include "sheet/sheet_plan.h"
 
 namespace tarvex::cli {
 namespace {
@@ -88,7 +89,7 @@ int run_sheet(const CommandArguments& arguments)
     if (!sheet)
         return status;
     sheet->printed = QDateTime::currentDateTime();
-    const QByteArray pdf = sheet_pdf(*sheet);
+    const QByteArray pdf = loaded_sheet_painter()->sheet_pdf(*sheet);
     if (pdf.isEmpty()) {
         print_error(QStringLiteral("The sheet could not be laid out."));
         return kExitBadInput;

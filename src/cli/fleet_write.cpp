@@ -19,7 +19,7 @@ namespace {
 bool plan_passes_rules(ChannelPlan plan)
 {
     // A frequency that is no number stops the refresh; each radio's write says so.
-    if (!plan.set_step_flags() || !plan.RESET_TEXT())
+    if (!plan.set_step_flags() || !plan.refresh_and_commit_choosers())
         return true;
     if (const auto violation = plan.check_plan()) {
         print_line(stderr, violation->message);

@@ -32,7 +32,7 @@ std::optional<ChannelPlan> load_plan_as_written(const QString& path, IncompleteF
     std::optional<ChannelPlan> plan = load_plan(path, incomplete, PlanFileUse::Compare);
     if (!plan)
         return std::nullopt;
-    if (const Outcome refreshed = plan->RESET_TEXT(); !refreshed) {
+    if (const Outcome refreshed = plan->refresh_and_commit_choosers(); !refreshed) {
         print_error(QStringLiteral("\"%1\": a frequency is not a number, so no radio could hold this plan.")
                         .arg(QDir::toNativeSeparators(path)));
         print_error(refreshed.detail());

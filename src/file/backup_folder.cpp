@@ -112,7 +112,7 @@ SavedBackup save_backup(const QString& folder, const QString& port_stem, const C
     for (int sequence = 1; path.isEmpty() || QFileInfo::exists(path); ++sequence)
         path = dir.filePath(backup_file_name(local_time, port_stem, sequence));
     ChannelPlan saved = plan;
-    saved.RESET_TEXT();
+    saved.refresh_and_commit_choosers();
     if (const std::optional<QString> reason = save_file(path, channel_file_bytes(saved))) {
         return {QString(), QStringLiteral("The backup could not be saved in \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(folder), *reason)};

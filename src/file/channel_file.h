@@ -41,7 +41,7 @@ QStringList split_channel_file(const QByteArray& bytes);
 // its model switch, then every further line into its cell; lines past 126 are
 // read in groups of six (region and five settings) and the last group wins.
 // Blank lines at the end that would begin a group past line 132 are no group
-// and are left out. Ends with RESET_TEXT and RESET_Ch_Sel. Setting the region
+// and are left out. Ends with refresh_and_commit_choosers and enable_rows_in_use. Setting the region
 // applies no preset.
 void apply_channel_file(ChannelPlan& plan, const QStringList& lines);
 
@@ -75,7 +75,7 @@ QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load
 // for a file of 132 lines or fewer.
 QString extra_lines_warning(const QString& path, const ChannelFileLoad& load);
 
-// Refreshes the plan (RESET_TEXT) and saves it (see safe_save.h): a failed save
+// Refreshes the plan (refresh_and_commit_choosers) and saves it (see safe_save.h): a failed save
 // is FileFailed with a sentence that says why, and leaves any file of that
 // name as it was.
 Outcome save_channel_file(const QString& path, ChannelPlan& plan);

@@ -119,8 +119,8 @@ ChannelFileLines apply_lines(ChannelPlan& plan, NextLine next_line)
         take_line(field_of_line(plan, index), *line);
     }
     counted.blank_tail = held.size();
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    plan.refresh_and_commit_choosers();
+    plan.enable_rows_in_use();
     return counted;
 }
 

@@ -85,7 +85,7 @@ Outcome save_channel_file(const QString& path, ChannelPlan& plan)
 {
     // The file takes whatever texts the plan holds, refreshed or not: a
     // frequency that is no number still belongs to the user's work.
-    plan.RESET_TEXT();
+    plan.refresh_and_commit_choosers();
     if (const auto reason = save_file(path, channel_file_bytes(plan)))
         return save_failure(path, *reason);
     return {};

@@ -97,7 +97,7 @@ std::optional<DuplexShift> duplex_shift(const ChannelRow& channel)
 CsvExport export_csv(const ChannelPlan& source)
 {
     ChannelPlan plan = source;
-    if (!plan.RESET_TEXT())
+    if (!plan.refresh_and_commit_choosers())
         return {QByteArray(), frequency_problem(source)};
 
     QString text = csv_record(header_names());

@@ -424,8 +424,8 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
         row.rx_chooser.open = row.tx_chooser.open = false;
     }
     plan.channel_count = QString::number(channels.size());
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    plan.refresh_and_commit_choosers();
+    plan.enable_rows_in_use();
     import.channels = int(channels.size());
     import.warnings = warnings;
     return import;

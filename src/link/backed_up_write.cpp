@@ -18,7 +18,7 @@ namespace {
 bool write_refuses(const ChannelPlan& plan)
 {
     ChannelPlan probe = plan;
-    if (!probe.set_step_flags() || !probe.RESET_TEXT() || probe.check_plan())
+    if (!probe.set_step_flags() || !probe.refresh_and_commit_choosers() || probe.check_plan())
         return true;
     LinkState state;
     try {

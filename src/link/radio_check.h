@@ -30,7 +30,7 @@ struct RadioCheck {
 
 // Reads the radio and compares it with `expected` as given. A plan from a
 // file or the grid is compared as a write would send it: refresh it first
-// (RESET_TEXT, the refresh a write runs).
+// (refresh_and_commit_choosers, the refresh a write runs).
 // `box`: Skip where the caller's own report follows at once (the window).
 RadioCheck check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box = ReadOkBox::Show);
 

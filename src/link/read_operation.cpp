@@ -173,7 +173,7 @@ void Link::finish_read()
 {
     try {
         ChannelPlan& target = *read_target_;
-        target.RESET_TEXT();
+        target.refresh_and_commit_choosers();
         host_.plan_changed();
         end_operation();
         host_.show_status(link_text::kReadOk);

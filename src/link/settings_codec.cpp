@@ -79,7 +79,7 @@ void decode_settings(LinkState& state, ChannelPlan& plan)
         state.rx_payload[2] = kMaxChannelsInUse;
     plan.channel_count = QString::number(state.rx_payload[2]);
 
-    plan.RESET_Ch_Sel();
+    plan.enable_rows_in_use();
     plan.announce_settings();
 }
 

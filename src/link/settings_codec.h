@@ -32,7 +32,7 @@ void build_settings_frame(LinkState& state, const ChannelPlan& plan);
 // Applies a settings reply in rx_payload 0..2 to the plan: model (switching the
 // code lists only when the model changes), Tx enable, busy lock, FSK, region
 // and channels in use (more than 25 is taken as 25, in rx_payload too), then
-// RESET_Ch_Sel.
+// enable_rows_in_use.
 void decode_settings(LinkState& state, ChannelPlan& plan);
 
 }  // namespace tarvex

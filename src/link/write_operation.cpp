@@ -35,7 +35,7 @@ bool Link::start_write()
         // is not a number stops the refresh there, and the write with it.
         Outcome refreshed = plan_.set_step_flags();
         if (refreshed)
-            refreshed = plan_.RESET_TEXT();
+            refreshed = plan_.refresh_and_commit_choosers();
         host_.plan_changed();
         if (!refreshed) {
             complete(write_failed(refreshed));

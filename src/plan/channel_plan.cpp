@@ -53,7 +53,7 @@ void ChannelPlan::set_freq_step(const QString& text)
     announce_settings();
 }
 
-void ChannelPlan::chk_range()
+void ChannelPlan::update_region_and_bases()
 {
     const qsizetype position = region_list().indexOf(settings.region_text);
     settings.region_index = qint16(position < 0 ? region_list().size() : position);
@@ -78,7 +78,7 @@ int ChannelPlan::channels_in_use() const
     return int(whole);
 }
 
-void ChannelPlan::RESET_Ch_Sel()
+void ChannelPlan::enable_rows_in_use()
 {
     const int in_use = channels_in_use();
     for (int i = 0; i < kRowCount; ++i)

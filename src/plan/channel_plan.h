@@ -110,20 +110,20 @@ public:
     RadioSettings settings;
     qint16 band_base = tuning::kBandLowMhz;        // Rx raster test and step counts start here
     qint16 tx_base = tuning::kTxRasterBaseMhz;     // the Tx raster test starts here
-    CodeTables codes;               // tone_list, tone_count, the offered list
+    CodeTables codes;               // code_slots, last_offered_position, the offered list
     QString window_caption;         // set by a region preset ("USA", ...); empty until then
 
     // --- refresh operations -------------------------------------------------
     // Each fails (BadInput, naming the channel, the side and the text) when it
     // met a frequency text that is not a number (or one whose offset does not
     // fit the radio's single-precision arithmetic); it then stopped at that text, left the rows it had not reached as they were,
-    // and RESET_FER formatted nothing. RESET_TEXT still commits open choosers.
-    // RESET_Ch_Sel reads channel_count through channels_in_use().
-    void chk_range();
+    // and refresh_frequencies formatted nothing. refresh_and_commit_choosers still commits open choosers.
+    // enable_rows_in_use reads channel_count through channels_in_use().
+    void update_region_and_bases();
     Outcome set_step_flags();
-    Outcome RESET_FER();
-    void RESET_Ch_Sel();
-    Outcome RESET_TEXT();
+    Outcome refresh_frequencies();
+    void enable_rows_in_use();
+    Outcome refresh_and_commit_choosers();
     // The first violation of the write-time rules, or nothing when the plan passes:
     // the frequency rules over the rows, then codes and bandwidths the radio
     // can hold, then a region and a number of channels that it can hold.
@@ -138,13 +138,13 @@ public:
     // --- region presets ----------------------------------------------------
     // Fills the plan from the region in settings.region_text (no refresh first).
     void apply_region_preset();
-    // The user picks a region from the list: the region text, RESET_TEXT, then
+    // The user picks a region from the list: the region text, refresh_and_commit_choosers, then
     // apply_region_preset.
     void pick_region(const QString& region_text);
 
     // --- chooser events (the plan side of the grid's events) -----------------
     // A choice from the list of a Tx code chooser, the channel-count or the
-    // fill-step chooser: RESET_Ch_Sel then RESET_FER.
+    // fill-step chooser: enable_rows_in_use then refresh_frequencies.
     void refresh_after_choice();
     // The text of an Rx code chooser changed (typed or set by the program; the
     // program's own settings of it always raise this event too).
@@ -162,7 +162,7 @@ public:
     // Key filter of the Rx frequency cells: true when the character is accepted.
     static bool rx_freq_key_accepted(QChar c);
 
-    // Number of rows in use, as RESET_Ch_Sel reads channel_count.
+    // Number of rows in use, as enable_rows_in_use reads channel_count.
     int channels_in_use() const;
 
     // Commits every open chooser of one column into its row and closes it.

@@ -115,47 +115,47 @@ const Filling& normal_over_professional_filling()
 
 }  // namespace
 
-CodeTables::CodeTables() : tone_list_(&normal_filling())
+CodeTables::CodeTables() : code_slots_(&normal_filling())
 {
-    tone_count_ = kNormalLastOffered;
+    last_offered_position_ = kNormalLastOffered;
 }
 
-void CodeTables::load_tones_normal()
+void CodeTables::load_normal_codes()
 {
-    if (tone_list_ == &professional_filling())
-        tone_list_ = &normal_over_professional_filling();
+    if (code_slots_ == &professional_filling())
+        code_slots_ = &normal_over_professional_filling();
     // Otherwise the first 122 slots hold the Normal names already.
 }
 
-void CodeTables::load_tones_professional()
+void CodeTables::load_professional_codes()
 {
-    tone_list_ = &professional_filling();
+    code_slots_ = &professional_filling();
 }
 
 void CodeTables::select_model(const QString& model)
 {
     if (model == QLatin1String("2:Professional")) {
-        load_tones_professional();
-        tone_count_ = kProfessionalLastOffered;
+        load_professional_codes();
+        last_offered_position_ = kProfessionalLastOffered;
     } else {
-        load_tones_normal();
-        tone_count_ = kNormalLastOffered;
+        load_normal_codes();
+        last_offered_position_ = kNormalLastOffered;
     }
 }
 
 QStringList CodeTables::offered() const
 {
     QStringList names;
-    const int last = qBound(-1, int(tone_count_), kSlots - 1);
+    const int last = qBound(-1, int(last_offered_position_), kSlots - 1);
     names.reserve(last + 1);
     for (int i = 0; i <= last; ++i)
-        names.append(tone_list_->names[i]);
+        names.append(code_slots_->names[i]);
     return names;
 }
 
 int CodeTables::offered_count() const
 {
-    return qBound(-1, int(tone_count_), kSlots - 1) + 1;
+    return qBound(-1, int(last_offered_position_), kSlots - 1) + 1;
 }
 
 int CodeTables::position_of(const QString& name) const
@@ -163,7 +163,7 @@ int CodeTables::position_of(const QString& name) const
     // The first slot holding the name; a name first found past the offered
     // ones is not offered at all.
     const int count = offered_count();
-    const int first = tone_list_->first_position.value(name, count);
+    const int first = code_slots_->first_position.value(name, count);
     return first < count ? first : count;
 }
 
@@ -171,7 +171,7 @@ QString CodeTables::name_at(int position) const
 {
     if (position < 0 || position >= offered_count())
         return QString();
-    return tone_list_->names[position];
+    return code_slots_->names[position];
 }
 
 }  // namespace tarvex

@@ -20,23 +20,23 @@ public:
     CodeTables();   // the Normal state of start-up
 
     // Slots 0..121 get the Normal names; other slots keep what they held.
-    void load_tones_normal();
+    void load_normal_codes();
     // Slots 0..265 get the Professional names.
-    void load_tones_professional();
-    // The list of a model text and its tone_count: "2:Professional" exactly
+    void load_professional_codes();
+    // The list of a model text and its last_offered_position: "2:Professional" exactly
     // selects the Professional list, any other text the Normal one.
     void select_model(const QString& model);
 
     using Slots = std::array<QString, kSlots>;
 
-    const Slots& tone_list() const { return tone_list_->names; }
+    const Slots& code_slots() const { return code_slots_->names; }
     // The last index offered: 99 for Normal, 265 for Professional.
-    qint16 tone_count() const { return tone_count_; }
-    void set_tone_count(qint16 count) { tone_count_ = count; }
+    qint16 last_offered_position() const { return last_offered_position_; }
+    void set_last_offered_position(qint16 count) { last_offered_position_ = count; }
 
-    // tone_list entries 0..tone_count, in index order.
+    // code_slots entries 0..last_offered_position, in index order.
     QStringList offered() const;
-    // Number of names offered (tone_count + 1).
+    // Number of names offered (last_offered_position + 1).
     int offered_count() const;
     // Position of a name in the offered list (exact match), or the list's length.
     int position_of(const QString& name) const;
@@ -45,8 +45,8 @@ public:
 
     bool operator==(const CodeTables& other) const
     {
-        return (tone_list_ == other.tone_list_ || tone_list() == other.tone_list())
-            && tone_count_ == other.tone_count_;
+        return (code_slots_ == other.code_slots_ || code_slots() == other.code_slots())
+            && last_offered_position_ == other.last_offered_position_;
     }
 
     // One way the slots can be filled, with where each text first appears.
@@ -59,8 +59,8 @@ private:
     // The slots only ever hold one of three fillings (see code_tables.cpp),
     // each made once and shared, so a plan copies a pointer, not 266 texts,
     // and finding a code's number is one look-up, not a walk down the list.
-    const Filling* tone_list_;
-    qint16 tone_count_ = 99;
+    const Filling* code_slots_;
+    qint16 last_offered_position_ = 99;
 };
 
 }  // namespace tarvex

@@ -26,8 +26,8 @@ void ChannelPlan::set_row_text(int row, QString ChannelRow::*field, const QStrin
 void ChannelPlan::refresh_after_choice()
 {
     const auto gathered = batch();
-    RESET_Ch_Sel();
-    RESET_FER();
+    enable_rows_in_use();
+    refresh_frequencies();
 }
 
 void ChannelPlan::on_rx_chooser_text_changed(int row, const QString& text)
@@ -37,8 +37,8 @@ void ChannelPlan::on_rx_chooser_text_changed(int row, const QString& text)
     const auto gathered = batch();
     rows[row].rx_chooser.text = text;
     announce_rows(row, row);
-    RESET_Ch_Sel();
-    RESET_FER();
+    enable_rows_in_use();
+    refresh_frequencies();
 }
 
 void ChannelPlan::set_tx_chooser_text(int row, const QString& text)

@@ -42,17 +42,17 @@ void ChannelPlan::switch_model()
     }
 
     // Each row's Rx chooser set to "OFF" is a change of that chooser, and its
-    // change event runs RESET_Ch_Sel and RESET_FER: 25 refreshes, then the
-    // closing RESET_TEXT makes 26 (it has no open chooser left to commit).
+    // change event runs enable_rows_in_use and refresh_frequencies: 25 refreshes, then the
+    // closing refresh_and_commit_choosers makes 26 (it has no open chooser left to commit).
     // A refresh reads only the frequency texts, the region and the channel
     // count, and writes only the texts, the step flags and the bases, so once
     // a pass leaves the texts as they were, every further pass repeats it
     // exactly; the passes stop there with the same outcome.
-    RESET_Ch_Sel();
+    enable_rows_in_use();
     constexpr int kRefreshes = kRowCount + 1;
     for (int pass = 0; pass < kRefreshes; ++pass) {
         const auto before = frequency_texts(*this);
-        RESET_FER();
+        refresh_frequencies();
         if (frequency_texts_are(*this, before))
             break;
     }

@@ -72,7 +72,7 @@ Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, Side side, 
 Outcome ChannelPlan::set_step_flags()
 {
     const auto gathered = batch();
-    chk_range();
+    update_region_and_bases();
     // Texts off both rasters move, also when a later one stops the refresh.
     announce_rows(0, kRowCount - 1);
     if (Outcome rx = set_side_step_flags(rows, Side::Rx, band_base); !rx)
@@ -88,7 +88,7 @@ void ChannelPlan::format_frequencies(Side column)
     announce_rows(0, kRowCount - 1);
 }
 
-Outcome ChannelPlan::RESET_FER()
+Outcome ChannelPlan::refresh_frequencies()
 {
     const auto gathered = batch();
     Outcome stepped = set_step_flags();
@@ -111,7 +111,7 @@ void ChannelPlan::commit_choosers(Side column)
     announce_rows(0, kRowCount - 1);
 }
 
-Outcome ChannelPlan::RESET_TEXT()
+Outcome ChannelPlan::refresh_and_commit_choosers()
 {
     // A frequency that is no number stops the refresh, but the codes the user
     // picked are still committed: committing touches no frequency and is what
@@ -120,7 +120,7 @@ Outcome ChannelPlan::RESET_TEXT()
     // whole plan, settings included.
     const auto gathered = batch();
     announce_all();
-    Outcome refreshed = RESET_FER();
+    Outcome refreshed = refresh_frequencies();
     commit_choosers(Side::Tx);
     commit_choosers(Side::Rx);
     return refreshed;

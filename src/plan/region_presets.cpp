@@ -52,7 +52,7 @@ void ChannelPlan::apply_region_preset()
 {
     const auto gathered = batch();
     announce_all();
-    chk_range();
+    update_region_and_bases();
     const int last = int(std::size(kPresets)) - 1;
     const RegionPreset& preset = kPresets[qBound(0, int(settings.region_index), last)];
     const QList<double> frequencies = preset_frequencies(preset);
@@ -74,14 +74,14 @@ void ChannelPlan::apply_region_preset()
     }
     format_frequencies(Side::Rx);
     format_frequencies(Side::Tx);
-    RESET_Ch_Sel();
+    enable_rows_in_use();
 }
 
 void ChannelPlan::pick_region(const QString& region_text)
 {
     const auto gathered = batch();
     settings.region_text = region_text;
-    RESET_TEXT();
+    refresh_and_commit_choosers();
     apply_region_preset();
 }
 

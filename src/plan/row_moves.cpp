@@ -47,8 +47,8 @@ ChannelRow blank_channel(const QString& frequency)
 // which announces the whole plan.
 Outcome finish_row_edit(ChannelPlan& plan)
 {
-    plan.RESET_Ch_Sel();
-    return plan.RESET_TEXT();
+    plan.enable_rows_in_use();
+    return plan.refresh_and_commit_choosers();
 }
 
 }  // namespace

@@ -10,27 +10,15 @@
 // export and the tool's sheet command all paint through paint_sheet().
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
-#include <QString>
 
-#include "plan/channel_plan.h"
+#include "sheet/sheet_plan.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace tarvex {
-
-struct SheetPlan {
-    ChannelPlan plan;
-    QString name;          // the heading: the file's name, or radio_plan_name()
-    QString fingerprint;   // plan_fingerprint() of the channel file's bytes
-    QDateTime printed;     // the date of printing
-};
-
-// The name of a plan read from a radio: "Radio on COM1, read 2026-12-16 09:30".
-QString radio_plan_name(const QString& port, const QDateTime& read_at);
 
 // The page a sheet is laid out on: Letter where the locale measures in the
 // US system, A4 elsewhere, portrait, with room around for holes and hands.

@@ -11,9 +11,6 @@
 namespace tarvex {
 namespace {
 
-// Dates as a technician writes them in a log, whatever the locale.
-const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-
 QString cell(const QString& text, const char* tag = "td")
 {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
@@ -67,16 +64,11 @@ QString channel_table(const ChannelPlan& plan)
 
 }  // namespace
 
-QString radio_plan_name(const QString& port, const QDateTime& read_at)
-{
-    return QStringLiteral("Radio on %1, read %2").arg(port, read_at.toString(kDateTimeFormat));
-}
-
 void fill_sheet_document(QTextDocument& document, const SheetPlan& sheet)
 {
     document.setDocumentMargin(0);
     document.setHtml(QStringLiteral("<h2>%1</h2><p>Printed %2</p>")
-                         .arg(sheet.name.toHtmlEscaped(), sheet.printed.toString(kDateTimeFormat))
+                         .arg(sheet.name.toHtmlEscaped(), sheet_date_time(sheet.printed))
                      + settings_lines(sheet.plan) + QStringLiteral("<p></p>") + channel_table(sheet.plan));
 }
 

@@ -68,9 +68,10 @@ public:
     void copy();
     // Pastes tab-separated text from the clipboard at the top left of the
     // selection (or the current cell), as one step. A value that typing could
-    // not leave in its cell, or a cell of a row beyond the channel count, is
-    // not pasted; the grid tells what it refused once. Without a selection,
-    // the paste goes to the cell last clicked or edited.
+    // not leave in its cell, a cell of a row beyond the channel count, or
+    // anything beyond the grid's edge is not pasted; the grid tells what it
+    // left out once. Without a selection, the paste goes to the cell last
+    // clicked or edited.
     void paste();
     void paste_text(const QString& text);
     // Whether a value may stand in a cell of the column: what typing could
@@ -86,8 +87,9 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // After a paste that refused some values: a sentence for the status bar.
-    void paste_refused(const QString& report);
+    // After every paste: what was left out, as sentences for the status bar;
+    // empty when every value was taken.
+    void pasted(const QString& report);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

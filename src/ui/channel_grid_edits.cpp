@@ -56,7 +56,7 @@ void ChannelGrid::on_clicked(GridCellPos cell)
         set_tab_stops(Side::Rx, true);
         history_.edit(tr("Refresh"), [this] {
             plan_.format_frequencies(Side::Rx);
-            plan_.RESET_TEXT();
+            plan_.refresh_and_commit_choosers();
         });
         break;
     case GridColumn::RxCode:
@@ -75,7 +75,7 @@ void ChannelGrid::on_double_clicked(GridCellPos cell)
 {
     if (cell.column != GridColumn::RxFrequency)
         return;
-    plan_.chk_range();
+    plan_.update_region_and_bases();
     set_tab_stops(Side::Rx, true);
 }
 
@@ -166,14 +166,22 @@ void ChannelGrid::paste_text(const QString& text)
 
     int refused = 0;
     QString first_refusal;
+    int rows_beyond = 0;      // lines with something in them below channel 25
+    int values_beyond = 0;    // values right of the last column
     history_.edit(tr("Paste"), [&] {
         const QStringList lines = block.split(u'\n');
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList values = lines[i].split(u'\t');
+            if (origin.row + i >= kRowCount) {
+                rows_beyond += lines[i].trimmed().isEmpty() ? 0 : 1;
+                continue;
+            }
             for (int j = 0; j < values.size(); ++j) {
                 const GridCellPos cell{origin.row + i, GridColumn(int(origin.column) + j)};
-                if (cell.row >= kRowCount || int(cell.column) >= kGridColumns)
-                    continue;   // beyond the grid's edge: nothing to paste into
+                if (int(cell.column) >= kGridColumns) {
+                    values_beyond += values[j].trimmed().isEmpty() ? 0 : 1;
+                    continue;
+                }
                 if (!row_enabled(cell.row) || !accepts(cell.column, values[j])) {
                     if (refused++ == 0)
                         first_refusal = QStringLiteral("\"%1\" for %2").arg(values[j], cell_name(cell));
@@ -183,10 +191,18 @@ void ChannelGrid::paste_text(const QString& text)
             }
         }
     });
+    // The grid has no room for what lies beyond its edge: said, not dropped in silence.
+    QStringList report;
     if (refused > 0)
-        emit paste_refused(refused == 1
-                               ? tr("Not pasted: %1.").arg(first_refusal)
-                               : tr("%1 values not pasted, the first %2.").arg(refused).arg(first_refusal));
+        report.append(refused == 1 ? tr("Not pasted: %1.").arg(first_refusal)
+                                   : tr("%1 values not pasted, the first %2.").arg(refused).arg(first_refusal));
+    if (rows_beyond > 0)
+        report.append(rows_beyond == 1 ? tr("1 row beyond channel %1 not pasted.").arg(kRowCount)
+                                       : tr("%1 rows beyond channel %2 not pasted.").arg(rows_beyond).arg(kRowCount));
+    if (values_beyond > 0)
+        report.append(values_beyond == 1 ? tr("1 value beyond the last column not pasted.")
+                                         : tr("%1 values beyond the last column not pasted.").arg(values_beyond));
+    emit pasted(report.join(u' '));
 }
 
 bool ChannelGrid::accepts(GridColumn column, const QString& value) const

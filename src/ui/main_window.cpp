@@ -78,7 +78,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     wire_commands();
     follow_link();
 
-    load_step();
+    set_up_start_state();
 }
 
 MainWindow::~MainWindow()
@@ -89,7 +89,7 @@ MainWindow::~MainWindow()
     link_.reset();
 }
 
-void MainWindow::load_step()
+void MainWindow::set_up_start_state()
 {
     // The progress window starts hidden with its bar hidden; it is made so
     // when first needed (progress_window), as most sessions never open it
@@ -173,6 +173,7 @@ void MainWindow::fit_to_screen()
     const QMargins margins = frame_margins(this);
     const QSize decorations = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QRect available = screen->availableGeometry();
+    fold_top_row(available.width() - decorations.width());
     apply_frame(this, fit_frame(kDesignSize.expandedTo(sizeHint()) + decorations,
                                 minimumSizeHint() + decorations, available.center(), available));
 }

@@ -18,6 +18,7 @@
 #include "ui/grid_columns.h"
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -200,6 +201,9 @@ protected:
 private:
     QWidget* build_central();
     QWidget* build_top_row();
+    // The top row in one line, or in two where the window would otherwise be
+    // wider than `available_width` (the frame's decorations taken off).
+    void fold_top_row(int available_width);
     QWidget* build_channel_edit();
     void build_menus();
     void build_edit_menu(QMenu* menu);
@@ -211,7 +215,7 @@ private:
     void show_settings();
     void fit_to_screen();
     void place_beside(QWidget* window);
-    void load_step();
+    void set_up_start_state();
     void wire_commands();
     void refresh_port_status();
     void on_progress_window_closed();
@@ -253,6 +257,7 @@ private:
     std::unique_ptr<Link> link_;
     MainWindowControls controls_;
     ChannelGrid* grid_ = nullptr;
+    QBoxLayout* top_row_ = nullptr;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
     IntervalTimer* port_status_timer_ = nullptr;

@@ -81,7 +81,7 @@ void MainWindow::compare_with_radio()
         return;
     // Compared as a write would send it, without touching the grid.
     ChannelPlan expected = plan_;
-    if (!expected.RESET_TEXT()) {
+    if (!expected.refresh_and_commit_choosers()) {
         message(QStringLiteral("A frequency in the grid is not a number; the plan cannot be compared with "
                                "the radio."),
                 QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);

@@ -21,7 +21,7 @@ const QString kFileFilter = QStringLiteral("xTxt(*.txt)");
 
 void MainWindow::save_file()
 {
-    plan_.RESET_TEXT();
+    plan_.refresh_and_commit_choosers();
     set_ui_timers_enabled(false);
     // The save dialog always starts without a name.
     dialog_file_name_.clear();

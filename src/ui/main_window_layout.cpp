@@ -1,6 +1,7 @@
 // The main window's controls and menus, and what each of them runs.
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,8 +64,6 @@ QWidget* MainWindow::build_central()
 QWidget* MainWindow::build_top_row()
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
     controls_.open_button = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
     controls_.save_as_button = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
     controls_.region_chooser = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
@@ -73,21 +72,50 @@ QWidget* MainWindow::build_top_row()
     controls_.busy_lock_chooser = pick_only_chooser(QStringLiteral("Combo6"), off_on_list(), row);
     controls_.fsk_chooser = pick_only_chooser(QStringLiteral("Combo7"), off_on_list(), row);
 
-    layout->addWidget(controls_.open_button);
-    layout->addWidget(controls_.save_as_button);
-    layout->addWidget(controls_.region_chooser);
-    layout->addWidget(controls_.model_chooser);
+    // Two groups, side by side; on a screen too narrow for them in one line
+    // (200% on 1366x768) the settings go into a second line (fit_to_screen).
+    auto* files_and_model = new QHBoxLayout;
+    files_and_model->addWidget(controls_.open_button);
+    files_and_model->addWidget(controls_.save_as_button);
+    files_and_model->addWidget(controls_.region_chooser);
+    files_and_model->addWidget(controls_.model_chooser);
+    auto* settings = new QHBoxLayout;
     const std::pair<const char*, ListChooser*> labelled[] = {
         {"Tx", controls_.tx_enable_chooser}, {"BusyCh Lock", controls_.busy_lock_chooser}, {"FSK", controls_.fsk_chooser}};
     for (const auto& [caption, chooser] : labelled) {
-        layout->addSpacing(fontMetrics().averageCharWidth() * 2);
+        if (settings->count() > 0)
+            settings->addSpacing(fontMetrics().averageCharWidth() * 2);
         auto* label = new QLabel(QString::fromLatin1(caption), row);
         label->setBuddy(chooser);
-        layout->addWidget(label);
-        layout->addWidget(chooser);
+        settings->addWidget(label);
+        settings->addWidget(chooser);
     }
-    layout->addStretch();
+    top_row_ = new QBoxLayout(QBoxLayout::LeftToRight, row);
+    top_row_->setContentsMargins(0, 0, 0, 0);
+    top_row_->setSpacing(fontMetrics().averageCharWidth() * 2);
+    top_row_->addLayout(files_and_model);
+    top_row_->addLayout(settings);
+    for (QLayout* group : {static_cast<QLayout*>(files_and_model), static_cast<QLayout*>(settings)})
+        top_row_->setAlignment(group, Qt::AlignLeft);
+    top_row_->addStretch();
     return row;
+}
+
+void MainWindow::fold_top_row(int available_width)
+{
+    // The layouts above the row learn of its new shape only later, from the
+    // event loop; the window's size is worked out now.
+    const auto arrange = [this](QBoxLayout::Direction direction) {
+        top_row_->setDirection(direction);
+        for (QLayout* layout : {static_cast<QLayout*>(top_row_), centralWidget()->layout(), layout()}) {
+            layout->invalidate();
+            layout->activate();
+        }
+    };
+    // The width the window needs with the top row in one line decides.
+    arrange(QBoxLayout::LeftToRight);
+    if (minimumSizeHint().width() > available_width)
+        arrange(QBoxLayout::TopToBottom);
 }
 
 QWidget* MainWindow::build_channel_edit()
@@ -218,8 +246,11 @@ void MainWindow::wire_commands()
                 plan_.refresh_after_choice();
             });
         });
-    connect(grid_, &ChannelGrid::paste_refused, this,
-            [this](const QString& report) { show_status(report); });
+    // A report stays until the next paste; one that took everything shows
+    // the port again instead of an old report.
+    connect(grid_, &ChannelGrid::pasted, this, [this](const QString& report) {
+        show_status(report.isEmpty() ? port_status_text(link_->port_open()) : report);
+    });
 }
 
 

@@ -56,7 +56,7 @@ void MainWindow::import_csv()
 
 void MainWindow::export_csv()
 {
-    plan_.RESET_TEXT();
+    plan_.refresh_and_commit_choosers();
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen =
         dialogs_->save_file_name(this, kListFilter, QString(), SaveNaming::ConfirmWithSuffix);

@@ -38,7 +38,7 @@ SheetPlan MainWindow::sheet() const
     // The plan as "SaveAs" would write it now, so that the fingerprint is
     // that of the file saved from it; the plan in the window stays as it is.
     ChannelPlan saved = plan_;
-    saved.RESET_TEXT();
+    saved.refresh_and_commit_choosers();
     QString name = plan_name_;
     if (name.isEmpty())
         name = QStringLiteral("New plan (not saved)");

@@ -3,10 +3,18 @@
 #include "ui/caption_room.h"
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,6 +32,75 @@ QMessageBox::Icon toolkit_icon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+MessageAnswer answer_of(QDialogButtonBox::StandardButton button)
+{
+    return button == QDialogButtonBox::Yes ? MessageAnswer::Yes
+           : button == QDialogButtonBox::No ? MessageAnswer::No
+                                            : MessageAnswer::Ok;
+}
+
+// The room a window may take on the screen it opens on.
+QRect screen_room(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Whether a message box's text, wrapped as wide as such a box lets it go,
+// leaves no room on the screen for the box's margins and buttons.
+bool taller_than(const QMessageBox& box, const QRect& room)
+{
+    const QFontMetrics metrics(box.font());
+    const QString words = box.informativeText().isEmpty() ? box.text()
+                                                          : box.text() + QStringLiteral("\n\n") + box.informativeText();
+    // The box goes up to half the screen or 500 pixels wide, of which its
+    // icon and margins take about a quarter; its buttons and margins take
+    // about eight lines of height.
+    const int width = std::min(room.width() / 2, 500) * 3 / 4;
+    const int height = metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, words).height();
+    return height + 8 * metrics.height() > room.height();
+}
+
+// A message too tall for the screen (an import report of many refused rows):
+// the same words in a box whose text scrolls, its buttons always in view.
+MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, MessageButtons buttons)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(box.windowTitle());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* words = new QHBoxLayout;
+    if (!box.iconPixmap().isNull()) {
+        auto* icon = new QLabel(&dialog);
+        icon->setPixmap(box.iconPixmap());
+        words->addWidget(icon, 0, Qt::AlignTop);
+    }
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setReadOnly(true);
+    text->setPlainText(box.informativeText().isEmpty() ? box.text()
+                                                       : box.text() + QStringLiteral("\n\n") + box.informativeText());
+    words->addWidget(text, 1);
+    layout->addLayout(words, 1);
+    auto* answers = new QDialogButtonBox(buttons == MessageButtons::YesNo
+                                             ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                             : QDialogButtonBox::Ok,
+                                         &dialog);
+    QDialogButtonBox::StandardButton chosen = QDialogButtonBox::NoButton;
+    QObject::connect(answers, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
+        chosen = answers->standardButton(button);
+        dialog.accept();
+    });
+    layout->addWidget(answers);
+    const QRect room = screen_room(parent);
+    dialog.resize(std::min(box.sizeHint().width(), room.width()), room.height() * 3 / 4);
+    if (!room.isEmpty())
+        dialog.move(room.center() - dialog.rect().center());
+    dialog.exec();
+    // Closed without a button: as a message box's Escape, No or OK.
+    if (chosen == QDialogButtonBox::NoButton)
+        chosen = buttons == MessageButtons::YesNo ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+    return answer_of(chosen);
 }
 
 // Runs the dialog on a name; nothing when the user cancels.
@@ -51,6 +128,8 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
     box.setInformativeText(detail);
     // After the informative text: setting it lays the box out anew.
     make_room_for_caption(box);
+    if (taller_than(box, screen_room(parent)))
+        return scrolling_message(parent, box, buttons);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(lines[77], QStringLiteral("I754"));   // channel 2 Tx code
         }
 
-        const CliRun write = run_cli(port + QStringList{"write", file}, kRealTime);
+        const CliRun write = run_cli(port + QStringList{"write", file, "--no-backup"}, kRealTime);
         QVERIFY2(write.exit_code == 0, qPrintable(describe(write)));
         QCOMPARE(err_lines(write), (QStringList{"Writing......", "Write OK"}));
         QVERIFY(radio.wait_for_requests(kReadRequests + kWriteRequests));
@@ -161,7 +161,7 @@ private slots:
 
         SimRadioProcess radio;
         QVERIFY2(radio.start(), qPrintable(radio.error()));
-        const CliRun write = run_cli({"--port", radio.device(), "write", file}, kRealTime);
+        const CliRun write = run_cli({"--port", radio.device(), "write", file, "--no-backup"}, kRealTime);
         QCOMPARE(write.exit_code, 0);
         QCOMPARE(err_lines(write), (QStringList{told, "Writing......", "Write OK"}));
         const QStringList requests = radio.stop();

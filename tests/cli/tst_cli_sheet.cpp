@@ -24,6 +24,7 @@ private slots:
     void sheet_of_the_radio_is_named_after_the_port();
     void bad_input_makes_no_sheet_data();
     void bad_input_makes_no_sheet();
+    void a_tool_without_its_painter_says_so();
 };
 
 void CliSheetTest::sheet_of_a_file_shows_the_plan_on_one_page()
@@ -111,6 +112,31 @@ void CliSheetTest::bad_input_makes_no_sheet()
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     // Nothing new in the folder: no PDF, no temporary file.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// The painter is a module of its own: a tool installed without it makes no
+// sheet and says what is missing, and its other commands do not need it.
+void CliSheetTest::a_tool_without_its_painter_says_so()
+{
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("tarvex-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(TARVEX_CLI_PATH), tool));
+    const QString plan = dir.filePath(QStringLiteral("plan.txt"));
+    QVERIFY(write_file(plan, channel_file_bytes(ChannelPlan())));
+    const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+
+    QProcess sheet;
+    sheet.start(tool, {QStringLiteral("sheet"), plan, QStringLiteral("-o"), pdf});
+    QVERIFY(sheet.waitForFinished(kProcessTimeoutMs));
+    const QString err = QString::fromLocal8Bit(sheet.readAllStandardError());
+    QCOMPARE(sheet.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("tarvex-sheet-painter.so is missing")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    QProcess show;
+    show.start(tool, {QStringLiteral("show"), plan});
+    QVERIFY(show.waitForFinished(kProcessTimeoutMs));
+    QCOMPARE(show.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(CliSheetTest)

@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<int>("printed");       // the round is over once stdout holds this many lines
         QTest::addColumn<QString>("message");   // the last line on stderr
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("write --repeat") << QStringList{"write", "PLAN", "--repeat"} << 2
+        QTest::newRow("write --repeat") << QStringList{"write", "PLAN", "--repeat", "--no-backup"} << 2
                                         << "Interrupted by SIGINT: no radio was being written; each radio in "
                                            "the table holds what its line says."
                                         << kWholeWrite;
@@ -182,7 +182,8 @@ private slots:
         SimRadioProcess sim;
         QVERIFY2(sim.start({QStringLiteral("--latency"), QStringLiteral("600")}), qPrintable(sim.error()));
         {
-            LiveCli write({QStringLiteral("--port"), sim.device(), QStringLiteral("write"), path(QStringLiteral("PLAN"))});
+            LiveCli write({QStringLiteral("--port"), sim.device(), QStringLiteral("write"), path(QStringLiteral("PLAN")),
+                           QStringLiteral("--no-backup")});
             QVERIFY(sim.wait_for_requests(2));
             write.send_signal(SIGINT);
             QCOMPARE(write.finish().exit_code, 130);

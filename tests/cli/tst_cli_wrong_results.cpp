@@ -64,7 +64,8 @@ private slots:
         const QString not_exported = " Nothing was exported; --force exports it all the same.";
         const QStringList diff_radio{"--port", "PORT", "diff", "FILE"};
         const QStringList export_list{"export", "FILE", "-o", "OUT"};
-        const QStringList write_plan{"--port", "PORT", "write", "FILE"};
+        // The rows count the write's own requests: no backup read before it.
+        const QStringList write_plan{"--port", "PORT", "write", "FILE", "--no-backup"};
 
         // A file that is no complete plan is compared and exported only with --force.
         QTest::newRow("diff LF line ends with the radio") << "LF line ends" << diff_radio << 2 << lf + not_compared

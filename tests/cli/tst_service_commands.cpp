@@ -163,11 +163,12 @@ private slots:
         SimRadioProcess radio;
         QVERIFY2(radio.start(), qPrintable(radio.error()));
         const QStringList port{QStringLiteral("--port"), radio.device()};
-        const CliRun write = run_cli_with_input(port + QStringList{"id", "write", "4294967294", "--count", "3"}, "\n\n");
+        // Up to the largest ID, which a series may reach but not pass.
+        const CliRun write = run_cli_with_input(port + QStringList{"id", "write", "4294967293", "--count", "3"}, "\n\n");
         QVERIFY2(write.finished && write.exit_code == 0, qPrintable(describe(write)));
-        QCOMPARE(output_lines(write), (QStringList{"written 4294967294", "next 4294967295",
-                                                   "written 4294967295", "next 0",
-                                                   "written 0", "next 1"}));
+        QCOMPARE(output_lines(write), (QStringList{"written 4294967293", "next 4294967294",
+                                                   "written 4294967294", "next 4294967295",
+                                                   "written 4294967295", "next 0"}));
         // It asked for the next radio twice, naming its ID.
         QCOMPARE(write.err.count(QStringLiteral("Connect the next radio")), 2);
 
@@ -176,8 +177,8 @@ private slots:
         const CliRun read = run_answered(port + QStringList{"id", "read"});
         QVERIFY2(read.finished && read.exit_code == 0, qPrintable(describe(read)));
         QCOMPARE(output_lines(read), QStringList{"123456789"});
-        QCOMPARE(radio.stop(), (QStringList{"5A 04 FF FF FF FE 59", "5A 04 FF FF FF FF 5A",
-                                            "5A 04 00 00 00 00 5E", "5A 04 07 5B CD 15 A2",
+        QCOMPARE(radio.stop(), (QStringList{"5A 04 FF FF FF FD 58", "5A 04 FF FF FF FE 59",
+                                            "5A 04 FF FF FF FF 5A", "5A 04 07 5B CD 15 A2",
                                             "5B 03 00 00 00 5E"}));
     }
 

@@ -8,6 +8,8 @@
 # CHECK is contents, programs, desktop, appstream, udev, man or lintian; each
 # works on the one .deb in PACKAGE_DIR and on its files unpacked by dpkg -x.
 set -euo pipefail
+# Under pipefail a `grep -q` that stops reading early fails its pipeline when
+# the writer gets SIGPIPE: the checks below let grep read all its input.
 check=$1
 build=$2
 packages=$3
@@ -61,11 +63,13 @@ contents)
   for file in "${expected_files[@]}"; do
     grep -qx "$file" <<<"$listing" || fail "the package does not hold /$file"
   done
+  grep -q '^usr/lib/\(.*/\)\?tarvex/tarvex-sheet-painter\.so$' <<<"$listing" ||
+    fail "the package does not hold the sheet painter under /usr/lib"
   [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the section is not hamradio"
-  dpkg-deb -f "$deb" Depends | grep -q libqt6serialport6 ||
+  dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
-  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx './postinst' || fail "the package has no postinst"
-  dpkg-deb -I "$deb" postinst | grep -q 'udevadm control --reload-rules' ||
+  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -x './postinst' >/dev/null || fail "the package has no postinst"
+  dpkg-deb -I "$deb" postinst | grep 'udevadm control --reload-rules' >/dev/null ||
     fail "the postinst does not reload the udev rules"
   say "${#expected_files[@]} files present in $(basename "$deb")"
   ;;
@@ -86,9 +90,17 @@ programs)
   kill "$sim"
   wait "$sim" 2>/dev/null || true
   shown=$("$bin/tarvex-cli" show "$plan") || fail "tarvex-cli show failed"
-  rm -f "$plan" "$sim_out"
+  # The sheet paints through a module loaded for that command alone; the tool
+  # itself takes no part of Qt's GUI side.
+  sheet=$(mktemp)
+  "$bin/tarvex-cli" sheet "$plan" -o "$sheet" 2>/dev/null || fail "tarvex-cli sheet failed"
+  [ "$(head -c 5 "$sheet")" = "%PDF-" ] || fail "tarvex-cli sheet made no PDF"
+  if readelf -d "$bin/tarvex-cli" | grep 'NEEDED.*libQt6Gui' >/dev/null; then
+    fail "tarvex-cli links Qt Gui for every command"
+  fi
+  rm -f "$plan" "$sim_out" "$sheet"
   grep -q '^ *25 ' <<<"$shown" || fail "tarvex-cli show printed no 25th channel:"$'\n'"$shown"
-  "$bin/tarvex-radio-sim" --help | grep -q -- '--stop-at-channel' || fail "tarvex-radio-sim --help lists no options"
+  "$bin/tarvex-radio-sim" --help | grep -- '--stop-at-channel' >/dev/null || fail "tarvex-radio-sim --help lists no options"
   say "the three programs run from the unpacked package, version $version"
   ;;
 desktop)
@@ -124,7 +136,7 @@ man)
   for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings:"$'\n'"$warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q "^NAME" ||
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep "^NAME" >/dev/null ||
       fail "$(basename "$page") renders no NAME section"
   done
   say "every man page renders without warnings"

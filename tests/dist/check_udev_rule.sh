@@ -36,7 +36,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   done
 done <"$file"
 for goto in "${gotos[@]}"; do
-  printf '%s\n' "${labels[@]}" | grep -qx "${goto%:*}" || { echo "$file:${goto##*:}: GOTO \"${goto%:*}\" has no LABEL"; errors=$((errors + 1)); }
+  printf '%s\n' "${labels[@]}" | grep -x "${goto%:*}" >/dev/null || { echo "$file:${goto##*:}: GOTO \"${goto%:*}\" has no LABEL"; errors=$((errors + 1)); }
 done
 [ "$errors" -eq 0 ] && echo "$file: $number lines read, no error"
 [ "$errors" -eq 0 ]

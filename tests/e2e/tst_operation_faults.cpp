@@ -170,18 +170,15 @@ private slots:
         // The faults the radio never gets past: the settings request is tried
         // three times, or the radio goes quiet in the middle.
         for (Op op : kOperations) {
-            for (const auto& [what, radio] : {std::pair{"silent radio", silent_radio}, {"bad checksum", bad_checksum}}) {
+            // A reply cut short is no reply either, and the half of it that came
+            // before the next attempt is dropped when that attempt goes out: it
+            // never joins the head of the next reply into one that passes.
+            for (const auto& [what, radio] : {std::pair{"silent radio", silent_radio}, {"bad checksum", bad_checksum},
+                                              {"replies cut short", cut_short}}) {
                 QTest::newRow(row_name(op, what)) << op << radio << timed_out << settings_attempts(op, 3) << 0
                                                   << timeout_statuses(op) << QStringList{kTimeout};
             }
         }
-        QTest::newRow("read: replies cut short") << Op::Read << cut_short << timed_out << QByteArray("SSS") << 0
-                                                 << timeout_statuses(Op::Read) << QStringList{kTimeout};
-        // An acknowledgement cut after "A", 0 leaves the receiver waiting for a
-        // checksum; the head of the next one completes it, so the settings pass
-        // at the second attempt and the first channel gives up.
-        QTest::newRow("write: replies cut short") << Op::Write << cut_short << timed_out << QByteArray("XXW") << 0
-                                                  << timeout_statuses(Op::Write) << QStringList{kTimeout};
         QTest::newRow("read: silent from channel 12")
             << Op::Read << options([](auto& o) { o.stop_at_channel = 12; }) << timed_out
             << settings_attempts(Op::Read, 1) + channel_requests(Op::Read, 13) << 12 << lost_statuses(Op::Read)

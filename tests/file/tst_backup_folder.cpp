@@ -91,7 +91,7 @@ private slots:
         ChannelPlan loaded;
         QVERIFY(load_channel_file(one.path, loaded).outcome.ok());
         ChannelPlan expected = first;
-        expected.RESET_TEXT();
+        expected.refresh_and_commit_choosers();
         QCOMPARE(channel_file_bytes(loaded), channel_file_bytes(expected));
         QVERIFY(!two.path.isEmpty());
     }

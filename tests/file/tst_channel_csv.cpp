@@ -52,8 +52,8 @@ ChannelPlan plan_with(const QString& model, const QList<QStringList>& channels)
         row.bandwidth = channels[i][4];
     }
     plan.channel_count = QString::number(channels.size());
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    plan.refresh_and_commit_choosers();
+    plan.enable_rows_in_use();
     return plan;
 }
 
@@ -293,7 +293,7 @@ void ChannelCsvTest::professional_codes_switch_the_model()
         ChannelPlan());
     QVERIFY(!professional.refused);
     QCOMPARE(professional.plan.settings.model, QStringLiteral("2:Professional"));
-    QCOMPARE(professional.plan.codes.tone_count(), qint16(265));
+    QCOMPARE(professional.plan.codes.last_offered_position(), qint16(265));
     QCOMPARE(first_channel(professional.plan), (QStringList{"450.00000", "450.00000", "D506", "D506", "wide"}));
     QCOMPARE(professional.plan.rows[1].tx_code, QStringLiteral("69.3"));
     QCOMPARE(professional.plan.rows[1].rx_code, QStringLiteral("I023"));

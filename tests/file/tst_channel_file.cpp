@@ -56,8 +56,8 @@ ChannelPlan edited_plan()
     plan.settings.tx_enable = QStringLiteral("Disable");
     plan.settings.busy_lock = QStringLiteral("ON");
     plan.settings.fsk = QStringLiteral("ON");
-    plan.RESET_TEXT();
-    plan.RESET_Ch_Sel();
+    plan.refresh_and_commit_choosers();
+    plan.enable_rows_in_use();
     return plan;
 }
 
@@ -140,7 +140,7 @@ private slots:
     void default_plan_bytes()
     {
         ChannelPlan plan;
-        plan.RESET_TEXT();
+        plan.refresh_and_commit_choosers();
         QCOMPARE(channel_file_bytes(plan), default_plan_file());
         QCOMPARE(channel_file_lines(plan).size(), kChannelFileLines);
     }
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(bool, edited);
         ChannelPlan plan = edited ? edited_plan() : ChannelPlan();
-        plan.RESET_TEXT();
+        plan.refresh_and_commit_choosers();
         const QStringList lines = split_channel_file(channel_file_bytes(plan));
         QCOMPARE(lines.size(), kChannelFileLines);
         // Loaded over a plan that holds something else entirely.
@@ -296,7 +296,7 @@ private slots:
         const ChannelPlan before = edited_plan();
         const ChannelPlan target = loaded(lines, before);
         QCOMPARE(target.settings.model, QStringLiteral("1:Normal"));
-        QCOMPARE(target.codes.tone_count(), qint16(99));
+        QCOMPARE(target.codes.last_offered_position(), qint16(99));
         QCOMPARE(target.rows[24].tx_freq, QStringLiteral("462.12500"));
         QCOMPARE(target.rows[3].rx_code, QStringLiteral("67.0"));
         QCOMPARE(target.rows[9].rx_code, QStringLiteral("OFF"));   // cleared by the model switch
@@ -312,7 +312,7 @@ private slots:
         const ChannelPlan before = edited_plan();
         const ChannelPlan target = loaded(split_channel_file(QByteArray()), before);
         QCOMPARE(target.settings.model, QString());
-        QCOMPARE(target.codes.tone_count(), qint16(99));
+        QCOMPARE(target.codes.last_offered_position(), qint16(99));
         for (int i = 0; i < kRowCount; ++i) {
             QCOMPARE(target.rows[i].rx_code, QStringLiteral("OFF"));
             QCOMPARE(target.rows[i].tx_code, QStringLiteral("OFF"));
@@ -331,7 +331,7 @@ private slots:
         ChannelPlan expected;
         expected.settings.model = QString::fromLatin1(bytes);
         expected.switch_model();
-        expected.RESET_Ch_Sel();
+        expected.enable_rows_in_use();
         QCOMPARE(target, expected);
     }
 

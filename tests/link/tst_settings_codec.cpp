@@ -104,7 +104,7 @@ private slots:
         plan.rows[0].tx_code = QStringLiteral("67.0");
         decode_settings(state, plan);
         QCOMPARE(plan.settings.model, QStringLiteral("2:Professional"));
-        QCOMPARE(plan.codes.tone_count(), qint16(265));
+        QCOMPARE(plan.codes.last_offered_position(), qint16(265));
         QCOMPARE(plan.rows[0].tx_code, QStringLiteral("OFF"));
 
         plan.rows[0].tx_code = QStringLiteral("69.3");
@@ -114,7 +114,7 @@ private slots:
         set_payload(state, 0x01, 3, 25);
         decode_settings(state, plan);
         QCOMPARE(plan.settings.model, QStringLiteral("1:Normal"));
-        QCOMPARE(plan.codes.tone_count(), qint16(99));
+        QCOMPARE(plan.codes.last_offered_position(), qint16(99));
         QCOMPARE(plan.rows[0].tx_code, QStringLiteral("OFF"));
     }
 

@@ -49,13 +49,13 @@ private slots:
     {
         ChannelPlan plan;
         QCOMPARE(plan.offered_codes().size(), 100);
-        QCOMPARE(plan.codes.tone_list()[121], QStringLiteral("D754"));
+        QCOMPARE(plan.codes.code_slots()[121], QStringLiteral("D754"));
         QCOMPARE(plan.codes.position_of(QStringLiteral("D506")), 100);   // stored, not offered
         QCOMPARE(plan.codes.name_at(100), QString());
 
         plan.settings.model = QStringLiteral("2:Professional");
         plan.switch_model();
-        QCOMPARE(plan.codes.tone_count(), qint16(265));
+        QCOMPARE(plan.codes.last_offered_position(), qint16(265));
         QCOMPARE(plan.offered_codes().size(), 266);
         QCOMPARE(plan.offered_codes().removeDuplicates(), 0);
         QCOMPARE(plan.codes.position_of(QStringLiteral("nope")), 266);
@@ -68,11 +68,11 @@ private slots:
         plan.switch_model();
         plan.settings.model = QStringLiteral("1:Normal");
         plan.switch_model();
-        QCOMPARE(plan.codes.tone_count(), qint16(99));
+        QCOMPARE(plan.codes.last_offered_position(), qint16(99));
         QCOMPARE(plan.offered_codes(), ChannelPlan().offered_codes());
-        QCOMPARE(plan.codes.tone_list()[121], QStringLiteral("D754"));
-        QCOMPARE(plan.codes.tone_list()[122], QStringLiteral("D413"));
-        QCOMPARE(plan.codes.tone_list()[265], QStringLiteral("I754"));
+        QCOMPARE(plan.codes.code_slots()[121], QStringLiteral("D754"));
+        QCOMPARE(plan.codes.code_slots()[122], QStringLiteral("D413"));
+        QCOMPARE(plan.codes.code_slots()[265], QStringLiteral("I754"));
         QCOMPARE(plan.codes.position_of(QStringLiteral("I023")), 100);
     }
 
@@ -90,7 +90,7 @@ private slots:
     {
         ChannelPlan plan;
         plan.channel_count = QStringLiteral("5");
-        plan.RESET_Ch_Sel();
+        plan.enable_rows_in_use();
         plan.rows[2].rx_code = QStringLiteral("67.0");
         plan.rows[20].tx_code = QStringLiteral("D023");   // beyond the rows in use
         plan.rows[7].rx_chooser = {true, QStringLiteral("71.9")};
@@ -119,7 +119,7 @@ private slots:
         ChannelPlan plan;
         plan.rows[4].rx_freq = QStringLiteral("538.6751");
         ChannelPlan once = plan;
-        QVERIFY(once.RESET_FER());
+        QVERIFY(once.refresh_frequencies());
         QCOMPARE(once.rows[4].rx_step_flag, qint16(0));
 
         plan.switch_model();

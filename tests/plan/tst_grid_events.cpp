@@ -61,7 +61,7 @@ private slots:
         plan.on_rx_chooser_text_changed(0, QStringLiteral("D999"));
         plan.open_code_chooser(Side::Tx, 24);
         plan.set_tx_chooser_text(24, QStringLiteral("254.1"));
-        plan.RESET_TEXT();
+        plan.refresh_and_commit_choosers();
         QCOMPARE(plan.rows[0].rx_code, QStringLiteral("D999"));
         QCOMPARE(plan.rows[24].tx_code, QStringLiteral("254.1"));
     }
@@ -96,7 +96,7 @@ private slots:
     void channel_count_choice_enables_rows_and_keeps_clean_texts()
     {
         ChannelPlan plan;
-        plan.RESET_FER();
+        plan.refresh_frequencies();
         const ChannelPlan refreshed = plan;
         plan.channel_count = QStringLiteral("14");
         plan.refresh_after_choice();
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, row24);
         ChannelPlan plan;
         plan.channel_count = QStringLiteral("3");
-        plan.RESET_Ch_Sel();
+        plan.enable_rows_in_use();
         (rx ? plan.rows[0].rx_freq : plan.rows[0].tx_freq) = first;
         plan.freq_step = step;
         const ChannelPlan before = plan;

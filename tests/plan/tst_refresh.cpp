@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(plan.settings.region_text, QStringLiteral("4:custom"));
         QCOMPARE(plan.settings.region_index, qint16(3));
         QCOMPARE(plan.band_base, qint16(400));
-        QCOMPARE(plan.codes.tone_count(), qint16(99));
+        QCOMPARE(plan.codes.last_offered_position(), qint16(99));
     }
 
     void raster_data()
@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<bool>("rx");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after_flags");     // text after set_step_flags
-        QTest::addColumn<QString>("after_refresh");   // text after RESET_FER
+        QTest::addColumn<QString>("after_refresh");   // text after refresh_frequencies
         QTest::addColumn<int>("flag");
         QTest::newRow("6.25 kHz raster") << true << "462.56250" << "462.56250" << "462.56250" << 1;
         QTest::newRow("on both rasters") << true << "462.55000" << "462.55000" << "462.55000" << 1;
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(rx ? f.rx_freq : f.tx_freq, after_flags);
         QCOMPARE(rx ? f.rx_step_flag : f.tx_step_flag, qint16(flag));
 
-        QVERIFY(refreshed.RESET_FER());
+        QVERIFY(refreshed.refresh_frequencies());
         const ChannelRow& r = refreshed.rows[row];
         QCOMPARE(rx ? r.rx_freq : r.tx_freq, after_refresh);
         QCOMPARE(rx ? r.rx_step_flag : r.tx_step_flag, qint16(flag));
@@ -97,7 +97,7 @@ private slots:
         plan.rows[3].rx_freq = QStringLiteral("450.00500");
         plan.rows[4].tx_freq = QStringLiteral("467.71250");
         const auto before = plan.rows;
-        QVERIFY(plan.RESET_FER());
+        QVERIFY(plan.refresh_frequencies());
         for (int i = 0; i < kRowCount; ++i) {
             QCOMPARE(plan.rows[i].rx_freq, before[i].rx_freq);
             QCOMPARE(plan.rows[i].tx_freq, before[i].tx_freq);
@@ -112,7 +112,7 @@ private slots:
         plan.rows[5].tx_freq = QStringLiteral("abc");
         plan.rows[4].tx_freq = QStringLiteral("450.00300");   // reached: moved
         plan.rows[6].tx_freq = QStringLiteral("450.00300");   // not reached
-        QVERIFY(!plan.RESET_FER());
+        QVERIFY(!plan.refresh_frequencies());
         for (const ChannelRow& row : plan.rows)
             QCOMPARE(row.rx_step_flag, qint16(1));
         QCOMPARE(plan.rows[4].tx_freq, QStringLiteral("450"));
@@ -157,7 +157,7 @@ private slots:
         plan.rows[1].tx_freq = QStringLiteral("abc");
         plan.rows[3].tx_chooser = {true, QStringLiteral("67.0")};
         plan.rows[4].rx_chooser = {true, QStringLiteral("D999")};
-        QVERIFY(!plan.RESET_TEXT());
+        QVERIFY(!plan.refresh_and_commit_choosers());
         QCOMPARE(plan.rows[3].tx_code, QStringLiteral("67.0"));
         QCOMPARE(plan.rows[4].rx_code, QStringLiteral("D999"));
         QVERIFY(!plan.rows[3].tx_chooser.open);
@@ -170,7 +170,7 @@ private slots:
         plan.rows[3].tx_chooser = {false, QStringLiteral("67.0")};
         plan.rows[8].rx_chooser = {true, QStringLiteral("D023")};
         plan.rows[8].tx_chooser = {true, QStringLiteral("71.9")};
-        QVERIFY(plan.RESET_TEXT());
+        QVERIFY(plan.refresh_and_commit_choosers());
         QCOMPARE(plan.rows[3].tx_code, QStringLiteral("OFF"));
         QCOMPARE(plan.rows[8].rx_code, QStringLiteral("D023"));
         QCOMPARE(plan.rows[8].tx_code, QStringLiteral("71.9"));
@@ -199,7 +199,7 @@ private slots:
         ChannelPlan plan;
         plan.channel_count = channel_count;
         plan.rows[20].rx_chooser.open = true;
-        plan.RESET_Ch_Sel();
+        plan.enable_rows_in_use();
         for (int i = 0; i < kRowCount; ++i)
             QCOMPARE(plan.rows[i].enabled, i < enabled);
         QCOMPARE(plan.channel_count, channel_count);
@@ -226,7 +226,7 @@ private slots:
         plan.band_base = 0;
         plan.tx_base = 0;
         plan.settings.region_text = region_text;
-        plan.chk_range();
+        plan.update_region_and_bases();
         QCOMPARE(plan.settings.region_index, qint16(index));
         QCOMPARE(plan.band_base, qint16(400));
         QCOMPARE(plan.tx_base, qint16(450));

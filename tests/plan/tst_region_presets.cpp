@@ -95,7 +95,7 @@ private slots:
         // limits; the empty region text, which a read gives for a region byte
         // the list does not know, goes back as it came.
         const auto preset_rows = plan.rows;
-        QVERIFY(plan.RESET_FER());
+        QVERIFY(plan.refresh_frequencies());
         QCOMPARE(plan.check_plan(), std::nullopt);
         for (int i = 0; i < count; ++i) {
             QCOMPARE(plan.rows[i].rx_step_flag, qint16(1));

@@ -71,7 +71,7 @@ private slots:
         if (violation)
             QCOMPARE(violation->row, write_rule == QLatin1String("range") ? kRow : -1);
 
-        QVERIFY(plan.RESET_FER());
+        QVERIFY(plan.refresh_frequencies());
         const ChannelRow& row = plan.rows[kRow];
         QCOMPARE(row.rx_freq, rx_text);
         QCOMPARE(int(row.rx_step_flag), rx_flag);

@@ -45,8 +45,8 @@ inline ChannelPlan sheet_sample_plan()
         r.bandwidth = QString::fromLatin1(channel.bandwidth);
     }
     plan.channel_count = QString::number(row);
-    plan.RESET_Ch_Sel();
-    plan.RESET_TEXT();
+    plan.enable_rows_in_use();
+    plan.refresh_and_commit_choosers();
     return plan;
 }
 

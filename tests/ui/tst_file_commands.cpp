@@ -182,7 +182,7 @@ void FileCommandsTest::failed_save_keeps_everything()
     MainWindow& w = f.w();
     const QString path = dir_->filePath(QStringLiteral("no such folder/plan.txt"));
     f.dialogs.file_names = {path};
-    w.plan().RESET_TEXT();   // what a save does to the plan before anything else
+    w.plan().refresh_and_commit_choosers();   // what a save does to the plan before anything else
     const ChannelPlan before = w.plan();
     w.save_file();
     QCOMPARE(f.dialogs.messages.size(), 1);

@@ -135,42 +135,54 @@ void GridEditingTest::paste_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("rx_freq_of_row_2_and_3");
     QTest::addColumn<QStringList>("codes_and_band_of_row_2");
-    QTest::addColumn<bool>("refusal_reported");
+    QTest::addColumn<QStringList>("report");   // what the status panel says was left out; none: the port
     const QStringList untouched{"OFF", "OFF", "narrow"};
+    const QStringList rows_2_3{"451.12500", "451.62500"};
+    const auto refused = [](const QString& value) {
+        return QStringList{QStringLiteral("Not pasted: \"%1\" for channel 3").arg(value)};
+    };
     QTest::newRow("a block of two rows")
         << 2 << GridColumn::RxFrequency
         << QStringLiteral("451.00000\tOFF\t461.00000\tD023\twide\r\n452.5\t67.0\t462\tOFF\tnarrow\r\n")
-        << QStringList{"451.00000", "452.5"} << QStringList{"OFF", "D023", "wide"} << false;
+        << QStringList{"451.00000", "452.5"} << QStringList{"OFF", "D023", "wide"} << QStringList();
     QTest::newRow("refused values are left out")
         << 2 << GridColumn::RxFrequency << QStringLiteral("4x1\tOFF\t461\tD999\n452\n")
-        << QStringList{"451.12500", "452"} << untouched << true;
+        << QStringList{"451.12500", "452"} << untouched
+        << QStringList{"2 values not pasted, the first \"4x1\" for channel 3"};
     QTest::newRow("too long for the cell")
         << 2 << GridColumn::RxFrequency << QStringLiteral("451.1234567\n452\n")
-        << QStringList{"451.12500", "452"} << untouched << true;
+        << QStringList{"451.12500", "452"} << untouched << refused("451.1234567");
     QTest::newRow("rows beyond the count take nothing")
         << 4 << GridColumn::RxFrequency << QStringLiteral("1\n2\n")
-        << QStringList{"451.12500", "451.62500"} << untouched << true;
-    QTest::newRow("the edge of the grid cuts a block")
+        << rows_2_3 << untouched << QStringList{"Not pasted: \"2\" for channel 6"};
+    QTest::newRow("the edge of the grid cuts a block, and says so")
         << 2 << GridColumn::TxCode << QStringLiteral("D023\twide\textra\n")
-        << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "wide"} << false;
-    QTest::newRow("an Rx code of the list") << 2 << GridColumn::RxCode << QStringLiteral("D503\n")
-                                            << QStringList{"451.12500", "451.62500"}
-                                            << QStringList{"D503", "OFF", "narrow"} << false;
-    QTest::newRow("an inverted Rx code in a Normal plan") << 2 << GridColumn::RxCode << QStringLiteral("I023\n")
-                                                          << QStringList{"451.12500", "451.62500"} << untouched
-                                                          << true;
-    QTest::newRow("an Rx code the Normal list does not offer") << 2 << GridColumn::RxCode << QStringLiteral("D754")
-                                                               << QStringList{"451.12500", "451.62500"} << untouched
-                                                               << true;
-    QTest::newRow("bandwidth Wide") << 2 << GridColumn::TxCode << QStringLiteral("D023\tWide\n")
-                                    << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
-                                    << true;
-    QTest::newRow("bandwidth W") << 2 << GridColumn::TxCode << QStringLiteral("D023\tW\n")
-                                 << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
-                                 << true;
-    QTest::newRow("empty bandwidth") << 2 << GridColumn::TxCode << QStringLiteral("D023\t\n")
-                                     << QStringList{"451.12500", "451.62500"} << QStringList{"OFF", "D023", "narrow"}
-                                     << true;
+        << rows_2_3 << QStringList{"OFF", "D023", "wide"}
+        << QStringList{"1 value beyond the last column not pasted."};
+    QTest::newRow("an Rx code of the list")
+        << 2 << GridColumn::RxCode << QStringLiteral("D503\n") << rows_2_3
+        << QStringList{"D503", "OFF", "narrow"} << QStringList();
+    QTest::newRow("an inverted Rx code in a Normal plan")
+        << 2 << GridColumn::RxCode << QStringLiteral("I023\n") << rows_2_3 << untouched << refused("I023");
+    QTest::newRow("an Rx code the Normal list does not offer")
+        << 2 << GridColumn::RxCode << QStringLiteral("D754") << rows_2_3 << untouched << refused("D754");
+    QTest::newRow("bandwidth Wide")
+        << 2 << GridColumn::TxCode << QStringLiteral("D023\tWide\n") << rows_2_3
+        << QStringList{"OFF", "D023", "narrow"} << refused("Wide");
+    QTest::newRow("bandwidth W")
+        << 2 << GridColumn::TxCode << QStringLiteral("D023\tW\n") << rows_2_3
+        << QStringList{"OFF", "D023", "narrow"} << refused("W");
+    QTest::newRow("empty bandwidth")
+        << 2 << GridColumn::TxCode << QStringLiteral("D023\t\n") << rows_2_3
+        << QStringList{"OFF", "D023", "narrow"} << refused("");
+    // 30 rows from a spreadsheet at channel 1: the grid ends at channel 25.
+    QStringList thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.append(QStringLiteral("%1").arg(440 + i));
+    QTest::newRow("rows beyond channel 25")
+        << 0 << GridColumn::RxFrequency << thirty.join(u'\n') << QStringList{"442", "443"} << untouched
+        << QStringList{"20 values not pasted, the first \"445\" for channel 6 ",
+                       " 5 rows beyond channel 25 not pasted."};
 }
 
 void GridEditingTest::paste()
@@ -182,7 +194,9 @@ void GridEditingTest::paste()
     MainWindow& w = f.w();
     pick(w.controls().channel_count, QStringLiteral("5"));
     w.history().clear();
-    const QString status_before = w.status_text();
+    const QString port_status = w.status_text();
+    // A report of an earlier paste is no word about this one.
+    w.grid()->paste_text(QStringLiteral("4x1"));
     QApplication::clipboard()->setText(clipboard);
     // The cell to paste at is the one last clicked.
     click_cell(w.grid(), row, column);
@@ -192,15 +206,16 @@ void GridEditingTest::paste()
 
     QFETCH(QStringList, rx_freq_of_row_2_and_3);
     QFETCH(QStringList, codes_and_band_of_row_2);
-    QFETCH(bool, refusal_reported);
+    QFETCH(QStringList, report);
     const ChannelPlan& plan = w.plan();
     QCOMPARE((QStringList{plan.rows[2].rx_freq, plan.rows[3].rx_freq}), rx_freq_of_row_2_and_3);
     QCOMPARE((QStringList{plan.rows[2].rx_code, plan.rows[2].tx_code, plan.rows[2].bandwidth}),
              codes_and_band_of_row_2);
     QCOMPARE(plan.rows[5].rx_freq, QStringLiteral("452.62500"));
-    QCOMPARE(w.status_text() != status_before, refusal_reported);
-    if (refusal_reported)
-        QVERIFY2(w.status_text().contains(QStringLiteral("channel")), qPrintable(w.status_text()));
+    if (report.isEmpty())
+        QCOMPARE(w.status_text(), port_status);
+    for (const QString& words : report)
+        QVERIFY2(w.status_text().contains(words), qPrintable(w.status_text()));
     // A paste is one step, and one that changed nothing is none.
     QCOMPARE(w.history().stack()->count(), plan == before ? 0 : 1);
 }

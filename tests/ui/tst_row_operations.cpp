@@ -50,7 +50,7 @@ ChannelPlan plan_of(const QStringList& channels)
         row.bandwidth = f[4];
     }
     plan.channel_count = QString::number(channels.size());
-    plan.RESET_Ch_Sel();
+    plan.enable_rows_in_use();
     return plan;
 }
 

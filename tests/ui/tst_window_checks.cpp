@@ -140,7 +140,7 @@ void WindowChecksTest::import_and_export_lists()
     QCOMPARE(w.plan().channel_count, QStringLiteral("2"));
     QCOMPARE(fixture.dialogs.message_texts(),
              QStringList{QStringLiteral("2 channels imported from \"%1\".\n"
-                                        "The radio has no place for Name; they were left out.")
+                                        "The radio has no place for Name; it was left out.")
                              .arg(list)});
 
     const QString out = folder.filePath(QStringLiteral("out.csv"));

@@ -5,16 +5,21 @@
 // view, the grid scrolling what does not fit; service windows open beside it.
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "modal_dialogs.h"
 #include "ui/caption_room.h"
+#include "ui/dialogs.h"
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
 #include "ui/progress_window.h"
@@ -46,6 +51,7 @@ private slots:
     void service_windows_open_beside();
     void progress_window_stays_over_the_main_window();
     void message_boxes_show_their_caption();
+    void long_message_scrolls();
     void placement_arithmetic_data();
     void placement_arithmetic();
 };
@@ -129,6 +135,39 @@ void WindowLayoutTest::message_boxes_show_their_caption()
     QVERIFY(box.sizeHint().width() >= fm.horizontalAdvance(caption) + 3 * fm.height());
 }
 
+// An import report of 25 refused rows is taller than a small screen: its
+// text scrolls and its button stays on the screen.
+void WindowLayoutTest::long_message_scrolls()
+{
+    QStringList report{QStringLiteral("Nothing was imported from \"list.csv\":")};
+    for (int location = 1; location <= 25; ++location)
+        report.append(QStringLiteral("Location %1: Frequency 500.000000 MHz is outside the radio's 400 to 490 MHz.")
+                          .arg(location));
+    bool seen = false;
+    when_up<QDialog>([&seen](QDialog* box) {
+        // Closed whatever is found, so that a failure does not leave it waiting.
+        const auto close = qScopeGuard([box] { box->done(0); });
+        const QRect available = box->screen()->availableGeometry();
+        QVERIFY2(available.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%3 %1x%2").arg(box->width()).arg(box->height()).arg(QString::fromLatin1(box->metaObject()->className()))));
+        auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok && ok->isVisible());
+        QCOMPARE(seen_rect(ok).size(), ok->size());
+        // Every line is there, to be scrolled to.
+        auto* text = box->findChild<QPlainTextEdit*>();
+        QVERIFY(text);
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Location 25: ")));
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        seen = true;
+        ok->click();
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.message(nullptr, report.join(u'\n'), QStringLiteral("NOTE"), MessageIcon::Warning,
+                             MessageButtons::Ok, QString()),
+             MessageAnswer::Ok);
+    QVERIFY(seen);
+}
+
 void WindowLayoutTest::placement_arithmetic_data()
 {
     QTest::addColumn<QRect>("main");
@@ -158,6 +197,14 @@ void WindowLayoutTest::placement_arithmetic()
 
 int main(int argc, char** argv)
 {
+    // Under a real X server (TARVEX_TEST_PLATFORM=xcb) its own screen is
+    // taken as it is, at the scale QT_SCALE_FACTOR sets.
+    if (qgetenv("TARVEX_TEST_PLATFORM") == "xcb") {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QApplication app(argc, argv);
+        WindowLayoutTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
     // The virtual screen must exist before the application does.
     const QByteArray size = qgetenv("TARVEX_TEST_SCREEN").isEmpty() ? QByteArray("1920x1080")
                                                                      : qgetenv("TARVEX_TEST_SCREEN");

@@ -1,0 +1,15 @@
+#include "sheet/sheet_plan.h"
+
+namespace tarvex {
+
+QString sheet_date_time(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString radio_plan_name(const QString& port, const QDateTime& read_at)
+{
+    return QStringLiteral("Radio on %1, read %2").arg(port, sheet_date_time(read_at));
+}
+
+}  // namespace tarvex
