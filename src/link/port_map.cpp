@@ -1,7 +1,6 @@
 #include "link/port_map.h"
 
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -128,21 +127,10 @@ PortAssignment assign_port_numbers(const QList<HostPort>& listed, const PortOver
                                          : assign_posix(listed, overrides);
 }
 
-QList<HostPort> host_ports() {
-    QList<HostPort> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        HostPort port;
-        port.device = kHostPortNaming == PortNaming::Windows ? info.portName() : info.systemLocation();
-        port.description = info.description().isEmpty() ? info.manufacturer() : info.description();
-        port.serial_number = info.serialNumber();
-        port.usb = info.hasVendorIdentifier();
-        ports.append(port);
-    }
-    return ports;
-}
-
 PortOverrides port_overrides_from_environment() {
     PortOverrides overrides;
+    // On Windows COMn is the device itself; nothing stands in for it.
+    if (kHostPortNaming == PortNaming::Windows) return overrides;
     for (int n = kFirstPortNumber; n <= kLastPortNumber; ++n) {
         const QString name = environment_name(n);
         if (!qEnvironmentVariableIsSet(name.toLatin1().constData())) continue;

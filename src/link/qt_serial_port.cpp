@@ -149,22 +149,12 @@ bool line_hung_up(PortHandle) { return true; }
 QtSerialPort::QtSerialPort(QObject* parent) : QtSerialPort(device_for_port, parent) {}
 
 QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject* parent)
-    : SerialPort(parent), resolver_(std::move(resolver)) {
+    : DeviceSerialPort(std::move(resolver), parent) {
     connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::on_ready_read);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::on_error);
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
-
-void QtSerialPort::set_comm_port(int number) { comm_port_ = number; }
-
-int QtSerialPort::comm_port() const { return comm_port_; }
-
-std::unique_ptr<QtSerialPort> QtSerialPort::on_device(const QString& device) {
-    auto port = std::make_unique<QtSerialPort>([device](int) { return device; });
-    port->named_by_device_ = true;
-    return port;
-}
 
 QString QtSerialPort::label(const QString& device) const {
     if (named_by_device_) return resolver_(comm_port_);
@@ -189,7 +179,7 @@ void QtSerialPort::open() {
     open_device(device);
     device_ = device;
     ++session_;
-    forget_arrivals();
+    arrivals_.forget();
     lost_ = false;
     recent_errors_ = 0;
 }
@@ -270,85 +260,31 @@ int QtSerialPort::in_buffer_count() {
 void QtSerialPort::clear_input() {
     // Drops QSerialPort's buffer and what the driver still holds (tcflush TCIFLUSH).
     if (is_open()) port_.clear(QSerialPort::Input);
-    forget_arrivals();
+    arrivals_.forget();
 }
 
 int QtSerialPort::read_byte() {
     char c = 0;
     if (!is_open() || !port_.getChar(&c)) return -1;
-    note_consumed(1);
+    arrivals_.consumed(1);
     return static_cast<quint8>(c);
 }
 
 void QtSerialPort::drop_input_received_before(Clock::time_point deadline) {
     if (!is_open()) return;
-    drop_until_ = deadline;
+    arrivals_.drop_before(deadline);
     drop_early_input();
 }
 
 void QtSerialPort::drop_early_input() {
-    if (!drop_until_) return;
-    const Clock::time_point deadline = *drop_until_;
-    qint64 arrived_in_time = consumed_total_;
-    for (const Arrival& arrival : arrivals_) {
-        if (arrival.at >= deadline) break;
-        arrived_in_time = arrival.taken_total;
-    }
-    const qint64 dropping = std::min<qint64>(arrived_in_time - consumed_total_, port_.bytesAvailable());
-    if (dropping > 0) note_consumed(port_.skip(dropping));
-    // Whatever is taken in from now on arrives after the deadline.
-    if (Clock::now() >= deadline) drop_until_.reset();
+    const qint64 dropping = arrivals_.due_to_drop(port_.bytesAvailable());
+    if (dropping > 0) arrivals_.consumed(port_.skip(dropping));
 }
-
-void QtSerialPort::note_arrival() {
-    // Everything QSerialPort holds now was taken in before this moment.
-    const qint64 total = consumed_total_ + port_.bytesAvailable();
-    if (total <= taken_total_) return;
-    taken_total_ = total;
-    arrivals_.push_back({Clock::now(), total});
-}
-
-void QtSerialPort::note_consumed(qint64 count) {
-    consumed_total_ += std::max<qint64>(count, 0);
-    while (!arrivals_.empty() && arrivals_.front().taken_total <= consumed_total_)
-        arrivals_.pop_front();
-}
-
-void QtSerialPort::forget_arrivals() {
-    drop_until_.reset();
-    arrivals_.clear();
-    taken_total_ = 0;
-    consumed_total_ = 0;
-}
-
-void QtSerialPort::set_rthreshold(int value) {
-    rthreshold_ = std::max(value, 0);
-    if (rthreshold_ > 0 && is_open() && port_.bytesAvailable() >= rthreshold_)
-        queue_receive_event();
-}
-
-int QtSerialPort::rthreshold() const { return rthreshold_; }
 
 void QtSerialPort::on_ready_read() {
-    note_arrival();
+    arrivals_.taken_in(port_.bytesAvailable());
     drop_early_input();
     raise_receive_event_if_due();
-}
-
-void QtSerialPort::queue_receive_event() {
-    if (receive_event_queued_) return;
-    receive_event_queued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, session = session_] {
-            receive_event_queued_ = false;
-            if (session == session_) raise_receive_event_if_due();
-        },
-        Qt::QueuedConnection);
-}
-
-void QtSerialPort::raise_receive_event_if_due() {
-    if (rthreshold_ > 0 && is_open() && port_.bytesAvailable() >= rthreshold_) emit receive_event();
 }
 
 void QtSerialPort::on_error(QSerialPort::SerialPortError error) {

@@ -51,33 +51,24 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 
-#include <deque>
-#include <functional>
-#include <memory>
-#include <optional>
-
-#include "link/serial_port.h"
+#include "link/device_serial_port.h"
+#include "link/input_arrivals.h"
 
 namespace tarvex {
 
-class QtSerialPort : public SerialPort {
+class QtSerialPort : public DeviceSerialPort {
     Q_OBJECT
 public:
-    // Finds the device of a port number; device_for_port() unless a caller
-    // (the command-line tool given a device path) wants another.
-    using DeviceResolver = std::function<QString(int port_number)>;
-
     explicit QtSerialPort(QObject* parent = nullptr);
     explicit QtSerialPort(DeviceResolver resolver, QObject* parent = nullptr);
     ~QtSerialPort() override;
 
     // A port on one device named outright (the command-line tool's --port
-    // /dev/ttyUSB0): every port number reaches it, and its messages name the
-    // device alone rather than a port number nobody chose.
-    static std::unique_ptr<QtSerialPort> on_device(const QString& device);
+    // /dev/ttyUSB0).
+    static std::unique_ptr<QtSerialPort> on_device(const QString& device) {
+        return make_on_device<QtSerialPort>(device);
+    }
 
-    void set_comm_port(int number) override;
-    int comm_port() const override;
     void open() override;
     void close() override;
     bool is_open() const override;
@@ -93,48 +84,25 @@ public:
     int read_byte() override;
     void drop_input_received_before(Clock::time_point deadline) override;
 
-    void set_rthreshold(int value) override;
-    int rthreshold() const override;
-
 private:
     void open_device(const QString& device);
     void on_ready_read();
     void on_error(QSerialPort::SerialPortError error);
-    void queue_receive_event();
-    void raise_receive_event_if_due();
     void lose_port(quint64 session, const QString& reason);
-    void note_arrival();
-    void note_consumed(qint64 count);
-    void forget_arrivals();
     void drop_early_input();
     [[noreturn]] void fail(int number, const QString& device, const QString& what) const;
     // How messages name the port: "COM3 (/dev/ttyUSB0)", or the device alone.
     QString label(const QString& device) const;
 
-    DeviceResolver resolver_;
-    bool named_by_device_ = false;       // made by on_device()
     QSerialPort port_;
-    int comm_port_ = 1;
-    int rthreshold_ = 0;
     QString device_;                     // the device of the open port
-    quint64 session_ = 0;                // counts opens, so late events of an old one are dropped
     bool lost_ = false;                  // the far end vanished; the close is on its way
     QElapsedTimer error_storm_timer_;    // failures counted per second, see on_error()
     int recent_errors_ = 0;
     bool flushing_ = false;              // inside write_byte()'s hand-over to the driver
-    bool receive_event_queued_ = false;
 
-    // When bytes came in: the running total of bytes taken in from the driver
-    // at each readyRead, and how many of them have been read or dropped since.
-    struct Arrival {
-        Clock::time_point at;
-        qint64 taken_total;
-    };
-    std::deque<Arrival> arrivals_;
-    qint64 taken_total_ = 0;
-    qint64 consumed_total_ = 0;
-    // Bytes taken in before this moment are dropped (see drop_input_received_before()).
-    std::optional<Clock::time_point> drop_until_;
+    // When the bytes QSerialPort holds came in: noted at each readyRead.
+    InputArrivals arrivals_;
 };
 
 }  // namespace tarvex
