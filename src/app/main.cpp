@@ -39,7 +39,11 @@ std::optional<int> answer_without_window(int argc, char* argv[])
             std::printf("Usage: tarvex [--help | --version]\n"
                         "Opens the programming window of the hand-held UHF radio.\n"
                         "The radio is on COM1 unless the menu Setup(&S) > Port(&C) chooses\n"
+#ifdef Q_OS_WIN
+                        "another.\n"
+#else
                         "another; TARVEX_COMn names the device behind port n.\n"
+#endif
                         "The command-line tool tarvex-cli does the same work from a shell.\n");
             return 0;
         }

@@ -130,7 +130,10 @@ int main(int argc, char** argv)
 {
     // A reader that goes away (`tarvex-cli read | head`) is a write error to
     // report, not a signal that kills the tool in the middle of an operation.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+    tarvex::cli::prepare_console();
     const std::unique_ptr<QCoreApplication> app = tarvex::cli::make_application(argc, argv);
     if (!app)
         return tarvex::cli::kExitRadioFailed;  // an incomplete installation: no input of the user's is at fault

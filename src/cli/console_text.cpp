@@ -4,7 +4,22 @@
 #include <cstring>
 #include <unistd.h>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <qt_windows.h>
+#endif
+
 namespace tarvex::cli {
+
+void prepare_console()
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
+}
 
 void print_line(std::FILE* stream, const QString& line)
 {

@@ -9,6 +9,11 @@
 
 namespace tarvex::cli {
 
+// Makes standard output and error carry the bytes as they are. On Windows
+// they would otherwise turn every line end into CR LF (a read to stdout would
+// then differ from its file) and a console would show UTF-8 as its own code
+// page; elsewhere there is nothing to do.
+void prepare_console();
 // One line and its line end.
 void print_line(std::FILE* stream, const QString& line);
 // Text as it stands (it carries its own line ends).

@@ -10,9 +10,9 @@
 #include "cli/link_log_file.h"
 #include "cli/link_session.h"
 #include "link/host.h"
+#include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_texts.h"
-#include "link/qt_serial_port.h"
 #include "link/radio_check.h"
 #include "service_ops/service_ops.h"
 
@@ -74,9 +74,9 @@ namespace {
 std::unique_ptr<SerialPort> fleet_serial_port(const FleetPort& port)
 {
     if (!port.choice.device.isEmpty())
-        return QtSerialPort::on_device(port.choice.device);
+        return HostSerialPort::on_device(port.choice.device);
     const QString device = port.device;
-    return std::make_unique<QtSerialPort>([device](int) { return device; });
+    return std::make_unique<HostSerialPort>([device](int) { return device; });
 }
 
 // How an operation that did not go through ends the radio's line.

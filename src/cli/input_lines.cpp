@@ -3,9 +3,13 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include "cli/interrupt_signals.h"
 
@@ -22,6 +26,35 @@ bool InputLines::take_line()
     pending_.remove(0, end + 1);
     return true;
 }
+
+#ifdef Q_OS_WIN
+
+// Windows cannot wait for standard input inside an event loop (neither a
+// console nor a pipe says "readable"), so the wait blocks in ReadFile. Ctrl+C
+// ends a console read at once; the console handler has noted it by then,
+// or notes it while the next read waits, which the next Enter then shows.
+InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts)
+{
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    for (;;) {
+        if (interrupts.received())
+            return Outcome::Interrupted;
+        if (take_line())
+            return Outcome::Line;
+        if (ended_ || input == nullptr || input == INVALID_HANDLE_VALUE)
+            return Outcome::Ended;
+        char chunk[256];
+        DWORD count = 0;
+        ::SetLastError(ERROR_SUCCESS);
+        const bool read = ::ReadFile(input, chunk, sizeof chunk, &count, nullptr);
+        if (count > 0)
+            pending_.append(chunk, static_cast<qsizetype>(count));
+        else if (read || ::GetLastError() != ERROR_OPERATION_ABORTED)
+            ended_ = true;
+    }
+}
+
+#else
 
 InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts)
 {
@@ -59,5 +92,7 @@ InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts
     loop.exec();
     return outcome;
 }
+
+#endif
 
 }  // namespace tarvex::cli

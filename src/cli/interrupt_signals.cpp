@@ -3,17 +3,62 @@
 #include <QSocketNotifier>
 #include <QString>
 
+#ifdef Q_OS_WIN
+#include <QMetaObject>
+#include <qt_windows.h>
+
+#include <atomic>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace tarvex::cli {
 namespace {
+
+volatile std::sig_atomic_t s_first_signal = 0;
+
+#ifdef Q_OS_WIN
+
+// The watch the console handler reports to.
+std::atomic<InterruptSignals*> s_watch{nullptr};
+
+BOOL WINAPI on_console_event(DWORD event)
+{
+    // Closing the console window, logging off or shutting down end the tool
+    // as soon as the handler returns, whatever it answers: leave them to
+    // the default.
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    if (s_first_signal == 0)
+        s_first_signal = SIGINT;
+    if (InterruptSignals* watch = s_watch.load())
+        QMetaObject::invokeMethod(watch, "report", Qt::QueuedConnection);
+    return TRUE;
+}
+
+}  // namespace
+
+InterruptSignals::InterruptSignals()
+{
+    s_first_signal = 0;
+    s_watch = this;
+    installed_ = ::SetConsoleCtrlHandler(&on_console_event, TRUE) != 0;
+}
+
+InterruptSignals::~InterruptSignals()
+{
+    if (installed_)
+        ::SetConsoleCtrlHandler(&on_console_event, FALSE);
+    s_watch = nullptr;
+}
+
+#else
 
 constexpr int kWatchedSignals[InterruptSignals::kSignalCount] = {SIGINT, SIGTERM, SIGHUP};
 
 // Shared with the handler, which may touch nothing else.
 int s_pipe[2] = {-1, -1};
-volatile std::sig_atomic_t s_first_signal = 0;
 
 void on_signal(int number)
 {
@@ -64,6 +109,16 @@ InterruptSignals::~InterruptSignals()
     s_pipe[0] = s_pipe[1] = -1;
 }
 
+void InterruptSignals::on_pipe_readable()
+{
+    char bytes[64];
+    while (::read(s_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+    report();
+}
+
+#endif
+
 int InterruptSignals::signal_number() const
 {
     return s_first_signal;
@@ -76,8 +131,10 @@ QString InterruptSignals::signal_name(int signal_number)
         return QStringLiteral("SIGINT");
     case SIGTERM:
         return QStringLiteral("SIGTERM");
+#ifdef SIGHUP
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+#endif
     }
     return QStringLiteral("signal %1").arg(signal_number);
 }
@@ -87,11 +144,8 @@ int InterruptSignals::exit_status(int signal_number)
     return 128 + signal_number;
 }
 
-void InterruptSignals::on_pipe_readable()
+void InterruptSignals::report()
 {
-    char bytes[64];
-    while (::read(s_pipe[0], bytes, sizeof bytes) > 0) {
-    }
     if (reported_ || s_first_signal == 0)
         return;
     reported_ = true;

@@ -6,6 +6,10 @@
 // through `interrupted`, so that the command can stop its operation, close
 // the port and say what the radio was left with.
 //
+// On Windows the console's Ctrl+C and Ctrl+Break count as SIGINT: the
+// console calls a handler on a thread of its own, which hands the news to
+// the event loop.
+//
 // One watch at a time: the handlers are installed while the object lives and
 // the previous ones come back when it goes.
 
@@ -43,10 +47,15 @@ signals:
     void interrupted(int signal_number);
 
 private:
+    // Emits interrupted() for the first signal, once.
+    Q_INVOKABLE void report();
+
+#ifndef Q_OS_WIN
     void on_pipe_readable();
 
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction old_actions_[kSignalCount] {};
+#endif
     bool installed_ = false;
     bool reported_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
+#include "link/host_serial_port.h"
 #include "link/port_map.h"
-#include "link/qt_serial_port.h"
 
 namespace tarvex::cli {
 
@@ -29,8 +29,8 @@ QString port_argument_error(const QString& argument)
 std::unique_ptr<SerialPort> make_serial_port(const PortChoice& choice)
 {
     if (choice.device.isEmpty())
-        return std::make_unique<QtSerialPort>();
-    return QtSerialPort::on_device(choice.device);
+        return std::make_unique<HostSerialPort>();
+    return HostSerialPort::on_device(choice.device);
 }
 
 }  // namespace tarvex::cli

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "link/link.h"
-#include "link/qt_serial_port.h"
+#include "link/host_serial_port.h"
 #include "sheet/channel_sheet.h"
 #include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
@@ -56,7 +56,7 @@ MainWindow::MainWindow(MainWindowOptions options)
         dialogs_ = own_dialogs_.get();
     }
     std::unique_ptr<SerialPort> port =
-        options.make_port ? options.make_port() : std::make_unique<QtSerialPort>();
+        options.make_port ? options.make_port() : std::make_unique<HostSerialPort>();
     link_ = std::make_unique<Link>(plan_, *this, std::move(port));
     link_->set_time_scale(options.time_scale);
     link_log_ = std::make_unique<LinkLogLines>(QString(), [this](const QStringList& block) {
