@@ -4,7 +4,8 @@
 #
 #   wine_cases.sh CASE ZIP LINUX_CLI RADIO_SIM WORK_DIR
 #
-#   files      --version, show, import and export give the Linux tool's bytes
+#   files      --version, show, import and export give the Linux tool's bytes;
+#              sheet makes a PDF
 #   radio      a write and a read through COM5 send the Linux tool's frames,
 #              and the read's file is the Linux tool's
 #   silent     a radio that never answers: the Linux tool's exit status and
@@ -140,6 +141,11 @@ case_files() {
   record windows-reimport win_cli import windows-export.csv -o windows-replan.txt
   same "import of the export" replan.txt reimport.status
   cmp -s linux-plan.txt windows-replan.txt || fail "the round trip through export and import changed the plan"
+
+  # The sheet, painted by its own module on the offscreen platform.
+  record windows-sheet win_cli sheet linux-plan.txt -o windows-sheet.pdf
+  [ "$(cat windows-sheet.status)" = 0 ] || { cat windows-sheet.err; fail "tarvex-cli.exe sheet failed"; }
+  pdftotext windows-sheet.pdf - | grep -q '446.006250' || fail "the sheet does not show channel 1's frequency"
 }
 
 case_radio() {
