@@ -1,7 +1,7 @@
 #include "cli/input_lines.h"
 
-#include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,6 +10,9 @@
 #include "cli/interrupt_signals.h"
 
 namespace tarvex::cli {
+
+InputLines::InputLines() = default;
+InputLines::~InputLines() = default;
 
 bool InputLines::take_line()
 {
@@ -23,41 +26,52 @@ bool InputLines::take_line()
     return true;
 }
 
-InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts)
+void InputLines::next_line(const InterruptSignals& interrupts, LineHandler then)
 {
+    waiting_ = std::move(then);
     if (interrupts.received())
-        return Outcome::Interrupted;
+        return answer(Outcome::Interrupted);
     if (take_line())
-        return Outcome::Line;
+        return answer(Outcome::Line);
     if (ended_ || ::fcntl(STDIN_FILENO, F_GETFL) < 0)
-        return Outcome::Ended;
+        return answer(Outcome::Ended);
 
-    QEventLoop loop;
-    Outcome outcome = Outcome::Ended;
-    QSocketNotifier readable(STDIN_FILENO, QSocketNotifier::Read);
+    if (!readable_) {
+        readable_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(readable_.get(), &QSocketNotifier::activated, &context_, [this] { on_readable(); });
+    }
+    readable_->setEnabled(true);
+    interrupt_watch_ = QObject::connect(&interrupts, &InterruptSignals::interrupted, &context_,
+                                        [this] { answer(Outcome::Interrupted); });
+}
+
+void InputLines::on_readable()
+{
     // Readable means a read() returns at once: with what has come, or 0 at the end.
-    QObject::connect(&readable, &QSocketNotifier::activated, &loop, [this, &loop, &outcome, &readable] {
-        char chunk[256];
-        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (count < 0 && (errno == EINTR || errno == EAGAIN))
-            return;
-        if (count > 0) {
-            pending_.append(chunk, count);
-            if (!take_line())
-                return;
-            outcome = Outcome::Line;
-        } else {
-            ended_ = true;
-        }
-        readable.setEnabled(false);
-        loop.quit();
+    char chunk[256];
+    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (count > 0) {
+        pending_.append(chunk, count);
+        if (take_line())
+            answer(Outcome::Line);
+        return;
+    }
+    ended_ = true;
+    answer(Outcome::Ended);
+}
+
+void InputLines::answer(Outcome outcome)
+{
+    if (readable_)
+        readable_->setEnabled(false);
+    QObject::disconnect(interrupt_watch_);
+    // From the event loop: whoever asked may let go of this reader in `then`.
+    QTimer::singleShot(0, &context_, [then = std::exchange(waiting_, {}), outcome] {
+        if (then)
+            then(outcome);
     });
-    QObject::connect(&interrupts, &InterruptSignals::interrupted, &loop, [&loop, &outcome] {
-        outcome = Outcome::Interrupted;
-        loop.quit();
-    });
-    loop.exec();
-    return outcome;
 }
 
 }  // namespace tarvex::cli

@@ -2,6 +2,8 @@
 
 #include "link/backed_up_write.h"
 
+#include <memory>
+
 #include "file/backup_folder.h"
 #include "link/channel_codec.h"
 #include "link/frames.h"
@@ -87,28 +89,38 @@ BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, c
     return result;
 }
 
-BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                          BackedUpWriteHandler then)
 {
     const std::optional<BackedUpWrite> wanted = backup_read_wanted(link, settings);
     if (!wanted || wanted->stopped != BackedUpWrite::Stop::None)
-        return wanted.value_or(BackedUpWrite{});
-    QString why_not;
-    const RadioReading reading = [&] {
-        Host::HeldMessages held(link.host());
-        RadioReading read = read_radio_plan(link, link.plan());
-        // The read's own sentence says what went unanswered; its last box otherwise.
-        why_not = read.result.detail().isEmpty() ? held.last() : read.result.detail();
-        return read;
-    }();
-    return keep_backup(settings, reading.result, reading.plan, why_not, ask);
+        return then(wanted.value_or(BackedUpWrite{}));
+    // The read's boxes are held back until it has ended: the one who composes
+    // them speaks instead.
+    auto held = std::make_shared<Host::HeldMessages>(link.host());
+    read_radio_plan(link, link.plan(), ReadOkBox::Show,
+                    [held, settings, ask, then = std::move(then)](const RadioReading& reading) mutable {
+                        // The read's own sentence says what went unanswered; its last box otherwise.
+                        const QString why_not =
+                            reading.result.detail().isEmpty() ? held->last() : reading.result.detail();
+                        held.reset();
+                        then(keep_backup(settings, reading.result, reading.plan, why_not, ask));
+                    });
 }
 
-BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                       BackedUpWriteHandler then)
 {
-    BackedUpWrite result = back_up_before_write(link, settings, ask);
-    if (result.stopped == BackedUpWrite::Stop::None)
-        result.outcome = link.write_radio();
-    return result;
+    back_up_before_write(link, settings, ask, [&link, then = std::move(then)](const BackedUpWrite& kept) {
+        if (kept.stopped != BackedUpWrite::Stop::None)
+            return then(kept);
+        link.start_then([&link] { return link.start_write(); },
+                        [kept, then](const Outcome& written) {
+                            BackedUpWrite result = kept;
+                            result.outcome = written;
+                            then(result);
+                        });
+    });
 }
 
 }  // namespace tarvex

@@ -48,15 +48,20 @@ using WriteWithoutBackup = std::function<bool(const QString& reason)>;
 // The question's words, the same for the window and the tool.
 QString read_failed_question();
 
-// The read, the save and then the write, waited for in turn (the tool's write).
-BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+// Hears how a backed-up write (or the backup before it) ended, from the event loop.
+using BackedUpWriteHandler = std::function<void(const BackedUpWrite&)>;
 
-// The read and the save alone, waited for; the caller starts the write when
-// nothing stopped it (the window, whose write runs on by itself).
-BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+// The read, the save and then the write, each started when the one before
+// has ended (the tool's write).
+void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                       BackedUpWriteHandler then);
 
-// The same in two steps for a caller that starts the read itself and follows
-// its finished (a radio of the fleet). First: nothing when no backup is read
+// The read and the save alone; `then` starts the write when nothing stopped
+// it (the window, whose write runs on by itself).
+void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                          BackedUpWriteHandler then);
+
+// The same in two steps. First: nothing when no backup is read
 // (backups off, the link busy, a plan the write refuses); a stop when the
 // folder cannot take it; otherwise an empty result, and the read comes next.
 std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings);

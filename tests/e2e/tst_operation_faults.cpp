@@ -12,6 +12,7 @@
 
 #include "radio_plans.h"
 #include "support/sim_link_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -69,14 +70,14 @@ const Operation& operation(Op op)
     static const Operation read{
         'S', 'R', QByteArray(), QStringLiteral("Reading......"), QStringLiteral("Read OK"),
         {QStringLiteral("Read Error")},
-        [](Link& link) { return link.read_radio(); },
+        [](Link& link) { return read_back(link); },
         [](SimLinkFixture& f) { f.radio().set_state(distinct_radio()); },
         &verify_rows,
     };
     static const Operation write{
         'X', 'W', QByteArray("E"), QStringLiteral("Writing......"), QStringLiteral("Write OK"),
         {},
-        [](Link& link) { return link.write_radio(); },
+        [](Link& link) { return written(link); },
         [](SimLinkFixture& f) { apply_usa(f.plan); },
         &verify_radio_channels,
     };
@@ -429,7 +430,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.plan.rows[row].tx_freq = tx;
-        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::BadInput);
+        QCOMPARE(written(f.link()).kind(), OutcomeKind::BadInput);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));

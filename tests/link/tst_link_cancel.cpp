@@ -11,8 +11,10 @@
 #include "link/link.h"
 #include "service_ops/service_ops.h"
 #include "support/recording_link.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
+using namespace tarvex::test;
 
 namespace {
 
@@ -47,14 +49,14 @@ OutcomeKind run(Operation operation, Link& link)
 {
     switch (operation) {
     case Operation::Write:
-        return link.write_radio().kind();
+        return written(link).kind();
     case Operation::Read:
-        return link.read_radio().kind();
+        return read_back(link).kind();
     case Operation::ThresholdExchange:
-        return link.service_exchange(build_threshold_read_frame).kind();
+        return exchanged(link, build_threshold_read_frame).kind();
     case Operation::WriteId: {
         NoIdView view;
-        return write_id(link, view).kind();
+        return service_done(&write_id, link, view).kind();
     }
     }
     return OutcomeKind::TransmissionError;
@@ -130,7 +132,7 @@ private slots:
         b.link->cancel();
         for (int i = 0; i < 27; ++i)
             b.port->answers.push_back(kAck);
-        QVERIFY(b.link->write_radio().ok());
+        QVERIFY(written(*b.link).ok());
         QCOMPARE(frame_heads(b.port->written), QByteArray("X" + QByteArray(25, 'W') + "E"));
     }
 };
