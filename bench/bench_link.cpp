@@ -151,7 +151,7 @@ int run(QCoreApplication& app)
     const BackupSettings backup{true, backups.path(), QStringLiteral("bench"), {}};
     const auto backed_up_write = [&link, &backup] {
         return run_to_end([&link, &backup](Link::OutcomeHandler done) {
-            write_with_backup(link, backup, [](const QString&) { return false; },
+            write_with_backup(link, backup, {},
                               [done](const BackedUpWrite& write) { done(write.outcome); });
         });
     };

@@ -76,9 +76,9 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
     backup.saved = [](const QString& path) {
         print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(path)));
     };
-    // Nobody is there to answer the question of a radio that cannot be read: no.
     const bool verifying = arguments.has(kVerifyOption);
-    write_with_backup(session->link(), backup, [](const QString&) { return false; },
+    // Nobody is there to answer the question of a radio that cannot be read: no.
+    write_with_backup(session->link(), backup, {},
                       [session, verifying, done](const BackedUpWrite& write) { written(session, write, verifying, done); });
 }
 

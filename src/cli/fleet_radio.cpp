@@ -177,10 +177,11 @@ void RadioJob::write_after_backup(const Outcome& read)
 {
     const QString why_not = read.detail().isEmpty() ? held_messages_->last() : read.detail();
     held_messages_.reset();
-    const BackedUpWrite kept = keep_backup(task_.backup, read, backup_, why_not, {});
-    if (kept.stopped != BackedUpWrite::Stop::None)
-        return stopped_for_backup(kept);
-    start_write();
+    keep_backup(task_.backup, read, backup_, why_not, {}, [this](const BackedUpWrite& kept) {
+        if (kept.stopped != BackedUpWrite::Stop::None)
+            return stopped_for_backup(kept);
+        start_write();
+    });
 }
 
 void RadioJob::start_write()

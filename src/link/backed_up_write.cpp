@@ -63,30 +63,35 @@ std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings
     return BackedUpWrite{};
 }
 
-BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                          const QString& why_not, const WriteWithoutBackup& ask)
+void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then)
 {
     BackedUpWrite result;
     if (read == OutcomeKind::Cancelled) {
         result.stopped = BackedUpWrite::Stop::ReadFailed;
         result.outcome = read;
-        return result;
+        return then(result);
     }
-    if (read) {
-        const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
-        if (saved.path.isEmpty()) {
-            result.stopped = BackedUpWrite::Stop::SaveFailed;
-            result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
-            return result;
-        }
-        result.backup_path = saved.path;
-        if (settings.saved)
-            settings.saved(saved.path);
-    } else if (!ask || !ask(why_not)) {
-        result.stopped = BackedUpWrite::Stop::ReadFailed;
-        result.outcome = Outcome(read.kind(), why_not);
+    if (!read) {
+        BackedUpWrite refused;
+        refused.stopped = BackedUpWrite::Stop::ReadFailed;
+        refused.outcome = Outcome(read.kind(), why_not);
+        if (!ask)
+            return then(refused);
+        return ask(why_not, [refused, then = std::move(then)](bool write_anyway) {
+            then(write_anyway ? BackedUpWrite{} : refused);
+        });
     }
-    return result;
+    const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
+    if (saved.path.isEmpty()) {
+        result.stopped = BackedUpWrite::Stop::SaveFailed;
+        result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
+        return then(result);
+    }
+    result.backup_path = saved.path;
+    if (settings.saved)
+        settings.saved(saved.path);
+    then(result);
 }
 
 void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
@@ -104,7 +109,7 @@ void back_up_before_write(Link& link, const BackupSettings& settings, const Writ
                         const QString why_not =
                             reading.result.detail().isEmpty() ? held->last() : reading.result.detail();
                         held.reset();
-                        then(keep_backup(settings, reading.result, reading.plan, why_not, ask));
+                        keep_backup(settings, reading.result, reading.plan, why_not, ask, std::move(then));
                     });
 }
 

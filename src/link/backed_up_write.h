@@ -41,9 +41,11 @@ struct BackedUpWrite {
     QString backup_path;  // the backup made; empty: none
 };
 
-// Asked when the radio could not be read for its backup, with the reason:
-// true writes all the same, without a backup.
-using WriteWithoutBackup = std::function<bool(const QString& reason)>;
+// Asked when the radio could not be read for its backup, with the reason;
+// the write waits for the answer: true writes all the same, without a
+// backup. Nobody to ask (empty): no.
+using BackupAnswer = std::function<void(bool write_anyway)>;
+using WriteWithoutBackup = std::function<void(const QString& reason, BackupAnswer answer)>;
 
 // The question's words, the same for the window and the tool.
 QString read_failed_question();
@@ -66,8 +68,9 @@ void back_up_before_write(Link& link, const BackupSettings& settings, const Writ
 // folder cannot take it; otherwise an empty result, and the read comes next.
 std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings);
 // Then, once the read of `reading` has ended with `read` (`why_not`: its
-// words when it failed): the backup saved, or the stop that writes nothing.
-BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                          const QString& why_not, const WriteWithoutBackup& ask);
+// words when it failed): the backup saved, or the stop that writes nothing,
+// handed to `then` (once the question, if asked, has been answered).
+void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then);
 
 }  // namespace tarvex

@@ -112,19 +112,18 @@ void Link::forget_reply()
 
 bool Link::start_frame(const FrameBuilder& builder)
 {
-    // Claimed for the frame alone: no operation for the window to follow, and
-    // no frame that ends the live reports before it (it may be that frame).
-    Lease lease = claim_line(OperationKind::Service);
-    if (!lease)
+    if (busy())
         return false;
     if (!port_->is_open()) {
-        begin_operation(std::move(lease), QString());
+        // Said while the link stays free: nothing goes out.
         transmit_frame(AfterFrame::SettleLater);   // says "Please check COM Port"
-        complete(OutcomeKind::PortClosed);
+        emit finished(OutcomeKind::PortClosed);
         return true;
     }
+    // Claimed for the frame alone: no operation for the window to follow, and
+    // no frame that ends the live reports before it (it may be that frame).
     // A frame outside any operation is a small operation of its own in the log.
-    begin_operation(std::move(lease), QStringLiteral("frame"));
+    begin_operation(claim_line(OperationKind::Service), QStringLiteral("frame"));
     try {
         builder(state_);
         transmit_frame(AfterFrame::SettleLater);
@@ -605,7 +604,7 @@ void Link::check_wait_later()
 
 void Link::begin_operation(Lease lease, const QString& name)
 {
-    operation_logged_ = log_ && !name.isEmpty();
+    operation_logged_ = log_ != nullptr;
     if (operation_logged_)
         log_->operation_started(name);
     running_lease_ = std::move(lease);

@@ -5,7 +5,7 @@
 // finish it through the verbs below, and hear how it ended as one Outcome.
 // Only one operation owns the link at a time; a second one asked for
 // meanwhile is refused. Links share nothing, so one per port can run side by
-// side, each in the thread that owns it.
+// side on one thread: nothing in an operation waits in place.
 //
 // An operation is a chain of steps driven by events: a step sends its frame
 // and arms the reply wait, and the next step runs when the wait has ended,
@@ -228,7 +228,7 @@ private:
     void finish();
     // The running operation holds `lease` (empty for an exchange inside a
     // service window's own claim) until complete(); the link log hears of it
-    // as `name` ("write", "read", "service exchange"; empty: not at all).
+    // as `name` ("write", "read", "service exchange", "frame").
     void begin_operation(Lease lease, const QString& name);
     // The running operation ends with `outcome`: the link is given back and
     // finished is raised.

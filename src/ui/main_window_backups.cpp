@@ -17,10 +17,10 @@ void MainWindow::back_up_then(std::function<void()> write)
 {
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
-    const auto ask = [this](const QString& reason) {
-        return message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
+    const auto ask = [this](const QString& reason, const BackupAnswer& answer) {
+        answer(message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
                        reason)
-               == MessageAnswer::Yes;
+               == MessageAnswer::Yes);
     };
     back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
         if (kept.stopped == BackedUpWrite::Stop::SaveFailed) {
