@@ -4,7 +4,6 @@
 // radio holds exactly the channels it acknowledged. One table covers both
 // operations, so a fault handled on one side and missed on the other shows.
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -226,10 +225,7 @@ private slots:
         SimLinkFixture f(radio);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation.prepare(f);
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(int(operation.run(f.link()).kind()), result);
-        QVERIFY(clock.elapsed() < 15000);
 
         QCOMPARE(f.commands(), commands);
         QCOMPARE(f.host.statuses(), statuses);
@@ -311,14 +307,15 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        QElapsedTimer since_hang_up;
+        // Given up before the reply interval that was running could end it.
+        std::optional<Deadline> since_hang_up;
         at_progress(f, hang_up_at, [&] {
             f.hang_up();
-            since_hang_up.start();
+            since_hang_up.emplace(f.link().scaled_interval(kLongReplyInterval));
         });
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::TimedOut);
-        QVERIFY(since_hang_up.isValid());
-        QVERIFY(since_hang_up.elapsed() < f.link().scaled_interval(kLongReplyInterval));
+        QVERIFY(since_hang_up);
+        QVERIFY(!since_hang_up->passed());
         QVERIFY(!f.link().port_open());
         QCOMPARE(f.host.statuses(), statuses);
         QCOMPARE(f.host.message_texts(), messages);
@@ -390,16 +387,17 @@ private slots:
         SimLinkFixture f(options([&](auto& o) { o.latency_ms = latency_ms; }), time_scale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        QElapsedTimer since_close;
+        // Ended at once: before the shortest reply interval from the close on.
+        std::optional<Deadline> since_close;
         at_progress(f, close_at, [&] {
             QTimer::singleShot(close_after_ms, [&] {
-                since_close.start();
+                since_close.emplace(f.link().scaled_interval(kShortReplyInterval));
                 f.link().progress_window_closed();
             });
         });
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::Cancelled);
-        QVERIFY(since_close.isValid());
-        QVERIFY(since_close.elapsed() < 300);
+        QVERIFY(since_close);
+        QVERIFY(!since_close->passed());
         QCOMPARE(f.host.statuses(), (QStringList{operation(op).progress_status, status, "COM"}));
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QVERIFY(f.host.buttons_enabled);

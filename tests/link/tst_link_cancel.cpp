@@ -3,7 +3,6 @@
 // operation returns Cancelled without a time-out message, and the link and
 // the window are free again.
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -99,19 +98,20 @@ private slots:
         for (int i = 0; i < acknowledged; ++i)
             b.port->answers.push_back(kAck);
 
-        QElapsedTimer since_cancel;
+        // Ended at once: before the shortest reply interval from the cancel on.
+        std::optional<Deadline> since_cancel;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!since_cancel.isValid() && frame_heads(b.port->written).size() >= cancel_at_frame) {
-                since_cancel.start();
+            if (!since_cancel && frame_heads(b.port->written).size() >= cancel_at_frame) {
+                since_cancel.emplace(b.link->scaled_interval(kShortReplyInterval));
                 b.link->cancel();
             }
         });
         watch.start(1);
 
         QCOMPARE(run(operation, *b.link), OutcomeKind::Cancelled);
-        QVERIFY(since_cancel.isValid());
-        QVERIFY2(since_cancel.elapsed() < 500, qPrintable(QString::number(since_cancel.elapsed())));
+        QVERIFY(since_cancel);
+        QVERIFY(!since_cancel->passed());
         watch.stop();
 
         // Nothing more goes out, now or later.

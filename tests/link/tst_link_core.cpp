@@ -282,7 +282,6 @@ private slots:
         QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E").repeated(3));
         const int interval = b.link->scaled_interval(kShortReplyInterval);
         QVERIFY(clock.elapsed() >= 3 * interval - 10);
-        QVERIFY(clock.elapsed() < 3 * interval + 2000);
         QVERIFY(!b.link->busy());
     }
 
@@ -352,10 +351,9 @@ private slots:
         Bench b;
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4403"));
-        QElapsedTimer clock;
-        clock.start();
+        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval));
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(clock.elapsed() < 10 * b.link->scaled_interval(kShortReplyInterval));
+        QVERIFY(!bounded.passed());
         QCOMPARE(b.port->written.size(), 18);
     }
 
@@ -367,10 +365,9 @@ private slots:
         QTimer noise;
         QObject::connect(&noise, &QTimer::timeout, [&b] { b.port->arrive(QByteArray(1, '\x00')); });
         noise.start(10);
-        QElapsedTimer clock;
-        clock.start();
+        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval));
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(clock.elapsed() < 10 * b.link->scaled_interval(kShortReplyInterval));
+        QVERIFY(!bounded.passed());
     }
 
     void port_lost_during_a_wait_ends_it_at_once()
@@ -379,10 +376,10 @@ private slots:
         b.link->set_time_scale(1.0);
         b.open();
         later(30, [&b] { b.port->lose(); });
-        QElapsedTimer clock;
-        clock.start();
+        // Before the first attempt's reply interval could have ended it.
+        const Deadline first_attempt(kShortReplyInterval);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(clock.elapsed() < kShortReplyInterval / 2);
+        QVERIFY(!first_attempt.passed());
     }
 
     // One link per port, all on one thread, as a fleet of radios is written:

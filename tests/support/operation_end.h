@@ -5,6 +5,7 @@
 // to a handler; only the tests wait for it.
 
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,24 @@ inline Outcome frame_sent(Link& link, const Link::FrameBuilder& builder)
 {
     return finished_operation(link, [&link, &builder] { return link.start_frame(builder); });
 }
+
+// Whether an end came before a timer of `interval_ms`, started when the
+// deadline is made, fired: the order of two events in the loop, for "ends
+// at once, not through the reply timer's interval".
+class Deadline {
+public:
+    explicit Deadline(int interval_ms)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { passed_ = true; });
+        timer_.start(interval_ms);
+    }
+    bool passed() const { return passed_; }
+
+private:
+    QTimer timer_;
+    bool passed_ = false;
+};
 
 // A service operation (service_ops.h) started with its arguments, waited for.
 template <typename Operation, typename... Arguments>
