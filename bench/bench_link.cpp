@@ -150,12 +150,15 @@ int run(QCoreApplication& app)
     QTemporaryDir backups;
     const BackupSettings backup{true, backups.path(), QStringLiteral("bench"), {}};
     const auto backed_up_write = [&link, &backup] {
-        return write_with_backup(link, backup, [](const QString&) { return false; }).outcome;
+        return run_to_end([&link, &backup](Link::OutcomeHandler done) {
+            write_with_backup(link, backup, {},
+                              [done](const BackedUpWrite& write) { done(write.outcome); });
+        });
     };
     QList<Measurement> results;
     const QList<std::pair<QString, std::function<Outcome()>>> operations{
-        {QStringLiteral("write"), [&link] { return link.write_radio(); }},
-        {QStringLiteral("read"), [&link] { return link.read_radio(); }},
+        {QStringLiteral("write"), [&link] { return run_to_end(link, [&link] { return link.start_write(); }); }},
+        {QStringLiteral("read"), [&link] { return run_to_end(link, [&link] { return link.start_read(link.plan()); }); }},
         {QStringLiteral("write with backup"), backed_up_write},
     };
     for (const auto& [name, operation] : operations) {

@@ -74,7 +74,7 @@ int run_stress(const StressSettings& settings)
         const BusyLoad load(load_threads);
         for (int i = 0; i < settings.writes; ++i) {
             port.reset_counts();
-            const bool ok = link.write_radio().ok();
+            const bool ok = run_to_end(link, [&link] { return link.start_write(); }).ok();
             // The radio answers every request but the "E" that ends a good write.
             const int answered = port.sent().frames() - (ok ? 1 : 0);
             replies_sent += answered;

@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <QEventLoop>
 #include <QFile>
 
 #include <algorithm>
@@ -95,6 +96,24 @@ std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)
         return nullptr;
     }
     return radio;
+}
+
+Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start)
+{
+    QEventLoop loop;
+    auto end = std::make_shared<std::optional<Outcome>>();
+    start([end, &loop](const Outcome& outcome) {
+        *end = outcome;
+        loop.quit();
+    });
+    if (!end->has_value())
+        loop.exec();
+    return **end;
+}
+
+Outcome run_to_end(Link& link, const std::function<bool()>& start)
+{
+    return run_to_end([&link, &start](Link::OutcomeHandler done) { link.start_then(start, std::move(done)); });
 }
 
 }  // namespace tarvex::bench

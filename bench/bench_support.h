@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,12 @@ struct RadioLink {
     LineRateSerialPort* port = nullptr;   // owned by the link
     std::unique_ptr<Link> link;
 };
+
+// Starts an operation that hands its end to the handler it is given and
+// handles events until that end has come: a benchmark measures one
+// operation at a time. The second form starts one of the link's start_ verbs.
+Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start);
+Outcome run_to_end(Link& link, const std::function<bool()>& start);
 
 // Opens the link on `device`; says why and gives nothing when it cannot.
 std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "cli/command_help.h"
 #include "cli/command_line.h"
@@ -26,18 +27,23 @@ int usage_error(const QString& sentence, const QString& help_hint)
     return kExitBadInput;
 }
 
-// Runs the command once the event loop is up (the link waits in local event
-// loops and its port talks through the loop) and ends the loop with its status.
+// Starts the command once the event loop is up (the link and its port are
+// driven by the loop's events) and ends the loop with the status the command
+// finishes with.
 int run_in_event_loop(QCoreApplication& app, const Command& command, const CommandArguments& arguments)
 {
     QTimer::singleShot(0, &app, [&command, &arguments] {
-        int status = kExitRadioFailed;
+        auto finished = std::make_shared<bool>(false);
+        const CommandDone done = [finished](int status) {
+            if (!std::exchange(*finished, true))
+                QCoreApplication::exit(status);
+        };
         try {
-            status = command.run(arguments);
+            command.run(arguments, done);
         } catch (const std::exception& error) {
             print_error(QStringLiteral("'%1' failed: %2").arg(command.name, QString::fromUtf8(error.what())));
+            done(kExitRadioFailed);
         }
-        QCoreApplication::exit(status);
     });
     return app.exec();
 }

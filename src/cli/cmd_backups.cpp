@@ -49,7 +49,7 @@ const CommandRegistration backups_command{
          "The backups folder is ~/.local/share/Tarvex/backups unless --backup-dir\n"
          "names another; it keeps the newest 500 backups."),
      .options = {kPortFilterOption, kBackupDirOption},
-     .run = run_backups},
+     .run = at_once(run_backups)},
 };
 
 }  // namespace

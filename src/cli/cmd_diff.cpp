@@ -7,28 +7,27 @@
 namespace tarvex::cli {
 namespace {
 
-int run_diff(const CommandArguments& arguments)
+void run_diff(const CommandArguments& arguments, const CommandDone& done)
 {
     const IncompleteFile incomplete = incomplete_file_rule(arguments);
     const std::optional<ChannelPlan> first = load_plan_as_written(arguments.positionals.first(), incomplete);
     if (!first)
-        return kExitBadInput;
+        return done(kExitBadInput);
     if (arguments.positionals.size() == 2) {
         const std::optional<ChannelPlan> second = load_plan_as_written(arguments.positionals.last(), incomplete);
         if (!second)
-            return kExitBadInput;
-        return print_differences(plan_differences(*first, *second));
+            return done(kExitBadInput);
+        return done(print_differences(plan_differences(*first, *second)));
     }
 
     int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
     if (!session)
-        return status;
-    const ConsoleCheck check =
-        compare_with_radio(*session, *first, QStringLiteral("the read was stopped; nothing was compared."));
-    if (check.failed)
-        return *check.failed;
-    return print_differences(check.differences);
+        return done(status);
+    compare_with_radio(session, *first, QStringLiteral("the read was stopped; nothing was compared."),
+                       [done](const ConsoleCheck& check) {
+                           done(check.failed ? *check.failed : print_differences(check.differences));
+                       });
 }
 
 const CommandRegistration diff_command{

@@ -67,7 +67,7 @@ const CommandRegistration export_command{
                   QStringLiteral("export a file that is no complete channel file all the same")}},
      .min_arguments = 1,
      .max_arguments = 1,
-     .run = run_export},
+     .run = at_once(run_export)},
 };
 
 }  // namespace

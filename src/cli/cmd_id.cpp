@@ -17,59 +17,91 @@ const QString kCountOption = QStringLiteral("--count");
 // The longest series one command line can ask for.
 constexpr int kMaxCount = 1000000;
 
-int read_the_id(LinkSession& session)
+void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone& done)
 {
-    IdConsole view;
-    const Outcome result = read_id(session.link(), view);
-    if (result == OutcomeKind::Cancelled)
-        return session.report_interrupt(QStringLiteral("the ID was not read."));
-    if (result)
-        print_line(stdout, view.id_text());
-    return exit_status_for(result);
+    auto view = std::make_shared<IdConsole>();
+    read_id(session->link(), *view, [session, view, done](const Outcome& result) {
+        if (result == OutcomeKind::Cancelled)
+            return done(session->report_interrupt(QStringLiteral("the ID was not read.")));
+        if (result)
+            print_line(stdout, view->id_text());
+        done(exit_status_for(result));
+    });
 }
 
 // One radio after the other; between two, the technician connects the next
 // radio and says so with Enter (any line on a pipe).
-int write_id_series(LinkSession& session, const QString& first_id, int count)
-{
-    IdConsole view(first_id);
-    InputLines input;
-    const auto tally = [&view, count] {
-        return QStringLiteral("%1 of %2 radios written").arg(view.success_count()).arg(count);
-    };
-    for (int radio = 1; radio <= count; ++radio) {
-        const QString id = view.id_text();
-        const Outcome result = write_id(session.link(), view);
+class IdSeries : public std::enable_shared_from_this<IdSeries> {
+public:
+    IdSeries(std::shared_ptr<LinkSession> session, const QString& first_id, int count, CommandDone done)
+        : session_(std::move(session)), view_(first_id), count_(count), done_(std::move(done)) {}
+
+    void write_next()
+    {
+        ++radio_;
+        const QString id = view_.id_text();
+        write_id(session_->link(), view_, [self = shared_from_this(), id](const Outcome& result) {
+            self->written(id, result);
+        });
+    }
+
+private:
+    QString tally() const
+    {
+        return QStringLiteral("%1 of %2 radios written").arg(view_.success_count()).arg(count_);
+    }
+
+    void written(const QString& id, const Outcome& result)
+    {
         if (result == OutcomeKind::Cancelled)
-            return session.report_interrupt(QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally()));
+            return done_(session_->report_interrupt(
+                QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally())));
         if (!result) {
             print_error(QStringLiteral("ID %1 was not written (%2).").arg(id, tally()));
-            return exit_status_for(result);
+            return done_(exit_status_for(result));
         }
         print_line(stdout, QStringLiteral("written %1").arg(id));
-        print_line(stdout, QStringLiteral("next %1").arg(view.id_text()));
-        if (radio == count)
-            break;
-        print_line(stderr, QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view.id_text()));
-        switch (input.wait_for_line(session.interrupts())) {
+        print_line(stdout, QStringLiteral("next %1").arg(view_.id_text()));
+        if (radio_ == count_)
+            return done_(kExitOk);
+        print_line(stderr,
+                   QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view_.id_text()));
+        input_.next_line(session_->interrupts(),
+                         [self = shared_from_this()](InputLines::Outcome line) { self->next_radio(line); });
+    }
+
+    void next_radio(InputLines::Outcome line)
+    {
+        switch (line) {
         case InputLines::Outcome::Line:
             // "q" stops the series, as it does between the rounds of several ports.
-            if (input.last_line().trimmed().toLower() == "q") {
-                print_line(stderr, QStringLiteral("Stopped: %1; ID %2 was not written.").arg(tally(), view.id_text()));
-                return kExitOk;
+            if (input_.last_line().trimmed().toLower() == "q") {
+                print_line(stderr,
+                           QStringLiteral("Stopped: %1; ID %2 was not written.").arg(tally(), view_.id_text()));
+                return done_(kExitOk);
             }
-            break;
+            return write_next();
         case InputLines::Outcome::Ended:
-            print_error(QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view.id_text()));
-            return kExitBadInput;
+            print_error(
+                QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view_.id_text()));
+            return done_(kExitBadInput);
         case InputLines::Outcome::Interrupted:
-            return session.report_interrupt(QStringLiteral("%1; ID %2 was not written.").arg(tally(), view.id_text()));
+            return done_(session_->report_interrupt(
+                QStringLiteral("%1; ID %2 was not written.").arg(tally(), view_.id_text())));
         }
     }
-    return kExitOk;
-}
 
-int run_id(const CommandArguments& arguments)
+    std::shared_ptr<LinkSession> session_;
+    IdConsole view_;
+    InputLines input_;
+    int count_;
+    int radio_ = 0;
+    CommandDone done_;
+};
+
+// The command line checked before any radio is asked: kExitOk with the
+// series' length in *count, or the status of a refusal (said why).
+int id_command_refused(const CommandArguments& arguments, int* count)
 {
     const bool read = is_subcommand(arguments, "read", 0);
     const bool write = is_subcommand(arguments, "write", 1);
@@ -80,31 +112,40 @@ int run_id(const CommandArguments& arguments)
     if (read && wants_fleet(arguments))
         return bad_input(QStringLiteral("'id read' reads one radio: several ports, --all and --log go with 'id write'."));
 
-    int count = 1;
     const std::optional<quint32> first_id = write ? parse_id_text(arguments.positionals[1]) : std::nullopt;
     if (write) {
         if (!first_id)
             return number_argument_refused(QStringLiteral("ID"), arguments.positionals[1], 0, kIdMax);
         if (arguments.has(kCountOption)) {
             bool ok = false;
-            count = arguments.value(kCountOption).toInt(&ok);
-            if (!ok || count < 1 || count > kMaxCount)
+            *count = arguments.value(kCountOption).toInt(&ok);
+            if (!ok || *count < 1 || *count > kMaxCount)
                 return number_argument_refused(kCountOption, arguments.value(kCountOption), 1, kMaxCount);
         }
         // The fleet form knows its count only once it knows its ports.
-        if (!wants_fleet(arguments) && id_series_runs_past_the_largest(*first_id, count))
+        if (!wants_fleet(arguments) && id_series_runs_past_the_largest(*first_id, *count))
             return kExitBadInput;
     }
+    return kExitOk;
+}
 
-    if (write && wants_fleet(arguments)) {
-        return run_fleet_id_write(arguments, *first_id,
-                                  arguments.has(kCountOption) ? std::optional<int>(count) : std::nullopt);
+void run_id(const CommandArguments& arguments, const CommandDone& done)
+{
+    int count = 1;
+    if (const int refused = id_command_refused(arguments, &count); refused != kExitOk)
+        return done(refused);
+    const bool read = is_subcommand(arguments, "read", 0);
+    if (!read && wants_fleet(arguments)) {
+        return run_fleet_id_write(arguments, *parse_id_text(arguments.positionals[1]),
+                                  arguments.has(kCountOption) ? std::optional<int>(count) : std::nullopt, done);
     }
     int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
-        return status;
-    return read ? read_the_id(*session) : write_id_series(*session, arguments.positionals[1], count);
+        return done(status);
+    if (read)
+        return read_the_id(session, done);
+    std::make_shared<IdSeries>(session, arguments.positionals[1], count, done)->write_next();
 }
 
 const CommandRegistration id_command{

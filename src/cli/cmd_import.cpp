@@ -62,7 +62,7 @@ const CommandRegistration import_command{
                   QStringLiteral("the channel file to write (\"-\": standard output)")}},
      .min_arguments = 1,
      .max_arguments = 1,
-     .run = run_import},
+     .run = at_once(run_import)},
 };
 
 }  // namespace

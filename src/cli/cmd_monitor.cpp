@@ -1,10 +1,12 @@
 // monitor: the radio's live register or battery reports, as the test window
 // shows them.
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
@@ -54,75 +56,120 @@ std::optional<int> monitor_duration_ms(const CommandArguments& arguments)
     return qMax(1, int(std::lround(seconds * 1000)));
 }
 
-int run_monitor(const CommandArguments& arguments)
+// The reports run until the time is up, a signal comes (Ctrl+C is the
+// ordinary way to end them) or the port goes away. Any of these may come
+// while the start frame is still going out, before the time has begun.
+class MonitorRun : public QObject {
+public:
+    MonitorRun(std::shared_ptr<LinkSession> session, bool registers, std::optional<int> duration_ms,
+               CommandDone done)
+        : session_(std::move(session)), registers_(registers), duration_ms_(duration_ms), done_(std::move(done))
+    {
+        Link& link = session_->link();
+        connect(&link, &Link::report_received, this, [this](const ReplyPayload& payload) {
+            if (!stopping_)
+                show_report(payload, view_);
+        });
+        connect(&session_->interrupts(), &InterruptSignals::interrupted, this, &MonitorRun::stop);
+        connect(&link, &Link::port_lost, this, [this](const QString& reason) {
+            print_error(QStringLiteral("The port went away: %1").arg(reason));
+            port_lost_ = true;
+            stop();
+        });
+        time_up_.setSingleShot(true);
+        connect(&time_up_, &QTimer::timeout, this, &MonitorRun::stop);
+    }
+
+    void start(const std::shared_ptr<MonitorRun>& self)
+    {
+        self_ = self;
+        start_monitor(session_->link(), registers_ ? MonitorMode::Registers : MonitorMode::Battery,
+                      [this](const Outcome& started) { this->started(started); });
+    }
+
+private:
+    void started(const Outcome& started)
+    {
+        starting_ = false;
+        if (!started) {
+            session_->link().hand_over_reports(false);
+            return end(exit_status_for(started));
+        }
+        if (stopping_)
+            return stop_reports();
+        // The time counts from the start frame on the line.
+        if (duration_ms_)
+            time_up_.start(*duration_ms_);
+    }
+
+    void stop()
+    {
+        if (std::exchange(stopping_, true) || starting_)
+            return;
+        stop_reports();
+    }
+
+    void stop_reports()
+    {
+        time_up_.stop();
+        Link& link = session_->link();
+        if (port_lost_) {
+            link.hand_over_reports(false);
+            return end(kExitRadioFailed);
+        }
+        // The register monitor's Stop also forgets the last report, the battery's does not.
+        stop_monitor(link, registers_, [this](const Outcome& stopped) {
+            if (!stopped)
+                return end(exit_status_for(stopped));
+            if (view_.reports() == 0) {
+                print_error(QStringLiteral("No report came from the radio."));
+                return end(kExitRadioFailed);
+            }
+            end(kExitOk);
+        });
+    }
+
+    void end(int status)
+    {
+        done_(status);
+        // Let go of the run from the event loop, not from inside its own handlers.
+        QTimer::singleShot(0, QCoreApplication::instance(), [keep = std::exchange(self_, {})] {});
+    }
+
+    std::shared_ptr<LinkSession> session_;
+    bool registers_;
+    std::optional<int> duration_ms_;
+    CommandDone done_;
+    MonitorConsole view_;
+    QTimer time_up_;
+    bool starting_ = true;
+    bool stopping_ = false;
+    bool port_lost_ = false;
+    std::shared_ptr<MonitorRun> self_;   // the run keeps itself until it has ended
+};
+
+void run_monitor(const CommandArguments& arguments, const CommandDone& done)
 {
     const QString which = arguments.positionals.first();
     const bool registers = which == QStringLiteral("registers");
     if (!registers && which != QStringLiteral("battery"))
-        return bad_input(subcommand_error(QStringLiteral("monitor"), QStringLiteral("'registers' or 'battery'")));
+        return done(
+            bad_input(subcommand_error(QStringLiteral("monitor"), QStringLiteral("'registers' or 'battery'"))));
     std::optional<int> duration_ms;
     if (arguments.has(kSecondsOption)) {
         duration_ms = monitor_duration_ms(arguments);
         if (!duration_ms)
-            return bad_input(QStringLiteral("--seconds must be a number above 0 and at most %1, not '%2'.")
-                                 .arg(kMaxSeconds)
-                                 .arg(arguments.value(kSecondsOption)));
+            return done(bad_input(QStringLiteral("--seconds must be a number above 0 and at most %1, not '%2'.")
+                                      .arg(kMaxSeconds)
+                                      .arg(arguments.value(kSecondsOption))));
     }
 
     int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
-        return status;
-    Link& link = session->link();
-
-    MonitorConsole view;
-    // The reports run until the time is up, a signal comes (Ctrl+C is the
-    // ordinary way to end them) or the port goes away. Any of these may come
-    // while the start frame is still going out, before the wait has begun.
-    QEventLoop wait;
-    QObject::connect(&link, &Link::report_received, &wait,
-                     [&view](const ReplyPayload& payload) { show_report(payload, view); });
-    bool stop = false;
-    const auto stop_waiting = [&wait, &stop] {
-        stop = true;
-        wait.quit();
-    };
-    QObject::connect(&session->interrupts(), &InterruptSignals::interrupted, &wait, stop_waiting);
-    bool port_lost = false;
-    QObject::connect(&link, &Link::port_lost, &wait,
-                     [&stop_waiting, &port_lost](const QString& reason) {
-                         print_error(QStringLiteral("The port went away: %1").arg(reason));
-                         port_lost = true;
-                         stop_waiting();
-                     });
-
-    const Outcome started = start_monitor(link, registers ? MonitorMode::Registers : MonitorMode::Battery);
-    if (!started) {
-        link.hand_over_reports(false);
-        return exit_status_for(started);
-    }
-    // The time counts from the start frame on the line.
-    QTimer time_up;
-    time_up.setSingleShot(true);
-    QObject::connect(&time_up, &QTimer::timeout, &wait, stop_waiting);
-    if (duration_ms)
-        time_up.start(*duration_ms);
-    if (!stop)
-        wait.exec();
-    QObject::disconnect(&link, &Link::report_received, &wait, nullptr);
-    if (port_lost) {
-        link.hand_over_reports(false);
-        return kExitRadioFailed;
-    }
-    // The register monitor's Stop also forgets the last report, the battery's does not.
-    const Outcome stopped = stop_monitor(link, registers);
-    if (!stopped)
-        return exit_status_for(stopped);
-    if (view.reports() == 0) {
-        print_error(QStringLiteral("No report came from the radio."));
-        return kExitRadioFailed;
-    }
-    return kExitOk;
+        return done(status);
+    auto run = std::make_shared<MonitorRun>(std::move(session), registers, duration_ms, done);
+    run->start(run);
 }
 
 const CommandRegistration monitor_command{

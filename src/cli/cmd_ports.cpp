@@ -66,7 +66,7 @@ const CommandRegistration ports_command{
          "USB programming cables take the lowest numbers, the native ports the next ones.\n"
          "The environment variable TARVEX_COMn puts any device behind port n, e.g.\n"
          "TARVEX_COM1=/dev/pts/7 for the simulated radio."),
-     .run = run_ports},
+     .run = at_once(run_ports)},
 };
 
 }  // namespace

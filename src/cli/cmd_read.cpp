@@ -12,42 +12,51 @@
 namespace tarvex::cli {
 namespace {
 
-int run_read(const CommandArguments& arguments)
+// The read plan onto standard output or into the file.
+int put_plan(ChannelPlan& plan, bool to_stdout, const QString& output)
 {
-    if (wants_fleet(arguments))
-        return run_fleet_read(arguments, arguments.value(kOutputOption));
-    const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
-    if (!target)
-        return kExitBadInput;
-    const bool to_stdout = target->to_stdout;
-    const QString output = target->path;
-
-    int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
-    if (!session)
-        return status;
-    const Outcome result = session->link().read_radio();
-    if (result == OutcomeKind::Cancelled)
-        return session->report_interrupt(to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
-                                                   : QStringLiteral("the read was stopped; \"%1\" was not written.")
-                                                         .arg(QDir::toNativeSeparators(output)));
-    if (!result)
-        return exit_status_for(result);   // nothing is written
-
     if (to_stdout) {
-        if (!write_bytes(stdout, channel_file_bytes(session->plan()))) {
+        if (!write_bytes(stdout, channel_file_bytes(plan))) {
             print_error(QStringLiteral("The plan could not be written to standard output."));
             return kExitBadInput;
         }
         return kExitOk;
     }
     // Through a temporary file: an existing file is replaced only by a complete one.
-    const Outcome saved = save_channel_file(output, session->plan());
+    const Outcome saved = save_channel_file(output, plan);
     if (!saved) {
         print_error(saved.detail());
         return kExitBadInput;
     }
     return kExitOk;
+}
+
+void run_read(const CommandArguments& arguments, const CommandDone& done)
+{
+    if (wants_fleet(arguments))
+        return run_fleet_read(arguments, arguments.value(kOutputOption), done);
+    const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
+    if (!target)
+        return done(kExitBadInput);
+    const bool to_stdout = target->to_stdout;
+    const QString output = target->path;
+
+    int status = kExitOk;
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    if (!session)
+        return done(status);
+    Link& link = session->link();
+    link.start_then([&link, session] { return link.start_read(session->plan()); },
+                    [session, to_stdout, output, done](const Outcome& result) {
+                        if (result == OutcomeKind::Cancelled)
+                            return done(session->report_interrupt(
+                                to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
+                                          : QStringLiteral("the read was stopped; \"%1\" was not written.")
+                                                .arg(QDir::toNativeSeparators(output))));
+                        if (!result)
+                            return done(exit_status_for(result));   // nothing is written
+                        done(put_plan(session->plan(), to_stdout, output));
+                    });
 }
 
 const CommandRegistration read_command{

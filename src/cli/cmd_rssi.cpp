@@ -37,31 +37,35 @@ bool threshold_argument_usable(const QString& name, const QString& text)
     return false;
 }
 
-int run_rssi(const CommandArguments& arguments)
+void run_rssi(const CommandArguments& arguments, const CommandDone& done)
 {
     const bool read = is_subcommand(arguments, "read", 0);
     const bool write = is_subcommand(arguments, "write", 2);
     if (!read && !write)
-        return bad_input(subcommand_error(QStringLiteral("rssi"), QStringLiteral("'read' or 'write NARROW WIDE'")));
+        return done(
+            bad_input(subcommand_error(QStringLiteral("rssi"), QStringLiteral("'read' or 'write NARROW WIDE'"))));
 
     const QString narrow = write ? arguments.positionals[1] : QString();
     const QString wide = write ? arguments.positionals[2] : QString();
     if (write && (!threshold_argument_usable(QStringLiteral("NARROW"), narrow)
                   || !threshold_argument_usable(QStringLiteral("WIDE"), wide)))
-        return kExitBadInput;
-    ThresholdConsole view(narrow, wide);
+        return done(kExitBadInput);
 
     int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
-        return status;
-    const Outcome result = read ? read_thresholds(session->link(), view)
-                                : write_thresholds(session->link(), view);
-    if (result == OutcomeKind::Cancelled)
-        return session->report_interrupt(read ? QStringLiteral("the thresholds were not read.")
-                                              : QStringLiteral("the radio may not have taken the new thresholds; "
-                                                               "write them again."));
-    return exit_status_for(result);
+        return done(status);
+    auto view = std::make_shared<ThresholdConsole>(narrow, wide);
+    const auto ended = [session, view, read, done](const Outcome& result) {
+        if (result == OutcomeKind::Cancelled)
+            return done(session->report_interrupt(read ? QStringLiteral("the thresholds were not read.")
+                                                       : QStringLiteral("the radio may not have taken the new "
+                                                                        "thresholds; write them again.")));
+        done(exit_status_for(result));
+    };
+    if (read)
+        return read_thresholds(session->link(), *view, ended);
+    write_thresholds(session->link(), *view, ended);
 }
 
 const CommandRegistration rssi_command{

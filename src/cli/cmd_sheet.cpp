@@ -47,54 +47,65 @@ QString port_caption(const QString& argument)
     return number ? QStringLiteral("COM%1").arg(*number) : argument;
 }
 
+using SheetHandler = std::function<void(std::optional<SheetPlan> sheet, int status)>;
+
 // The radio's plan, read as `read` reads it, its fingerprint that of the
-// channel file a read would save. Nothing (with *status) when the read failed.
-std::optional<SheetPlan> sheet_of_radio(const CommandArguments& arguments, int* status)
+// channel file a read would save; `then` hears it once the read has ended.
+// Nothing (with the status) when the read failed.
+void sheet_of_radio(const CommandArguments& arguments, SheetHandler then)
 {
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), status);
+    int status = kExitOk;
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
     if (!session)
-        return std::nullopt;
-    const Outcome result = session->link().read_radio();
-    if (result == OutcomeKind::Cancelled) {
-        *status = session->report_interrupt(QStringLiteral("the read was stopped; no sheet was made."));
-        return std::nullopt;
-    }
-    if (!result) {
-        *status = exit_status_for(result);
-        return std::nullopt;
-    }
-    const ChannelPlan& plan = session->plan();
-    return SheetPlan{plan, radio_plan_name(port_caption(arguments.port), QDateTime::currentDateTime()),
-                     plan_fingerprint(channel_file_bytes(plan)), {}};
+        return then(std::nullopt, status);
+    const QString caption = port_caption(arguments.port);
+    Link& link = session->link();
+    link.start_then([&link, session] { return link.start_read(session->plan()); },
+                    [session, caption, then = std::move(then)](const Outcome& result) {
+                        if (result == OutcomeKind::Cancelled)
+                            return then(std::nullopt, session->report_interrupt(
+                                                          QStringLiteral("the read was stopped; no sheet was made.")));
+                        if (!result)
+                            return then(std::nullopt, exit_status_for(result));
+                        const ChannelPlan& plan = session->plan();
+                        then(SheetPlan{plan, radio_plan_name(caption, QDateTime::currentDateTime()),
+                                       plan_fingerprint(channel_file_bytes(plan)), {}},
+                             kExitOk);
+                    });
 }
 
-int run_sheet(const CommandArguments& arguments)
+// The sheet laid out and put where the command line said.
+int put_sheet(SheetPlan sheet, const Output& output)
 {
-    const bool from_file = !arguments.positionals.isEmpty();
-    if (from_file && !arguments.ports.isEmpty()) {
-        print_error(QStringLiteral("'sheet' takes a channel file or --port, not both."));
-        return kExitBadInput;
-    }
-    const std::optional<Output> output = output_of(arguments, kSheet);
-    if (!output)
-        return kExitBadInput;
-    if (output->to_stdout && isatty(STDOUT_FILENO)) {
-        print_error(QStringLiteral("A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output."));
-        return kExitBadInput;
-    }
-
-    int status = kExitBadInput;
-    std::optional<SheetPlan> sheet =
-        from_file ? sheet_of_file(arguments.positionals.first()) : sheet_of_radio(arguments, &status);
-    if (!sheet)
-        return status;
-    sheet->printed = QDateTime::currentDateTime();
-    const QByteArray pdf = loaded_sheet_painter()->sheet_pdf(*sheet);
+    sheet.printed = QDateTime::currentDateTime();
+    const QByteArray pdf = loaded_sheet_painter()->sheet_pdf(sheet);
     if (pdf.isEmpty()) {
         print_error(QStringLiteral("The sheet could not be laid out."));
         return kExitBadInput;
     }
-    return put_output(*output, kSheet, pdf);
+    return put_output(output, kSheet, pdf);
+}
+
+void run_sheet(const CommandArguments& arguments, const CommandDone& done)
+{
+    const bool from_file = !arguments.positionals.isEmpty();
+    if (from_file && !arguments.ports.isEmpty()) {
+        print_error(QStringLiteral("'sheet' takes a channel file or --port, not both."));
+        return done(kExitBadInput);
+    }
+    const std::optional<Output> output = output_of(arguments, kSheet);
+    if (!output)
+        return done(kExitBadInput);
+    if (output->to_stdout && isatty(STDOUT_FILENO)) {
+        print_error(QStringLiteral("A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output."));
+        return done(kExitBadInput);
+    }
+    const SheetHandler made = [output = *output, done](std::optional<SheetPlan> sheet, int status) {
+        done(sheet ? put_sheet(std::move(*sheet), output) : status);
+    };
+    if (from_file)
+        return made(sheet_of_file(arguments.positionals.first()), kExitBadInput);
+    sheet_of_radio(arguments, made);
 }
 
 const CommandRegistration sheet_command{

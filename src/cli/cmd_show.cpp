@@ -30,7 +30,7 @@ const CommandRegistration show_command{
          "are left out)."),
      .min_arguments = 1,
      .max_arguments = 1,
-     .run = run_show},
+     .run = at_once(run_show)},
 };
 
 }  // namespace

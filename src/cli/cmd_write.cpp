@@ -18,57 +18,68 @@ const QString kVerifyOption = QStringLiteral("--verify");
 
 // Reads the radio back and compares it with the plan as written (the write
 // has refreshed the session's plan).
-int verify(LinkSession& session)
+void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done)
 {
-    const ChannelPlan written = session.plan();
-    const ConsoleCheck check = compare_with_radio(
-        session, written, QStringLiteral("the plan was written, but the read back was stopped: it is not verified."));
-    if (check.failed) {
-        print_error(QStringLiteral("The plan was written, but the radio could not be read back: it is not verified."));
-        return *check.failed;
-    }
-    if (check.differences.isEmpty()) {
-        print_line(stderr, QStringLiteral("Verify OK"));
-        return kExitOk;
-    }
-    print_error(QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):"));
-    return print_differences(check.differences);
+    const ChannelPlan written = session->plan();
+    compare_with_radio(
+        session, written, QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
+        [done](const ConsoleCheck& check) {
+            if (check.failed) {
+                print_error(
+                    QStringLiteral("The plan was written, but the radio could not be read back: it is not verified."));
+                return done(*check.failed);
+            }
+            if (check.differences.isEmpty()) {
+                print_line(stderr, QStringLiteral("Verify OK"));
+                return done(kExitOk);
+            }
+            print_error(
+                QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):"));
+            done(print_differences(check.differences));
+        });
 }
 
-int run_write(const CommandArguments& arguments)
+// How the write ended: its status, or the verify that follows it.
+void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& write, bool verifying,
+             const CommandDone& done)
 {
-    if (wants_fleet(arguments)) {
-        return run_fleet_write(arguments, incomplete_file_rule(arguments), arguments.has(kVerifyOption));
+    const Outcome& result = write.outcome;
+    if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
+        return done(session->report_interrupt(
+            QStringLiteral("the radio was being read for its backup; nothing was written.")));
+    if (write.stopped != BackedUpWrite::Stop::None) {
+        print_error(stopped_write_words(write));
+        return done(exit_status_for(result));
     }
+    // A write is cancelled only in a wait, so its settings frame has gone out.
+    if (result == OutcomeKind::Cancelled)
+        return done(session->report_interrupt(QStringLiteral(
+            "the write was stopped part-way; the radio now holds a partial plan and must be written again.")));
+    if (result != OutcomeKind::Ok || !verifying)
+        return done(exit_status_for(result));
+    verify(session, done);
+}
+
+void run_write(const CommandArguments& arguments, const CommandDone& done)
+{
+    if (wants_fleet(arguments))
+        return run_fleet_write(arguments, incomplete_file_rule(arguments), arguments.has(kVerifyOption), done);
     const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first(), incomplete_file_rule(arguments));
     if (!plan)
-        return kExitBadInput;
+        return done(kExitBadInput);
 
     int status = kExitOk;
-    const std::unique_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
+    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
     if (!session)
-        return status;
+        return done(status);
     BackupSettings backup = backup_settings(arguments, *parse_port_argument(arguments.port));
     backup.saved = [](const QString& path) {
         print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(path)));
     };
+    const bool verifying = arguments.has(kVerifyOption);
     // Nobody is there to answer the question of a radio that cannot be read: no.
-    const BackedUpWrite write =
-        write_with_backup(session->link(), backup, [](const QString&) { return false; });
-    const Outcome& result = write.outcome;
-    if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
-        return session->report_interrupt(QStringLiteral("the radio was being read for its backup; nothing was written."));
-    if (write.stopped != BackedUpWrite::Stop::None) {
-        print_error(stopped_write_words(write));
-        return exit_status_for(result);
-    }
-    // A write is cancelled only in a wait, so its settings frame has gone out.
-    if (result == OutcomeKind::Cancelled)
-        return session->report_interrupt(QStringLiteral(
-            "the write was stopped part-way; the radio now holds a partial plan and must be written again."));
-    if (result != OutcomeKind::Ok || !arguments.has(kVerifyOption))
-        return exit_status_for(result);
-    return verify(*session);
+    write_with_backup(session->link(), backup, {},
+                      [session, verifying, done](const BackedUpWrite& write) { written(session, write, verifying, done); });
 }
 
 const CommandRegistration write_command{

@@ -15,6 +15,13 @@ QMap<QString, Command>& table()
 
 }  // namespace
 
+CommandHandler at_once(std::function<int(const CommandArguments&)> handler)
+{
+    return [handler = std::move(handler)](const CommandArguments& arguments, const CommandDone& done) {
+        done(handler(arguments));
+    };
+}
+
 CommandRegistration::CommandRegistration(std::initializer_list<Command> commands)
 {
     for (const Command& command : commands)

@@ -4,12 +4,14 @@
 //
 //     static const CommandRegistration show_command{
 //         {.name = "show", .synopsis = "FILE", .summary = "...", .help = "...",
-//          .min_arguments = 1, .max_arguments = 1, .run = run_show},
+//          .min_arguments = 1, .max_arguments = 1, .run = at_once(run_show)},
 //     };
 //
 // The tool parses the command line against the command's description
-// (options, argument count, --help; see command_line.h) and calls the
-// handler inside the running event loop; the handler returns the exit status.
+// (options, argument count, --help; see command_line.h) and starts the
+// handler inside the running event loop; the handler returns at once and
+// ends the command by calling `done` with the exit status, once. A command
+// that needs no radio finishes on the spot: `.run = at_once(run_show)`.
 
 #include <QHash>
 #include <QList>
@@ -46,7 +48,11 @@ struct CommandArguments {
     QString value(const QString& long_name) const { return options.value(long_name); }
 };
 
-using CommandHandler = std::function<int(const CommandArguments&)>;
+// Ends a command with its exit status.
+using CommandDone = std::function<void(int status)>;
+using CommandHandler = std::function<void(const CommandArguments&, const CommandDone& done)>;
+// A command that finishes before it returns: its status is its end.
+CommandHandler at_once(std::function<int(const CommandArguments&)> handler);
 
 struct Command {
     QString name;

@@ -30,10 +30,13 @@ bool wants_fleet(const CommandArguments& arguments);
 QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation operation, const ChannelPlan& plan);
 
 // `verify`: each radio is read back after its write and compared with the plan.
-int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete, bool verify);
+// Each ends the command with `done`.
+void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete, bool verify,
+                     const CommandDone& done);
 // `output`: the -o option, which names the folder for one file per port.
-int run_fleet_read(const CommandArguments& arguments, const QString& output);
+void run_fleet_read(const CommandArguments& arguments, const QString& output, const CommandDone& done);
 // `count`: how many IDs to write; nothing: one for each port.
-int run_fleet_id_write(const CommandArguments& arguments, quint32 first_id, std::optional<int> count);
+void run_fleet_id_write(const CommandArguments& arguments, quint32 first_id, std::optional<int> count,
+                        const CommandDone& done);
 
 }  // namespace tarvex::cli

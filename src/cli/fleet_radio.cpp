@@ -134,9 +134,8 @@ void RadioJob::start_operation()
         link_->start_read(plan_);
         return;
     case FleetOperation::WriteId:
-        // One radio at a time: its two exchanges run in turn, from the event loop.
-        QTimer::singleShot(0, this, &RadioJob::write_id_and_read_back);
-        return;
+        // One radio at a time: its two exchanges run in turn.
+        return write_id_and_read_back();
     }
 }
 
@@ -178,10 +177,11 @@ void RadioJob::write_after_backup(const Outcome& read)
 {
     const QString why_not = read.detail().isEmpty() ? held_messages_->last() : read.detail();
     held_messages_.reset();
-    const BackedUpWrite kept = keep_backup(task_.backup, read, backup_, why_not, {});
-    if (kept.stopped != BackedUpWrite::Stop::None)
-        return stopped_for_backup(kept);
-    start_write();
+    keep_backup(task_.backup, read, backup_, why_not, {}, [this](const BackedUpWrite& kept) {
+        if (kept.stopped != BackedUpWrite::Stop::None)
+            return stopped_for_backup(kept);
+        start_write();
+    });
 }
 
 void RadioJob::start_write()
@@ -243,21 +243,27 @@ void RadioJob::verify_read_back(const Outcome& result)
 void RadioJob::write_id_and_read_back()
 {
     // An ID counts as used only once the radio gives it back.
+    written_id_ = std::make_unique<IdConsole>(QString::number(task_.id));
+    write_id(*link_, *written_id_, [this](const Outcome& write) {
+        if (!write) {
+            failed(failure(write));
+            return end();
+        }
+        read_back_id_ = std::make_unique<IdConsole>();
+        read_id(*link_, *read_back_id_, [this](const Outcome& read) { id_read_back(read); });
+    });
+}
+
+void RadioJob::id_read_back(const Outcome& read)
+{
     const QString id = QString::number(task_.id);
-    IdConsole written(id);
-    const Outcome write = write_id(*link_, written);
-    if (!write) {
-        failed(failure(write));
-        return end();
-    }
-    IdConsole back;
-    const Outcome read = read_id(*link_, back);
     if (!read) {
         failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, host_->last_words()));
         return end();
     }
-    if (back.id_text() != id) {
-        failed(RadioResult::Failed, QStringLiteral("ID %1 was sent, the radio gives %2").arg(id, back.id_text()));
+    if (read_back_id_->id_text() != id) {
+        failed(RadioResult::Failed,
+               QStringLiteral("ID %1 was sent, the radio gives %2").arg(id, read_back_id_->id_text()));
         return end();
     }
     outcome_.result = RadioResult::Ok;

@@ -68,6 +68,7 @@ private:
 };
 
 class FleetHost;
+class IdConsole;
 
 class RadioJob : public QObject {
     Q_OBJECT
@@ -100,6 +101,7 @@ private:
     void failed(RadioResult result, const QString& words = QString());
     void verify_read_back(const Outcome& result);
     void write_id_and_read_back();
+    void id_read_back(const Outcome& read);
     void end();
 
     enum class Phase { Backup, Operation, Verify };
@@ -113,6 +115,8 @@ private:
     ChannelPlan written_;
     ChannelPlan read_back_;
     ChannelPlan backup_;                // what the radio held before the write
+    std::unique_ptr<IdConsole> written_id_;     // id write: the ID box of the write
+    std::unique_ptr<IdConsole> read_back_id_;   // and of the read back
     std::unique_ptr<LinkLogLines> link_log_;
     std::unique_ptr<FleetHost> host_;
     // While the backup is read; after the host, so that it lets go of it first.

@@ -30,27 +30,26 @@ std::optional<QString> file_in_the_way(const QString& folder)
     return std::nullopt;
 }
 
-}  // namespace
-
-int run_fleet_read(const CommandArguments& arguments, const QString& output)
+// The ports and the file for each, every file's way checked before any radio
+// is asked: kExitOk, or the status of a command line refused (said why).
+int fleet_read_refused(const CommandArguments& arguments, const QString& output, QList<FleetPort>& fleet,
+                       QStringList& paths)
 {
     const auto ports = fleet_ports(arguments, arguments.has(kAllOption.long_name));
     if (const QString* error = std::get_if<QString>(&ports))
         return bad_input(*error);
-    const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
+    fleet = std::get<QList<FleetPort>>(ports);
     if (fleet.size() < 2 && !arguments.has(kAllOption.long_name))
         return bad_input(QStringLiteral("--log goes with 'read' from several ports (--port P1 --port P2 ... -o FOLDER)."));
     if (output.isEmpty() || output == QStringLiteral("-"))
         return bad_input(QStringLiteral("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
 
-    // Every file's way is checked before any radio is asked.
     if (const std::optional<QString> file = file_in_the_way(output)) {
         return bad_input(QStringLiteral("The folder \"%1\" cannot be made: \"%2\" is a file, not a folder.")
                              .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(*file)));
     }
     if (!QDir().mkpath(output))
         return bad_input(QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(output)));
-    QStringList paths;
     QHash<QString, QString> port_of_file;
     for (const FleetPort& port : fleet) {
         const QString name = read_file_name(port);
@@ -66,13 +65,24 @@ int run_fleet_read(const CommandArguments& arguments, const QString& output)
         }
     }
 
-    FleetRun run(QStringLiteral("read"));
-    if (arguments.has(kLogOption.long_name) && !run.open_log(arguments.value(kLogOption.long_name)))
-        return kExitBadInput;
+    return kExitOk;
+}
+
+}  // namespace
+
+void run_fleet_read(const CommandArguments& arguments, const QString& output, const CommandDone& done)
+{
+    QList<FleetPort> fleet;
+    QStringList paths;
+    if (const int refused = fleet_read_refused(arguments, output, fleet, paths); refused != kExitOk)
+        return done(refused);
+    auto run = std::make_shared<FleetRun>(QStringLiteral("read"));
+    if (arguments.has(kLogOption.long_name) && !run->open_log(arguments.value(kLogOption.long_name)))
+        return done(kExitBadInput);
 
     // A radio's file is saved the moment its read ends; a failed read or
     // save leaves any earlier file of that name as it was.
-    const auto finish = [&paths](const RadioTask& task, RadioOutcome& outcome, LogEntry& entry) {
+    const auto finish = [paths](const RadioTask& task, RadioOutcome& outcome, LogEntry& entry) {
         const QString& path = paths.at(task.row);
         entry.plan_file = path;
         if (outcome.result != RadioResult::Ok)
@@ -86,11 +96,12 @@ int run_fleet_read(const CommandArguments& arguments, const QString& output)
         entry.plan_sha256 = sha256_hex(channel_file_bytes(outcome.plan));
         outcome.detail = QStringLiteral("Read OK, saved as \"%1\"").arg(QDir::toNativeSeparators(path));
     };
-    run.board().begin(fleet);
-    run.run(radio_tasks(fleet, FleetOperation::Read, ChannelPlan()), finish);
-    run.print_table();
-    return run.exit_status(QStringLiteral("the reads still running were stopped; their files were not written."),
-                           QStringLiteral("no radio was being read; the table says which files were written."));
+    run->board().begin(fleet);
+    run->run(radio_tasks(fleet, FleetOperation::Read, ChannelPlan()), finish, [run, done] {
+        run->print_table();
+        done(run->exit_status(QStringLiteral("the reads still running were stopped; their files were not written."),
+                              QStringLiteral("no radio was being read; the table says which files were written.")));
+    });
 }
 
 }  // namespace tarvex::cli

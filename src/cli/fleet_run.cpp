@@ -1,12 +1,11 @@
 #include "cli/fleet_run.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
@@ -43,54 +42,59 @@ bool FleetRun::open_log(const QString& path)
     return false;
 }
 
-QList<RadioOutcome> FleetRun::run(const QList<RadioTask>& tasks, const Finish& finish)
+void FleetRun::run(const QList<RadioTask>& tasks, const Finish& finish, std::function<void()> then)
 {
-    FleetStop stop;
-    QEventLoop loop;
-    QObject::connect(&interrupts_, &InterruptSignals::interrupted, &loop, [&stop] { stop.request(); });
+    // The last round's radios go first, then the stop they listened to.
+    jobs_.clear();
+    stop_ = std::make_unique<FleetStop>();
+    QObject::connect(&interrupts_, &InterruptSignals::interrupted, stop_.get(), &FleetStop::request);
     if (interrupts_.received())
-        stop.request();
-
-    std::vector<std::unique_ptr<RadioJob>> jobs;
-    QList<RadioOutcome> outcomes(tasks.size());
-    qsizetype running = tasks.size();
-    for (qsizetype i = 0; i < tasks.size(); ++i) {
-        jobs.push_back(std::make_unique<RadioJob>(tasks[i], stop));
-        RadioJob* worker = jobs.back().get();
-        QObject::connect(worker, &RadioJob::status, &board_, &FleetBoard::show_status);
-        QObject::connect(worker, &RadioJob::progress, &board_, &FleetBoard::show_progress);
+        stop_->request();
+    finish_ = finish;
+    round_done_ = std::move(then);
+    running_ = tasks.size();
+    for (const RadioTask& task : tasks) {
+        jobs_.push_back(std::make_unique<RadioJob>(task, *stop_));
+        RadioJob* job = jobs_.back().get();
+        QObject::connect(job, &RadioJob::status, &board_, &FleetBoard::show_status);
+        QObject::connect(job, &RadioJob::progress, &board_, &FleetBoard::show_progress);
         // Queued behind the radio's last status, so the line shows it first.
-        QObject::connect(worker, &RadioJob::done, &loop, [&, worker, i] {
-            RadioOutcome outcome = worker->outcome();
-            LogEntry entry;
-            entry.port = worker->task().port.label;
-            entry.device = worker->task().port.device;
-            entry.operation = operation_;
-            finish(worker->task(), outcome, entry);
-            if (outcome.result == RadioResult::Interrupted)
-                outcome.detail = QStringLiteral("stopped part-way");
-            entry.result = result_word(outcome);
-            entry.duration_ms = outcome.duration_ms;
-            entry.detail = outcome.detail;
-            board_.show_status(worker->task().row, outcome.detail);
-            if (log_ && !log_->add(entry) && !log_failed_) {
-                log_failed_ = true;
-                print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
-                                .arg(QDir::toNativeSeparators(log_->path()), log_->error()));
-            }
-            count(worker->task(), outcome);
-            outcomes[i] = outcome;
-            if (--running == 0)
-                loop.quit();
-        }, Qt::QueuedConnection);
+        QObject::connect(job, &RadioJob::done, &context_, [this, job] { radio_done(*job); }, Qt::QueuedConnection);
     }
     // Every radio starts from the event loop, one after the other, and then
     // they all run side by side on this thread.
-    for (const auto& job : jobs)
+    for (const auto& job : jobs_)
         QTimer::singleShot(0, job.get(), &RadioJob::start);
-    if (running > 0)
-        loop.exec();
-    return outcomes;
+    if (running_ == 0) {
+        finish_ = {};
+        QTimer::singleShot(0, &context_, [done = std::exchange(round_done_, {})] { done(); });
+    }
+}
+
+void FleetRun::radio_done(RadioJob& job)
+{
+    RadioOutcome outcome = job.outcome();
+    LogEntry entry;
+    entry.port = job.task().port.label;
+    entry.device = job.task().port.device;
+    entry.operation = operation_;
+    finish_(job.task(), outcome, entry);
+    if (outcome.result == RadioResult::Interrupted)
+        outcome.detail = QStringLiteral("stopped part-way");
+    entry.result = result_word(outcome);
+    entry.duration_ms = outcome.duration_ms;
+    entry.detail = outcome.detail;
+    board_.show_status(job.task().row, outcome.detail);
+    if (log_ && !log_->add(entry) && !log_failed_) {
+        log_failed_ = true;
+        print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
+                        .arg(QDir::toNativeSeparators(log_->path()), log_->error()));
+    }
+    count(job.task(), outcome);
+    if (--running_ > 0)
+        return;
+    finish_ = {};
+    QTimer::singleShot(0, &context_, [done = std::exchange(round_done_, {})] { done(); });
 }
 
 void FleetRun::count(const RadioTask& task, const RadioOutcome& outcome)
@@ -144,12 +148,12 @@ void FleetRun::print_totals(const QString& done_word) const
                            .arg(failed_));
 }
 
-bool FleetRun::wait_for_next(const QString& prompt)
+void FleetRun::wait_for_next(const QString& prompt, std::function<void(bool go_on)> then)
 {
     print_line(stderr, prompt);
-    if (input_.wait_for_line(interrupts_) != InputLines::Outcome::Line)
-        return false;
-    return input_.last_line().trimmed().toLower() != "q";
+    input_.next_line(interrupts_, [this, then = std::move(then)](InputLines::Outcome line) {
+        then(line == InputLines::Outcome::Line && input_.last_line().trimmed().toLower() != "q");
+    });
 }
 
 int FleetRun::exit_status(const QString& radios_stopped, const QString& between_rounds) const

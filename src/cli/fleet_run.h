@@ -4,14 +4,17 @@
 // tally of radios, and the rounds themselves.
 //
 // A round runs every radio (fleet_radio.h) side by side on the main thread
-// and waits for them in a local event loop; SIGINT, SIGTERM or SIGHUP
-// meanwhile cancel every radio still running. Each radio is logged and counted the moment it finishes.
+// and reports its end once the last radio has finished; SIGINT, SIGTERM or
+// SIGHUP meanwhile cancel every radio still running. Each radio is logged
+// and counted the moment it finishes.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "cli/fleet_board.h"
 #include "cli/fleet_log.h"
@@ -40,8 +43,9 @@ public:
     // file) and fill in the log's plan and ID fields.
     using Finish = std::function<void(const RadioTask& task, RadioOutcome& outcome, LogEntry& entry)>;
 
-    // Runs the radios side by side and gives their outcomes in task order.
-    QList<RadioOutcome> run(const QList<RadioTask>& tasks, const Finish& finish);
+    // Runs the radios side by side; `then` hears from the event loop once
+    // the last has finished. One round at a time.
+    void run(const QList<RadioTask>& tasks, const Finish& finish, std::function<void()> then);
 
     // The radios of the rounds since the last table, as a table on standard
     // output, and a line on stderr for each that failed.
@@ -49,10 +53,10 @@ public:
     // "Radios written: 3, verified: 0, failed: 1." on stderr.
     void print_totals(const QString& done_word) const;
 
-    // Waits for the technician to connect the next radios (Enter, or a line
-    // on standard input); false when the run is to stop: "q", the end of
-    // standard input, or an interruption.
-    bool wait_for_next(const QString& prompt);
+    // Asks the technician to connect the next radios (Enter, or a line on
+    // standard input); `then` hears false when the run is to stop: "q", the
+    // end of standard input, or an interruption.
+    void wait_for_next(const QString& prompt, std::function<void(bool go_on)> then);
 
     // The exit status of the whole run. After an interruption it says what
     // the radios were left with: `radios_stopped` when the signal stopped
@@ -66,6 +70,8 @@ public:
 
 private:
     void count(const RadioTask& task, const RadioOutcome& outcome);
+    void radio_done(RadioJob& job);
+
 
     QString operation_;
     InterruptSignals interrupts_;
@@ -79,6 +85,14 @@ private:
     int verified_ = 0;
     int failed_ = 0;
     int interrupted_radios_ = 0;
+    // Last in, first out: the radios let go of their ports before the
+    // signal handlers go.
+    QObject context_;   // the round's events come to the command through the event loop on it
+    std::unique_ptr<FleetStop> stop_;                 // the round's
+    std::vector<std::unique_ptr<RadioJob>> jobs_;     // the round's radios, until the next round
+    Finish finish_;
+    std::function<void()> round_done_;
+    qsizetype running_ = 0;
 };
 
 // The word for an outcome in the log and the table: ok, verified, failed,

@@ -45,28 +45,74 @@ QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation opera
     return tasks;
 }
 
-int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete, bool verify)
+namespace {
+
+// The rounds of a fleet write: every radio at once, then with --repeat the
+// prompt for the next radios, until "q", the end of input or a signal.
+class FleetWriteRounds : public std::enable_shared_from_this<FleetWriteRounds> {
+public:
+    FleetWriteRounds(QList<FleetPort> fleet, QList<RadioTask> tasks, FleetRun::Finish finish, bool repeat,
+                     CommandDone done)
+        : fleet_(std::move(fleet)), tasks_(std::move(tasks)), finish_(std::move(finish)), repeat_(repeat),
+          done_(std::move(done)) {}
+
+    FleetRun& run() { return run_; }
+
+    void round()
+    {
+        run_.board().begin(fleet_);
+        run_.run(tasks_, finish_, [self = shared_from_this()] { self->round_ended(); });
+    }
+
+private:
+    void round_ended()
+    {
+        run_.print_table();
+        if (!repeat_ || run_.interrupted())
+            return end();
+        run_.wait_for_next(QStringLiteral("Connect the next radios and press Enter to write them (q to stop)."),
+                           [self = shared_from_this()](bool go_on) { go_on ? self->round() : self->end(); });
+    }
+
+    void end()
+    {
+        if (repeat_)
+            run_.print_totals(QStringLiteral("written"));
+        done_(run_.exit_status(
+            QStringLiteral("the radios still being written were stopped part-way; they hold a partial plan and must "
+                           "be written again."),
+            QStringLiteral("no radio was being written; each radio in the table holds what its line says.")));
+    }
+
+    FleetRun run_{QStringLiteral("write")};
+    QList<FleetPort> fleet_;
+    QList<RadioTask> tasks_;
+    FleetRun::Finish finish_;
+    bool repeat_;
+    CommandDone done_;
+};
+
+}  // namespace
+
+void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete, bool verify,
+                     const CommandDone& done)
 {
     const auto ports = fleet_ports(arguments, arguments.has(kAllOption.long_name));
     if (const QString* error = std::get_if<QString>(&ports))
-        return bad_input(*error);
+        return done(bad_input(*error));
     const QString path = arguments.positionals.first();
     const std::optional<ChannelPlan> plan = load_plan(path, incomplete);
     if (!plan)
-        return kExitBadInput;
+        return done(kExitBadInput);
     if (!plan_passes_rules(*plan))
-        return kExitBadInput;
+        return done(kExitBadInput);
     // A backups folder that cannot take the backups stops the run before any radio is asked.
     if (!arguments.has(kNoBackupOption.long_name)) {
         if (const std::optional<QString> problem = backup_folder_problem(backup_folder(arguments)))
-            return bad_input(*problem + QStringLiteral(" Nothing was written."));
+            return done(bad_input(*problem + QStringLiteral(" Nothing was written.")));
     }
     QFile file(path);
     const QString plan_sha256 = file.open(QIODevice::ReadOnly) ? sha256_hex(file.readAll()) : QString();
-
-    FleetRun run(QStringLiteral("write"));
-    if (arguments.has(kLogOption.long_name) && !run.open_log(arguments.value(kLogOption.long_name)))
-        return kExitBadInput;
 
     const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
     QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan);
@@ -75,25 +121,14 @@ int run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplete
         task.verify = verify;
     }
     // The plan as named on the command line, with the hash of what was read from it.
-    const auto finish = [&](const RadioTask&, RadioOutcome&, LogEntry& entry) {
+    const auto finish = [path, plan_sha256](const RadioTask&, RadioOutcome&, LogEntry& entry) {
         entry.plan_file = path;
         entry.plan_sha256 = plan_sha256;
     };
-    const bool repeat = arguments.has(kRepeatOption.long_name);
-    for (;;) {
-        run.board().begin(fleet);
-        run.run(tasks, finish);
-        run.print_table();
-        if (!repeat || run.interrupted()
-            || !run.wait_for_next(QStringLiteral("Connect the next radios and press Enter to write them (q to stop).")))
-            break;
-    }
-    if (repeat)
-        run.print_totals(QStringLiteral("written"));
-    return run.exit_status(
-        QStringLiteral("the radios still being written were stopped part-way; they hold a partial plan and must be "
-                       "written again."),
-        QStringLiteral("no radio was being written; each radio in the table holds what its line says."));
+    auto rounds = std::make_shared<FleetWriteRounds>(fleet, tasks, finish, arguments.has(kRepeatOption.long_name), done);
+    if (arguments.has(kLogOption.long_name) && !rounds->run().open_log(arguments.value(kLogOption.long_name)))
+        return done(kExitBadInput);
+    rounds->round();
 }
 
 }  // namespace tarvex::cli

@@ -1,11 +1,13 @@
 #include "cli/input_lines.h"
 
-#include <QEventLoop>
-#include <QSocketNotifier>
+#include <QTimer>
 
 #ifdef Q_OS_WIN
+#include <QThread>
 #include <qt_windows.h>
 #else
+#include <QSocketNotifier>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +16,18 @@
 #include "cli/interrupt_signals.h"
 
 namespace tarvex::cli {
+
+InputLines::InputLines() = default;
+
+InputLines::~InputLines()
+{
+#ifdef Q_OS_WIN
+    // A read still waiting for the keyboard cannot be called back; the thread
+    // that waits in it ends with the program.
+    if (reader_ && reader_->isRunning())
+        (void)reader_.release();
+#endif
+}
 
 bool InputLines::take_line()
 {
@@ -27,72 +41,122 @@ bool InputLines::take_line()
     return true;
 }
 
+void InputLines::next_line(const InterruptSignals& interrupts, LineHandler then)
+{
+    waiting_ = std::move(then);
+    if (interrupts.received())
+        return answer(Outcome::Interrupted);
+    if (take_line())
+        return answer(Outcome::Line);
+    if (ended_ || !input_open())
+        return answer(Outcome::Ended);
+    watch_input();
+    interrupt_watch_ = QObject::connect(&interrupts, &InterruptSignals::interrupted, &context_,
+                                        [this] { answer(Outcome::Interrupted); });
+}
+
+void InputLines::take_chunk(QByteArrayView chunk)
+{
+    if (chunk.isEmpty()) {
+        ended_ = true;
+        return answer(Outcome::Ended);
+    }
+    pending_.append(chunk);
+    if (take_line())
+        answer(Outcome::Line);
+    else
+        watch_input();
+}
+
 #ifdef Q_OS_WIN
 
-// Windows cannot wait for standard input inside an event loop (neither a
-// console nor a pipe says "readable"), so the wait blocks in ReadFile. Ctrl+C
-// ends a console read at once; the console handler has noted it by then,
-// or notes it while the next read waits, which the next Enter then shows.
-InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts)
+bool InputLines::input_open() const
 {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-    for (;;) {
-        if (interrupts.received())
-            return Outcome::Interrupted;
-        if (take_line())
-            return Outcome::Line;
-        if (ended_ || input == nullptr || input == INVALID_HANDLE_VALUE)
-            return Outcome::Ended;
-        char chunk[256];
+    return input != nullptr && input != INVALID_HANDLE_VALUE;
+}
+
+// Windows cannot wait for standard input inside an event loop (neither a
+// console nor a pipe says "readable"), so one read at a time waits in ReadFile
+// on a thread of its own and hands what came to the event loop. Ctrl+C ends a
+// console read at once without data; the signal itself comes as an interrupt.
+void InputLines::watch_input()
+{
+    if (reader_)
+        return;  // a read is already waiting
+    auto chunk = std::make_shared<QByteArray>();
+    auto aborted = std::make_shared<bool>(false);
+    reader_.reset(QThread::create([chunk, aborted] {
+        char buffer[256];
         DWORD count = 0;
         ::SetLastError(ERROR_SUCCESS);
-        const bool read = ::ReadFile(input, chunk, sizeof chunk, &count, nullptr);
-        if (count > 0)
-            pending_.append(chunk, static_cast<qsizetype>(count));
-        else if (read || ::GetLastError() != ERROR_OPERATION_ABORTED)
+        const bool read = ::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &count, nullptr);
+        chunk->append(buffer, qsizetype(count));
+        *aborted = count == 0 && !read && ::GetLastError() == ERROR_OPERATION_ABORTED;
+    }));
+    QObject::connect(reader_.get(), &QThread::finished, &context_, [this, chunk, aborted] {
+        reader_.release()->deleteLater();
+        if (*aborted) {
+            if (waiting_)
+                watch_input();
+            return;
+        }
+        if (waiting_)
+            return take_chunk(*chunk);
+        // Answered meanwhile (an interrupt): kept for the next request.
+        if (chunk->isEmpty())
             ended_ = true;
-    }
+        pending_.append(*chunk);
+    });
+    reader_->start();
 }
+
+void InputLines::stop_watching_input() {}
 
 #else
 
-InputLines::Outcome InputLines::wait_for_line(const InterruptSignals& interrupts)
+bool InputLines::input_open() const
 {
-    if (interrupts.received())
-        return Outcome::Interrupted;
-    if (take_line())
-        return Outcome::Line;
-    if (ended_ || ::fcntl(STDIN_FILENO, F_GETFL) < 0)
-        return Outcome::Ended;
+    return ::fcntl(STDIN_FILENO, F_GETFL) >= 0;
+}
 
-    QEventLoop loop;
-    Outcome outcome = Outcome::Ended;
-    QSocketNotifier readable(STDIN_FILENO, QSocketNotifier::Read);
+void InputLines::watch_input()
+{
+    if (!readable_) {
+        readable_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(readable_.get(), &QSocketNotifier::activated, &context_, [this] { on_readable(); });
+    }
+    readable_->setEnabled(true);
+}
+
+void InputLines::on_readable()
+{
     // Readable means a read() returns at once: with what has come, or 0 at the end.
-    QObject::connect(&readable, &QSocketNotifier::activated, &loop, [this, &loop, &outcome, &readable] {
-        char chunk[256];
-        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (count < 0 && (errno == EINTR || errno == EAGAIN))
-            return;
-        if (count > 0) {
-            pending_.append(chunk, count);
-            if (!take_line())
-                return;
-            outcome = Outcome::Line;
-        } else {
-            ended_ = true;
-        }
-        readable.setEnabled(false);
-        loop.quit();
-    });
-    QObject::connect(&interrupts, &InterruptSignals::interrupted, &loop, [&loop, &outcome] {
-        outcome = Outcome::Interrupted;
-        loop.quit();
-    });
-    loop.exec();
-    return outcome;
+    char chunk[256];
+    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    readable_->setEnabled(false);
+    take_chunk(QByteArrayView(chunk, count > 0 ? qsizetype(count) : 0));
+}
+
+void InputLines::stop_watching_input()
+{
+    if (readable_)
+        readable_->setEnabled(false);
 }
 
 #endif
+
+void InputLines::answer(Outcome outcome)
+{
+    stop_watching_input();
+    QObject::disconnect(interrupt_watch_);
+    // From the event loop: whoever asked may let go of this reader in `then`.
+    QTimer::singleShot(0, &context_, [then = std::exchange(waiting_, {}), outcome] {
+        if (then)
+            then(outcome);
+    });
+}
 
 }  // namespace tarvex::cli

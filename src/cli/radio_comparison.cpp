@@ -10,14 +10,17 @@
 
 namespace tarvex::cli {
 
-ConsoleCheck compare_with_radio(LinkSession& session, const ChannelPlan& expected, const QString& consequence)
+void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
+                        const QString& consequence, std::function<void(const ConsoleCheck&)> then)
 {
-    const RadioCheck check = check_radio(session.link(), expected);
-    if (check.result == OutcomeKind::Cancelled)
-        return {session.report_interrupt(consequence), {}};
-    if (check.result != OutcomeKind::Ok)
-        return {exit_status_for(check.result), {}};
-    return {std::nullopt, check.differences};
+    check_radio(session->link(), expected, ReadOkBox::Show,
+                [session, consequence, then = std::move(then)](const RadioCheck& check) {
+                    if (check.result == OutcomeKind::Cancelled)
+                        return then({session->report_interrupt(consequence), {}});
+                    if (check.result != OutcomeKind::Ok)
+                        return then({exit_status_for(check.result), {}});
+                    then({std::nullopt, check.differences});
+                });
 }
 
 int print_differences(const QList<PlanDifference>& differences)

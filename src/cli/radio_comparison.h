@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "cli/plan_file_input.h"
@@ -21,9 +23,11 @@ struct ConsoleCheck {
     QList<PlanDifference> differences;  // expected -> radio
 };
 
-// Reads the radio over the session and compares it with `expected`. A read
-// that fails has said why; an interrupted one says so, with `consequence`.
-ConsoleCheck compare_with_radio(LinkSession& session, const ChannelPlan& expected, const QString& consequence);
+// Reads the radio over the session and compares it with `expected`; `then`
+// hears the check once the read has ended. A read that fails has said why;
+// an interrupted one says so, with `consequence`.
+void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
+                        const QString& consequence, std::function<void(const ConsoleCheck&)> then);
 
 // The differences on standard output, one line each; kExitOk when there are
 // none, 1 (as diff(1)) when there are.

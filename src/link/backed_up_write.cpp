@@ -2,6 +2,8 @@
 
 #include "link/backed_up_write.h"
 
+#include <memory>
+
 #include "file/backup_folder.h"
 #include "link/channel_codec.h"
 #include "link/frames.h"
@@ -61,54 +63,69 @@ std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings
     return BackedUpWrite{};
 }
 
-BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                          const QString& why_not, const WriteWithoutBackup& ask)
+void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then)
 {
     BackedUpWrite result;
     if (read == OutcomeKind::Cancelled) {
         result.stopped = BackedUpWrite::Stop::ReadFailed;
         result.outcome = read;
-        return result;
+        return then(result);
     }
-    if (read) {
-        const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
-        if (saved.path.isEmpty()) {
-            result.stopped = BackedUpWrite::Stop::SaveFailed;
-            result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
-            return result;
-        }
-        result.backup_path = saved.path;
-        if (settings.saved)
-            settings.saved(saved.path);
-    } else if (!ask || !ask(why_not)) {
-        result.stopped = BackedUpWrite::Stop::ReadFailed;
-        result.outcome = Outcome(read.kind(), why_not);
+    if (!read) {
+        BackedUpWrite refused;
+        refused.stopped = BackedUpWrite::Stop::ReadFailed;
+        refused.outcome = Outcome(read.kind(), why_not);
+        if (!ask)
+            return then(refused);
+        return ask(why_not, [refused, then = std::move(then)](bool write_anyway) {
+            then(write_anyway ? BackedUpWrite{} : refused);
+        });
     }
-    return result;
+    const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
+    if (saved.path.isEmpty()) {
+        result.stopped = BackedUpWrite::Stop::SaveFailed;
+        result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
+        return then(result);
+    }
+    result.backup_path = saved.path;
+    if (settings.saved)
+        settings.saved(saved.path);
+    then(result);
 }
 
-BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                          BackedUpWriteHandler then)
 {
     const std::optional<BackedUpWrite> wanted = backup_read_wanted(link, settings);
     if (!wanted || wanted->stopped != BackedUpWrite::Stop::None)
-        return wanted.value_or(BackedUpWrite{});
-    QString why_not;
-    const RadioReading reading = [&] {
-        Host::HeldMessages held(link.host());
-        RadioReading read = read_radio_plan(link, link.plan());
-        // The read's own sentence says what went unanswered; its last box otherwise.
-        why_not = read.result.detail().isEmpty() ? held.last() : read.result.detail();
-        return read;
-    }();
-    return keep_backup(settings, reading.result, reading.plan, why_not, ask);
+        return then(wanted.value_or(BackedUpWrite{}));
+    // The read's boxes are held back until it has ended: the one who composes
+    // them speaks instead.
+    auto held = std::make_shared<Host::HeldMessages>(link.host());
+    read_radio_plan(link, link.plan(), ReadOkBox::Show,
+                    [held, settings, ask, then = std::move(then)](const RadioReading& reading) mutable {
+                        // The read's own sentence says what went unanswered; its last box otherwise.
+                        const QString why_not =
+                            reading.result.detail().isEmpty() ? held->last() : reading.result.detail();
+                        held.reset();
+                        keep_backup(settings, reading.result, reading.plan, why_not, ask, std::move(then));
+                    });
 }
 
-BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask)
+void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                       BackedUpWriteHandler then)
 {
-    BackedUpWrite result = back_up_before_write(link, settings, ask);
-    if (result.stopped == BackedUpWrite::Stop::None)
-        result.outcome = link.write_radio();
-    return result;
+    back_up_before_write(link, settings, ask, [&link, then = std::move(then)](const BackedUpWrite& kept) {
+        if (kept.stopped != BackedUpWrite::Stop::None)
+            return then(kept);
+        link.start_then([&link] { return link.start_write(); },
+                        [kept, then](const Outcome& written) {
+                            BackedUpWrite result = kept;
+                            result.outcome = written;
+                            then(result);
+                        });
+    });
 }
 
 }  // namespace tarvex

@@ -41,28 +41,36 @@ struct BackedUpWrite {
     QString backup_path;  // the backup made; empty: none
 };
 
-// Asked when the radio could not be read for its backup, with the reason:
-// true writes all the same, without a backup.
-using WriteWithoutBackup = std::function<bool(const QString& reason)>;
+// Asked when the radio could not be read for its backup, with the reason;
+// the write waits for the answer: true writes all the same, without a
+// backup. Nobody to ask (empty): no.
+using BackupAnswer = std::function<void(bool write_anyway)>;
+using WriteWithoutBackup = std::function<void(const QString& reason, BackupAnswer answer)>;
 
 // The question's words, the same for the window and the tool.
 QString read_failed_question();
 
-// The read, the save and then the write, waited for in turn (the tool's write).
-BackedUpWrite write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+// Hears how a backed-up write (or the backup before it) ended, from the event loop.
+using BackedUpWriteHandler = std::function<void(const BackedUpWrite&)>;
 
-// The read and the save alone, waited for; the caller starts the write when
-// nothing stopped it (the window, whose write runs on by itself).
-BackedUpWrite back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask);
+// The read, the save and then the write, each started when the one before
+// has ended (the tool's write).
+void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                       BackedUpWriteHandler then);
 
-// The same in two steps for a caller that starts the read itself and follows
-// its finished (a radio of the fleet). First: nothing when no backup is read
+// The read and the save alone; `then` starts the write when nothing stopped
+// it (the window, whose write runs on by itself).
+void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+                          BackedUpWriteHandler then);
+
+// The same in two steps. First: nothing when no backup is read
 // (backups off, the link busy, a plan the write refuses); a stop when the
 // folder cannot take it; otherwise an empty result, and the read comes next.
 std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings);
 // Then, once the read of `reading` has ended with `read` (`why_not`: its
-// words when it failed): the backup saved, or the stop that writes nothing.
-BackedUpWrite keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                          const QString& why_not, const WriteWithoutBackup& ask);
+// words when it failed): the backup saved, or the stop that writes nothing,
+// handed to `then` (once the question, if asked, has been answered).
+void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
+                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then);
 
 }  // namespace tarvex

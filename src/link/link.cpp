@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -112,27 +110,48 @@ void Link::forget_reply()
     state_.rx_payload.fill(0);
 }
 
-Outcome Link::send_frame(const FrameBuilder& builder)
+bool Link::start_frame(const FrameBuilder& builder)
 {
     if (busy())
-        return OutcomeKind::Refused;
+        return false;
     if (!port_->is_open()) {
-        transmit_frame();   // says "Please check COM Port"
-        return OutcomeKind::PortClosed;
+        // Said while the link stays free: nothing goes out.
+        transmit_frame(AfterFrame::SettleLater);   // says "Please check COM Port"
+        emit finished(OutcomeKind::PortClosed);
+        return true;
     }
+    // Claimed for the frame alone: no operation for the window to follow, and
+    // no frame that ends the live reports before it (it may be that frame).
     // A frame outside any operation is a small operation of its own in the log.
-    if (log_)
-        log_->operation_started(QStringLiteral("frame"));
-    Outcome outcome;
+    begin_operation(claim_line(OperationKind::Service), QStringLiteral("frame"));
     try {
         builder(state_);
-        transmit_frame();
+        transmit_frame(AfterFrame::SettleLater);
     } catch (...) {
-        outcome = caught_failure();
+        complete(caught_failure());
+        return true;
     }
-    if (log_)
-        log_->operation_finished(outcome);
-    return outcome;
+    when_line_settled([this](Outcome settled) { complete(std::move(settled)); });
+    return true;
+}
+
+void Link::start_then(const std::function<bool()>& start, OutcomeHandler then)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto waiting = std::make_shared<OutcomeHandler>(std::move(then));
+    *connection = connect(this, &Link::finished, this, [this, connection, waiting](const Outcome& outcome) {
+        disconnect(*connection);
+        // Straight on from the end, so that a next operation follows with no
+        // idle moment between them. What `then` holds (perhaps this link's
+        // owner) is let go from the event loop, not from inside finished.
+        OutcomeHandler handler = std::exchange(*waiting, {});
+        handler(outcome);
+        QTimer::singleShot(0, QCoreApplication::instance(), [spent = std::move(handler)] {});
+    });
+    if (start())
+        return;
+    disconnect(*connection);
+    QTimer::singleShot(0, this, [waiting] { (*waiting)(OutcomeKind::Refused); });
 }
 
 // --- ownership --------------------------------------------------------------------
@@ -171,6 +190,13 @@ Link::Lease Link::claim(OperationKind kind)
     return lease;
 }
 
+void Link::when_reports_stopped(std::function<void()> go)
+{
+    if (!reports_stopping_)
+        return go();
+    after_reports_stopped_ = std::move(go);
+}
+
 Link::Lease Link::claim_line(OperationKind kind)
 {
     if (busy() || kind == OperationKind::None)
@@ -192,11 +218,18 @@ void Link::stop_radio_reports()
         return;
     build_monitor_frame(state_, 0);
     try {
-        transmit_frame();
+        transmit_frame(AfterFrame::SettleLater);
     } catch (const PortError&) {
         // The operation meets the broken port itself, with its own report.
     }
     radio_reporting_ = false;
+    // The operation's first frame waits until this one has left the line.
+    reports_stopping_ = true;
+    when_line_settled([this](const Outcome&) {
+        reports_stopping_ = false;
+        if (after_reports_stopped_)
+            std::exchange(after_reports_stopped_, {})();
+    });
 }
 
 Link::Lease Link::claim_service(bool clear_reply)
@@ -275,9 +308,9 @@ void Link::open_port(qint16 port_number)
 
 void Link::transmit_frame(AfterFrame after)
 {
-    // Called from an event handler while another frame is going out or a reply
-    // is awaited: sending now would mix two exchanges on the line.
-    if (sending_ || wait_step_)
+    // Called while a reply is awaited or a frame is still settling on the
+    // line: sending now would mix two exchanges on the line.
+    if (wait_step_ || settled_then_)
         return;
     if (!port_->is_open()) {
         host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning,
@@ -288,12 +321,6 @@ void Link::transmit_frame(AfterFrame after)
     // is refused whole (the write checks every frame before its first one).
     if (!frame_fits_wire(state_))
         throw CodecError("the frame holds a value that is no byte");
-    // Sent outside any operation (test mode's Start and Stop): the link is ours
-    // until the line has settled, so nothing starts on it in the yields below.
-    Lease lease = claim_line(OperationKind::Service);
-    sending_ = true;
-    const auto done = qScopeGuard([this] { sending_ = false; });
-
     try {
         port_->set_rthreshold(0);
         port_->clear_output();
@@ -323,8 +350,6 @@ void Link::transmit_frame(AfterFrame after)
         } else {
             // when_line_settled looks at the line and lets the replies in.
             settle_end_ = handed_over;
-            if (after == AfterFrame::Settle)
-                settle_here();
         }
         note_monitor_frame();
     } catch (const PortError&) {
@@ -400,22 +425,6 @@ void Link::let_replies_in()
 {
     port_->drop_input_received_before(settle_end_);
     port_->set_rthreshold(1);
-}
-
-void Link::settle_here()
-{
-    // Events are handled meanwhile (the window stays alive, a simulated radio
-    // in the same thread answers); the line's own timer ends the wait.
-    bool settled = false;
-    Outcome result;
-    when_line_settled([&settled, &result](Outcome outcome) {
-        result = std::move(outcome);
-        settled = true;
-    });
-    while (!settled)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (!result)
-        throw PortError(kErrorPortOther, result.detail());
 }
 
 int Link::settle_ms_left() const
@@ -595,32 +604,19 @@ void Link::check_wait_later()
 
 void Link::begin_operation(Lease lease, const QString& name)
 {
-    if (log_)
+    operation_logged_ = log_ != nullptr;
+    if (operation_logged_)
         log_->operation_started(name);
     running_lease_ = std::move(lease);
-    operation_ended_ = false;
-    operation_outcome_ = {};
 }
 
 void Link::complete(Outcome outcome)
 {
-    operation_outcome_ = std::move(outcome);
-    operation_ended_ = true;
     exchanging_ = false;
     running_lease_.release();
-    if (log_)
-        log_->operation_finished(operation_outcome_);
-    emit finished(operation_outcome_);
-}
-
-Outcome Link::wait_until_finished()
-{
-    // Events are handled meanwhile, so the window stays alive and the
-    // operation's own steps run; the program quitting does not end this wait,
-    // only the operation's end does (a cancel ends it at the next event).
-    while (!operation_ended_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return operation_outcome_;
+    if (std::exchange(operation_logged_, false) && log_)
+        log_->operation_finished(outcome);
+    emit finished(outcome);
 }
 
 void Link::force_abort()
@@ -703,30 +699,29 @@ Outcome Link::caught_failure()
 
 // --- service windows ----------------------------------------------------------------------------
 
-Outcome Link::service_exchange(const FrameBuilder& builder)
+bool Link::start_exchange(const FrameBuilder& builder)
 {
     Lease lease = claim_service(false);
     if (!lease)
-        return OutcomeKind::Refused;
-    begin_operation(std::move(lease), QStringLiteral("service exchange"));
-    start_exchange(builder);
-    return wait_until_finished();
+        return false;
+    begin_exchange(std::move(lease), builder);
+    return true;
 }
 
-Outcome Link::service_exchange(const Lease& lease, const FrameBuilder& builder)
+bool Link::start_exchange(const Lease& lease, const FrameBuilder& builder)
 {
     if (lease.link_ != this || operation_ != OperationKind::Service || exchanging_)
-        return OutcomeKind::Refused;
-    begin_operation(Lease(), QStringLiteral("service exchange"));
-    start_exchange(builder);
-    return wait_until_finished();
+        return false;
+    begin_exchange(Lease(), builder);
+    return true;
 }
 
-void Link::start_exchange(const FrameBuilder& builder)
+void Link::begin_exchange(Lease lease, const FrameBuilder& builder)
 {
+    begin_operation(std::move(lease), QStringLiteral("service exchange"));
     exchanging_ = true;
     exchange_builder_ = builder;
-    send_exchange_request();
+    when_reports_stopped([this] { send_exchange_request(); });
 }
 
 // One attempt of a service exchange: up to three, 1000 ms apart.

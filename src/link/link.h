@@ -5,7 +5,7 @@
 // finish it through the verbs below, and hear how it ended as one Outcome.
 // Only one operation owns the link at a time; a second one asked for
 // meanwhile is refused. Links share nothing, so one per port can run side by
-// side, each in the thread that owns it.
+// side on one thread: nothing in an operation waits in place.
 //
 // An operation is a chain of steps driven by events: a step sends its frame
 // and arms the reply wait, and the next step runs when the wait has ended,
@@ -79,18 +79,22 @@ public:
 
     // Starting an operation returns at once; the operation reports through the
     // host and ends with exactly one finished(Outcome). False, with no
-    // finished, while another operation owns the link.
+    // finished, while another operation owns the link. A frequency text that
+    // is no number ends the write as BadInput before anything is sent
+    // ("Transmission ERROR", with the channel and the text as the message's
+    // detail). The read goes into `target`: the link's own plan for the
+    // window's "Read", another plan to compare the radio with one that stays.
     bool start_write();
     bool start_read(ChannelPlan& target, ReadOkBox box = ReadOkBox::Show);
 
-    // The main window's two operations, started and waited for. A frequency text that is no number
-    // ends the write as BadInput before anything is sent ("Transmission
-    // ERROR", with the channel and the text as the message's detail).
-    Outcome write_radio();
-    Outcome read_radio();
-    // A read into another plan than the one the link was made with, so that
-    // the radio can be compared with a plan that stays as it is.
-    Outcome read_radio_into(ChannelPlan& target, ReadOkBox box = ReadOkBox::Show);
+    // Starts an operation with `start` (one of the start_ verbs) and hands
+    // its outcome to `then` as it finishes, the link already let go, so that
+    // `then` may start the next operation at once. What `then` holds is
+    // released from the event loop afterwards: dropping the last hold on this
+    // link's owner there is safe. A link owned by another operation gives
+    // Refused, from the event loop.
+    using OutcomeHandler = std::function<void(const Outcome&)>;
+    void start_then(const std::function<bool()>& start, OutcomeHandler then);
 
     // The close box of the progress window: the write or read counts as no
     // longer running (write_or_read_running(false)), the reply timer off, bar
@@ -114,12 +118,12 @@ public:
     // counts as busy for the time-out's message.
     void forget_reply();
     // Builds a frame and sends it outside any exchange, with no reply awaited
-    // (test mode's Start and Stop). A port that is not open says "Please check
-    // COM Port" and gives PortClosed; a port failing under the frame gives
-    // TransmissionError with the port's words as detail.
-
+    // (test mode's Start and Stop); finished once the line has settled after
+    // it. A port that is not open says "Please check COM Port" and gives
+    // PortClosed; a port failing under the frame gives TransmissionError
+    // with the port's words as detail.
     using FrameBuilder = std::function<void(LinkState&)>;
-    Outcome send_frame(const FrameBuilder& builder);
+    bool start_frame(const FrameBuilder& builder);
 
     // --- service windows ------------------------------------------------------
     // A service window claims the link for its whole click, so that nothing
@@ -148,14 +152,15 @@ public:
     Lease claim_service(bool clear_reply);
 
     // The attempt loop of the service windows: build, transmit_frame, the reply timer at
-    // 1000 ms, wait; up to three attempts. Ok on any accepted reply, TimedOut
-    // when the attempts ran out, BadInput when the builder refused its input,
-    // TransmissionError when the port broke down (both with the reason as
-    // detail), Refused while another operation owns the link (a lease of kind
-    // Service held by the caller is fine), Cancelled after cancel(). The form
-    // without a lease claims the link with claim_service(false) for itself.
-    Outcome service_exchange(const FrameBuilder& builder);
-    Outcome service_exchange(const Lease& lease, const FrameBuilder& builder);
+    // 1000 ms, await the reply; up to three attempts. finished: Ok on any
+    // accepted reply, TimedOut when the attempts ran out, BadInput when the
+    // builder refused its input, TransmissionError when the port broke down
+    // (both with the reason as detail), Cancelled after cancel(). Refused
+    // (false) while another operation owns the link (a lease of kind Service
+    // held by the caller is fine). The form without a lease claims the link
+    // with claim_service(false) for itself.
+    bool start_exchange(const FrameBuilder& builder);
+    bool start_exchange(const Lease& lease, const FrameBuilder& builder);
     // After an exchange of a read ended Ok: the exchange is over, the reply timer goes
     // back to the long interval of the main window's operations, stopped.
     // Gives the reply's payload.
@@ -192,17 +197,16 @@ private:
     // --- the transmit path and the pieces the operations share ---
     // What follows a frame: a wait for the radio's reply (the port drops the
     // echo as it comes, see transmit_frame), or nothing, the line settling
-    // first, here (Settle) or in the caller's when_line_settled (SettleLater).
-    enum class AfterFrame { Settle, SettleLater, Reply };
-    // Sends tx_frame[0 .. tx_len-1] as one frame. Port closed: "Please check
-    // COM Port" and nothing sent. Throws PortError when the port fails.
-    // With AfterFrame::Settle it returns when the bytes have left the port and
-    // the line has settled; otherwise at once, with AfterFrame::Reply the
-    // settle time running on in the port (settle_end_) until the reply wait.
-    void transmit_frame(AfterFrame after = AfterFrame::Settle);
+    // first in the caller's when_line_settled (SettleLater).
+    enum class AfterFrame { SettleLater, Reply };
+    // Sends tx_frame[0 .. tx_len-1] as one frame and returns at once; with
+    // AfterFrame::Reply the settle time runs on in the port (settle_end_)
+    // until the reply wait. Port closed: "Please check COM Port" and nothing
+    // sent. Throws PortError when the port fails.
+    void transmit_frame(AfterFrame after);
     // transmit_frame only while a write or read of the main window runs (idle 0
     // and neither ended nor abandoned by the user).
-    void transmit_while_running(AfterFrame after = AfterFrame::Settle);
+    void transmit_while_running(AfterFrame after);
     // Puts the main window back after a write or read.
     void end_operation();
     // Runs `then` once the frame handed over last has left the port and the
@@ -217,18 +221,20 @@ private:
     // --- ownership ---
     Lease claim_line(OperationKind kind);
     void stop_radio_reports();
+    // Runs `go` once the frame that ended the radio's live reports (sent
+    // when the link was claimed) has left the line; at once without one.
+    void when_reports_stopped(std::function<void()> go);
     void note_monitor_frame();
     void finish();
     // The running operation holds `lease` (empty for an exchange inside a
     // service window's own claim) until complete(); the link log hears of it
-    // as `name` ("write", "read", "service exchange").
+    // as `name` ("write", "read", "service exchange", "frame").
     void begin_operation(Lease lease, const QString& name);
     // The running operation ends with `outcome`: the link is given back and
     // finished is raised.
     void complete(Outcome outcome);
-    // Handles events until the running operation has ended; its outcome.
-    Outcome wait_until_finished();
-    void start_exchange(const FrameBuilder& builder);
+    // A service exchange under `lease` (empty: inside a service window's own claim).
+    void begin_exchange(Lease lease, const FrameBuilder& builder);
     void send_exchange_request();
 
     // --- receiving and the reply timer ---
@@ -260,10 +266,6 @@ private:
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
     Outcome unanswered() const;
-    // Waits, handling events, until the line has settled after the frame
-    // handed over last (a frame sent outside any operation). Throws PortError
-    // when the port stopped sending.
-    void settle_here();
     // When the settle time after a frame handed over ends, from one look at
     // the bytes the port still holds.
     SerialPort::Clock::time_point settle_end_estimate(SerialPort::Clock::time_point handed_over,
@@ -272,6 +274,8 @@ private:
     int settle_ms_left() const;
 
     // --- the operations' steps ---
+    void begin_write();
+    void begin_read();
     void send_settings_for_write();
     void send_channel_for_write(int channel);
     void write_step_done();
@@ -300,7 +304,8 @@ private:
 
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting
-    bool sending_ = false;             // transmit_frame is putting a frame on the line
+    bool reports_stopping_ = false;    // the frame that ends the live reports is on the line
+    std::function<void()> after_reports_stopped_;
     SerialPort::Clock::time_point handed_over_{};  // when the last frame was handed to the port
     SerialPort::Clock::time_point settle_end_{};   // the end of the last frame's settle time
     QTimer settle_timer_;              // looks at the line again until it has settled
@@ -311,8 +316,7 @@ private:
     QTimer watchdog_;
     WaitStep wait_step_;               // set while a reply is awaited
     Lease running_lease_;
-    bool operation_ended_ = true;
-    Outcome operation_outcome_;
+    bool operation_logged_ = false;    // the link log heard of the running operation's start
     ChannelPlan* read_target_ = nullptr;
     ReadOkBox read_ok_box_ = ReadOkBox::Show;
     FrameBuilder exchange_builder_;

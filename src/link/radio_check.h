@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include "link/link.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
@@ -18,8 +20,10 @@ struct RadioReading {
 };
 
 // Reads the radio into a copy of `base`, so that what the radio does not keep
-// (the fill step) stays as in base and never counts as a difference.
-RadioReading read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box = ReadOkBox::Show);
+// (the fill step) stays as in base and never counts as a difference. `then`
+// gets the reading from the event loop once the read has ended.
+void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
+                     std::function<void(const RadioReading&)> then);
 
 struct RadioCheck {
     Outcome result = OutcomeKind::Ok;   // of the read
@@ -32,6 +36,7 @@ struct RadioCheck {
 // file or the grid is compared as a write would send it: refresh it first
 // (refresh_and_commit_choosers, the refresh a write runs).
 // `box`: Skip where the caller's own report follows at once (the window).
-RadioCheck check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box = ReadOkBox::Show);
+// `then` gets the check from the event loop once the read has ended.
+void check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then);
 
 }  // namespace tarvex

@@ -16,18 +16,6 @@ constexpr int kReadProgressStep = 3;
 constexpr int kReadProgressEnd = kRowCount * kReadProgressStep;
 }  // namespace
 
-Outcome Link::read_radio()
-{
-    return read_radio_into(plan_);
-}
-
-Outcome Link::read_radio_into(ChannelPlan& target, ReadOkBox box)
-{
-    if (!start_read(target, box))
-        return OutcomeKind::Refused;
-    return wait_until_finished();
-}
-
 bool Link::start_read(ChannelPlan& target, ReadOkBox box)
 {
     Lease lease = claim(OperationKind::Read);
@@ -36,11 +24,17 @@ bool Link::start_read(ChannelPlan& target, ReadOkBox box)
     begin_operation(std::move(lease), QStringLiteral("read"));
     read_target_ = &target;
     read_ok_box_ = box;
+    when_reports_stopped([this] { begin_read(); });
+    return true;
+}
+
+// The port tested, the progress window up, then the settings request.
+void Link::begin_read()
+{
     if (!port_->is_open()) {
         host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
                       MessageButtons::Ok);
-        complete(OutcomeKind::PortClosed);
-        return true;
+        return complete(OutcomeKind::PortClosed);
     }
     try {
         state_.idle = 0;
@@ -54,11 +48,9 @@ bool Link::start_read(ChannelPlan& target, ReadOkBox box)
         state_.frame_sub = 0;
         state_.attempts_spent = 0;
     } catch (...) {
-        complete(read_failed(caught_failure()));
-        return true;
+        return complete(read_failed(caught_failure()));
     }
     ask_settings_for_read();
-    return true;
 }
 
 // The settings, asked for again after each of the first two time-outs.

@@ -17,19 +17,19 @@ constexpr int kWriteProgressStep = 6;
 constexpr int kWriteProgressEnd = (1 + kRowCount) * kWriteProgressStep;
 }  // namespace
 
-Outcome Link::write_radio()
-{
-    if (!start_write())
-        return OutcomeKind::Refused;
-    return wait_until_finished();
-}
-
 bool Link::start_write()
 {
     Lease lease = claim(OperationKind::Write);
     if (!lease)
         return false;
     begin_operation(std::move(lease), QStringLiteral("write"));
+    when_reports_stopped([this] { begin_write(); });
+    return true;
+}
+
+// The plan made ready and checked whole, the progress window up, then the settings.
+void Link::begin_write()
+{
     try {
         // Fresh raster flags before anything is encoded. A frequency text that
         // is not a number stops the refresh there, and the write with it.
@@ -37,10 +37,8 @@ bool Link::start_write()
         if (refreshed)
             refreshed = plan_.refresh_and_commit_choosers();
         host_.plan_changed();
-        if (!refreshed) {
-            complete(write_failed(refreshed));
-            return true;
-        }
+        if (!refreshed)
+            return complete(write_failed(refreshed));
 
         state_.reports_to_view = 0;
         state_.idle = 0;
@@ -48,13 +46,11 @@ bool Link::start_write()
         if (const auto violation = plan_.check_plan()) {
             host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
                           MessageButtons::Ok, violation->detail);
-            complete({OutcomeKind::BadInput, violation->detail.isEmpty() ? violation->message : violation->detail});
-            return true;
+            return complete(
+                {OutcomeKind::BadInput, violation->detail.isEmpty() ? violation->message : violation->detail});
         }
-        if (Outcome fits = write_plan_fits(); !fits) {
-            complete(fits);
-            return true;
-        }
+        if (Outcome fits = write_plan_fits(); !fits)
+            return complete(fits);
 
         set_write_or_read_running(true);
         show_progress();
@@ -64,11 +60,9 @@ bool Link::start_write()
         host_.show_status(link_text::kWriting);
         state_.attempts_spent = 0;
     } catch (...) {
-        complete(write_failed(caught_failure()));
-        return true;
+        return complete(write_failed(caught_failure()));
     }
     send_settings_for_write();
-    return true;
 }
 
 // The settings, resent after each of the first two time-outs.

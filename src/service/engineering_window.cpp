@@ -92,17 +92,18 @@ void EngineeringWindow::show_thresholds(int narrow, int wide)
 void EngineeringWindow::read_clicked() { run_operation(&read_thresholds); }
 void EngineeringWindow::write_clicked() { run_operation(&write_thresholds); }
 
-void EngineeringWindow::run_operation(Outcome (*operation)(Link&, ThresholdView&))
+void EngineeringWindow::run_operation(ThresholdOperation operation)
 {
     if (running_)
         return;
     running_ = true;
     read_button_->setEnabled(false);
     write_button_->setEnabled(false);
-    operation(link_, *this);
-    read_button_->setEnabled(true);
-    write_button_->setEnabled(true);
-    running_ = false;
+    operation(link_, *this, [this](const Outcome&) {
+        read_button_->setEnabled(true);
+        write_button_->setEnabled(true);
+        running_ = false;
+    });
 }
 
 }  // namespace tarvex

@@ -36,7 +36,9 @@ private:
     void write_clicked();   // "Write"
     // Runs one operation with both buttons held, so that a second click
     // cannot queue a second exchange behind the first.
-    void run_operation(Outcome (*operation)(Link&, ThresholdView&));
+    // Both buttons are off from the click until the operation has ended.
+    using ThresholdOperation = void (*)(Link&, ThresholdView&, OperationDone);
+    void run_operation(ThresholdOperation operation);
 
     Link& link_;
     bool running_ = false;

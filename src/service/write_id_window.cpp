@@ -94,16 +94,16 @@ void WriteIdWindow::set_read_enabled(bool enabled) { read_button_->setEnabled(en
 void WriteIdWindow::write_clicked()
 {
     ++running_;
-    write_id(link_, *this);
-    --running_;
-    write_button_->setFocus();
+    write_id(link_, *this, [this](const Outcome&) {
+        --running_;
+        write_button_->setFocus();
+    });
 }
 
 void WriteIdWindow::read_clicked()
 {
     ++running_;
-    read_id(link_, *this);
-    --running_;
+    read_id(link_, *this, [this](const Outcome&) { --running_; });
 }
 
 bool WriteIdWindow::eventFilter(QObject* watched, QEvent* event)

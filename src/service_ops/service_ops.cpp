@@ -1,6 +1,7 @@
 #include "service_ops/service_ops.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "link/frames.h"
 #include "link/host.h"
@@ -187,33 +188,56 @@ int threshold_for_frame(const QString& name, const QString& text)
 const QString kNarrowName = QStringLiteral("RSSI Narrow");
 const QString kWideName = QStringLiteral("RSSI Wide");
 
+// The caller hears how the operation ended (an operation that ends before
+// its exchange, at once).
+void tell(const OperationDone& done, const Outcome& outcome)
+{
+    if (done)
+        done(outcome);
+}
+
+// Runs the exchange under the window's claim; `take` shows how it ended and
+// gives the operation's outcome, then the claim ends and `done` hears it.
+void exchange_then(Link& link, Link::Lease lease, const Link::FrameBuilder& build, OperationDone done,
+                   std::function<Outcome(const Outcome&)> take)
+{
+    auto claim = std::make_shared<Link::Lease>(std::move(lease));
+    link.start_then([&link, claim, build] { return link.start_exchange(*claim, build); },
+                    [claim, done = std::move(done), take = std::move(take)](const Outcome& exchanged) {
+                        const Outcome outcome = take(exchanged);
+                        claim->release();
+                        tell(done, outcome);
+                    });
+}
+
 }  // namespace
 
-Outcome read_thresholds(Link& link, ThresholdView& view)
+void read_thresholds(Link& link, ThresholdView& view, OperationDone done)
 {
     Outcome refusal;
     Link::Lease lease = begin_read(link, kCheckCom, refusal);
     if (!lease)
-        return refusal;
-    Host& host = link.host();
-
-    const Outcome exchanged = link.service_exchange(lease, &build_threshold_read_frame);
-    if (exchanged == OutcomeKind::Cancelled)
-        return exchanged;
-    if (!exchanged) {
-        show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
-        return exchanged;
-    }
-    const ReplyPayload& reply = link.take_reply();
-    // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
-    const int narrow = reply[2] & 0xFF;
-    const int wide = reply[3] & 0xFF;
-    view.show_thresholds(narrow, wide);
-    if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
-        host.show_status(threshold_range_note(narrow, wide));
-    show_box(host, link_text::kReadOk);
-    link.finish_service(true);
-    return {};
+        return tell(done, refusal);
+    exchange_then(link, std::move(lease), &build_threshold_read_frame, std::move(done),
+                  [&link, &view](const Outcome& exchanged) -> Outcome {
+                      Host& host = link.host();
+                      if (exchanged == OutcomeKind::Cancelled)
+                          return exchanged;
+                      if (!exchanged) {
+                          show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
+                          return exchanged;
+                      }
+                      const ReplyPayload& reply = link.take_reply();
+                      // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
+                      const int narrow = reply[2] & 0xFF;
+                      const int wide = reply[3] & 0xFF;
+                      view.show_thresholds(narrow, wide);
+                      if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
+                          host.show_status(threshold_range_note(narrow, wide));
+                      show_box(host, link_text::kReadOk);
+                      link.finish_service(true);
+                      return {};
+                  });
 }
 
 QString threshold_range_note(int narrow, int wide)
@@ -225,59 +249,64 @@ QString threshold_range_note(int narrow, int wide)
         .arg(kThresholdMax);
 }
 
-Outcome write_thresholds(Link& link, ThresholdView& view)
+void write_thresholds(Link& link, ThresholdView& view, OperationDone done)
 {
     Host& host = link.host();
     if (Outcome fits = threshold_fits_byte(host, kNarrowName, view.narrow_text()); !fits)
-        return fits;
+        return tell(done, fits);
     if (Outcome fits = threshold_fits_byte(host, kWideName, view.wide_text()); !fits)
-        return fits;
+        return tell(done, fits);
     Outcome refusal;
     Link::Lease lease = begin_write(link, refusal);
     if (!lease)
-        return refusal;
+        return tell(done, refusal);
 
     // The texts are taken at every attempt, as they stand then.
     const auto build = [&view](LinkState& frame_state) {
         build_threshold_write_frame(frame_state, threshold_for_frame(kNarrowName, view.narrow_text()),
                                     threshold_for_frame(kWideName, view.wide_text()));
     };
-    const Outcome exchanged = link.service_exchange(lease, build);
-    if (exchanged == OutcomeKind::Cancelled)
-        return exchanged;
-    if (!exchanged) {
-        host.show_status(kThresholdWriteError);
-        show_box(host, kThresholdWriteError, {}, MessageIcon::None, exchanged.detail());
-        return exchanged;
-    }
-    show_box(host, kAdjustOk, kAdjustCaption);
-    link.finish_service(false);
-    return {};
+    exchange_then(link, std::move(lease), build, std::move(done), [&host, &link](const Outcome& exchanged) -> Outcome {
+        if (exchanged == OutcomeKind::Cancelled)
+            return exchanged;
+        if (!exchanged) {
+            host.show_status(kThresholdWriteError);
+            show_box(host, kThresholdWriteError, {}, MessageIcon::None, exchanged.detail());
+            return exchanged;
+        }
+        show_box(host, kAdjustOk, kAdjustCaption);
+        link.finish_service(false);
+        return {};
+    });
 }
 
-Outcome start_monitor(Link& link, MonitorMode mode)
+void start_monitor(Link& link, MonitorMode mode, OperationDone done)
 {
     if (link.busy())
-        return refuse_busy(link.host());
+        return tell(done, refuse_busy(link.host()));
     link.hand_over_reports(true);
-    return send_monitor_frame(link, mode);
+    send_monitor_frame(link, mode, std::move(done));
 }
 
-Outcome stop_monitor(Link& link, bool clear_payload)
+void stop_monitor(Link& link, bool clear_payload, OperationDone done)
 {
     if (link.busy())
-        return refuse_busy(link.host());
+        return tell(done, refuse_busy(link.host()));
     if (clear_payload)
         link.forget_reply();
     link.hand_over_reports(false);
-    return send_monitor_frame(link, MonitorMode::Stop);
+    send_monitor_frame(link, MonitorMode::Stop, std::move(done));
 }
 
-Outcome send_monitor_frame(Link& link, MonitorMode mode)
+void send_monitor_frame(Link& link, MonitorMode mode, OperationDone done)
 {
     // A port that broke down under the frame needs nothing more here: the
     // port menu shows the port's state.
-    return link.send_frame([mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); });
+    link.start_then(
+        [&link, mode] {
+            return link.start_frame([mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); });
+        },
+        [done = std::move(done)](const Outcome& sent) { tell(done, sent); });
 }
 
 void show_report(const ReplyPayload& payload, MonitorView& view)
@@ -289,72 +318,76 @@ void show_report(const ReplyPayload& payload, MonitorView& view)
         view.show_battery(*battery);
 }
 
-Outcome write_id(Link& link, IdView& view)
+void write_id(Link& link, IdView& view, OperationDone done)
 {
     Host& host = link.host();
     view.set_id_colour(IdBoxColour::Starting);
     if (!parse_id_text(view.id_text())) {
         show_box(host, kIdError, kIdErrorCaption, MessageIcon::Warning);
         view.set_id_colour(IdBoxColour::Failure);
-        return {OutcomeKind::BadInput,
-                QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.").arg(view.id_text()).arg(kIdMax)};
+        return tell(done, {OutcomeKind::BadInput, QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.")
+                                                     .arg(view.id_text())
+                                                     .arg(kIdMax)});
     }
     Outcome refusal;
     Link::Lease lease = begin_write(link, refusal);
     if (!lease)
-        return refusal;
+        return tell(done, refusal);
     view.set_write_enabled(false);
 
     // The ID is taken from the box at every attempt; a box that no longer
     // holds a valid ID breaks the write off rather than send a wrong one.
-    quint32 written = 0;
-    const auto build = [&view, &written](LinkState& frame_state) {
+    auto written = std::make_shared<quint32>(0);
+    const auto build = [&view, written](LinkState& frame_state) {
         const std::optional<quint32> id = parse_id_text(view.id_text());
         if (!id)
             throw CodecError("the ID box holds no valid ID");
-        written = *id;
-        build_id_write_frame(frame_state, written);
+        *written = *id;
+        build_id_write_frame(frame_state, *written);
     };
-    const Outcome exchanged = link.service_exchange(lease, build);
-    if (exchanged) {
-        view.set_id_colour(IdBoxColour::Success);
-        view.set_success_count(view.success_count() + 1);
-        view.set_id_text(QString::number(next_id(written)));
-        link.finish_service(false);
-    } else if (exchanged == OutcomeKind::Cancelled) {
-        // Sent but not acknowledged: the radio may or may not have taken the ID.
-        view.set_id_colour(IdBoxColour::Failure);
-    } else {
-        view.set_id_colour(IdBoxColour::Failure);
-        host.show_status(link_text::kTransmissionError);
-        show_box(host, kWriteIdError, {}, MessageIcon::None, exchanged.detail());
-    }
-    view.set_write_enabled(true);
-    return exchanged;
+    exchange_then(link, std::move(lease), build, std::move(done),
+                  [&host, &link, &view, written](const Outcome& exchanged) {
+                      if (exchanged) {
+                          view.set_id_colour(IdBoxColour::Success);
+                          view.set_success_count(view.success_count() + 1);
+                          view.set_id_text(QString::number(next_id(*written)));
+                          link.finish_service(false);
+                      } else if (exchanged == OutcomeKind::Cancelled) {
+                          // Sent but not acknowledged: the radio may or may not have taken the ID.
+                          view.set_id_colour(IdBoxColour::Failure);
+                      } else {
+                          view.set_id_colour(IdBoxColour::Failure);
+                          host.show_status(link_text::kTransmissionError);
+                          show_box(host, kWriteIdError, {}, MessageIcon::None, exchanged.detail());
+                      }
+                      view.set_write_enabled(true);
+                      return exchanged;
+                  });
 }
 
-Outcome read_id(Link& link, IdView& view)
+void read_id(Link& link, IdView& view, OperationDone done)
 {
     Outcome refusal;
     Link::Lease lease = begin_read(link, kOpenCom, refusal);
     if (!lease)
-        return refusal;
-    Host& host = link.host();
+        return tell(done, refusal);
     view.set_read_enabled(false);
-
-    const Outcome exchanged = link.service_exchange(lease, &build_id_read_frame);
-    if (exchanged) {
-        const ReplyPayload& reply = link.take_reply();
-        // show_read_id
-        view.set_id_text(QString::number(id_from_payload(reply)));
-        show_box(host, link_text::kReadOk);
-        view.set_id_colour(IdBoxColour::Success);
-        link.finish_service(true);
-    } else if (exchanged != OutcomeKind::Cancelled) {
-        show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
-    }
-    view.set_read_enabled(true);
-    return exchanged;
+    exchange_then(link, std::move(lease), &build_id_read_frame, std::move(done),
+                  [&link, &view](const Outcome& exchanged) {
+                      Host& host = link.host();
+                      if (exchanged) {
+                          const ReplyPayload& reply = link.take_reply();
+                          // show_read_id
+                          view.set_id_text(QString::number(id_from_payload(reply)));
+                          show_box(host, link_text::kReadOk);
+                          view.set_id_colour(IdBoxColour::Success);
+                          link.finish_service(true);
+                      } else if (exchanged != OutcomeKind::Cancelled) {
+                          show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
+                      }
+                      view.set_read_enabled(true);
+                      return exchanged;
+                  });
 }
 
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -115,32 +116,34 @@ public:
 // ---------------------------------------------------------------------------
 // Operations
 //
-// Each ends with an Outcome: Ok; BadInput when the entry was refused (nothing
+// Each returns at once and hands its Outcome to `done` as it ends (at once
+// when it ends before its exchange; nothing: nobody listens): Ok; BadInput when the entry was refused (nothing
 // sent); PortClosed; Refused while another operation owns the link;
 // TimedOut, TransmissionError or BadInput (an entry changed while the
 // attempts ran) as the exchange ended; Cancelled after Link::cancel(),
-// with nothing shown.
+// with nothing shown. The view must outlive the operation.
+using OperationDone = std::function<void(const Outcome&)>;
 
 // Engineering window: "Read" and "Write".
-Outcome read_thresholds(Link& link, ThresholdView& view);
-Outcome write_thresholds(Link& link, ThresholdView& view);
+void read_thresholds(Link& link, ThresholdView& view, OperationDone done);
+void write_thresholds(Link& link, ThresholdView& view, OperationDone done);
 // The status note after a read whose thresholds lie outside the scroll bars.
 QString threshold_range_note(int narrow, int wide);
 
 // Test window: the two Start and the two Stop buttons. The radio reports
 // until told to stop; every accepted reply meanwhile comes as the link's
 // report_received, which the window (or the console) shows with show_report.
-Outcome start_monitor(Link& link, MonitorMode mode);
+void start_monitor(Link& link, MonitorMode mode, OperationDone done = {});
 // `clear_payload`: the register monitor's Stop also forgets the last reply.
-Outcome stop_monitor(Link& link, bool clear_payload);
-// build_monitor_frame and transmit_frame, nothing else.
-Outcome send_monitor_frame(Link& link, MonitorMode mode);
+void stop_monitor(Link& link, bool clear_payload, OperationDone done = {});
+// build_monitor_frame and transmit_frame, nothing else; done once the line has settled.
+void send_monitor_frame(Link& link, MonitorMode mode, OperationDone done = {});
 // Decodes a live report's payload into the view.
 void show_report(const ReplyPayload& payload, MonitorView& view);
 
 // Write ID window: "Write ID" and "Read ID".
-Outcome write_id(Link& link, IdView& view);
-Outcome read_id(Link& link, IdView& view);
+void write_id(Link& link, IdView& view, OperationDone done);
+void read_id(Link& link, IdView& view, OperationDone done);
 
 // Texts the operations show (the radio's own words, kept in one place).
 namespace service_text {

@@ -238,19 +238,19 @@ void MainWindow::write_radio()
     // A menu entry chosen while an operation runs starts nothing.
     if (link_->busy())
         return;
-    // The backup's read is waited for here: the write follows it at once,
-    // with no box between them.
-    if (!backup_allows_write())
-        return;
-    connect(
-        link_.get(), &Link::finished, this,
-        [this](const Outcome& result) {
-            // The write has refreshed the plan: it is what went out.
-            if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_)
-                check_radio_against(plan_, CheckKind::Verify);
-        },
-        Qt::SingleShotConnection);
-    link_->start_write();
+    // The write follows the backup's read at once, with no box between them.
+    back_up_then([this] {
+        connect(
+            link_.get(), &Link::finished, this,
+            [this](const Outcome& result) {
+                // The write has refreshed the plan: it is what went out.
+                if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_)
+                    check_radio_against(plan_, CheckKind::Verify);
+            },
+            Qt::SingleShotConnection);
+        if (!link_->start_write())
+            disconnect(link_.get(), &Link::finished, this, nullptr);
+    });
 }
 
 void MainWindow::read_radio()

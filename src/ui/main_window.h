@@ -244,9 +244,9 @@ private:
     // "Help(&H)": "Save Link Log...", "About Tarvex".
     void build_help_menu(QMenu* help);
     // Before "Write": the radio read into a backup first when "Back up before
-    // Write" is on, with the question when it cannot be read. True: the write
-    // may start.
-    bool backup_allows_write();
+    // Write" is on, with the question when it cannot be read; then `write`
+    // when the write may start.
+    void back_up_then(std::function<void()> write);
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
 

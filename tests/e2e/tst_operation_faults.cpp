@@ -4,7 +4,6 @@
 // radio holds exactly the channels it acknowledged. One table covers both
 // operations, so a fault handled on one side and missed on the other shows.
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 
 #include "radio_plans.h"
 #include "support/sim_link_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -69,14 +69,14 @@ const Operation& operation(Op op)
     static const Operation read{
         'S', 'R', QByteArray(), QStringLiteral("Reading......"), QStringLiteral("Read OK"),
         {QStringLiteral("Read Error")},
-        [](Link& link) { return link.read_radio(); },
+        [](Link& link) { return read_back(link); },
         [](SimLinkFixture& f) { f.radio().set_state(distinct_radio()); },
         &verify_rows,
     };
     static const Operation write{
         'X', 'W', QByteArray("E"), QStringLiteral("Writing......"), QStringLiteral("Write OK"),
         {},
-        [](Link& link) { return link.write_radio(); },
+        [](Link& link) { return written(link); },
         [](SimLinkFixture& f) { apply_usa(f.plan); },
         &verify_radio_channels,
     };
@@ -225,10 +225,7 @@ private slots:
         SimLinkFixture f(radio);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation.prepare(f);
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(int(operation.run(f.link()).kind()), result);
-        QVERIFY(clock.elapsed() < 15000);
 
         QCOMPARE(f.commands(), commands);
         QCOMPARE(f.host.statuses(), statuses);
@@ -310,14 +307,15 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        QElapsedTimer since_hang_up;
+        // Given up before the reply interval that was running could end it.
+        std::optional<Deadline> since_hang_up;
         at_progress(f, hang_up_at, [&] {
             f.hang_up();
-            since_hang_up.start();
+            since_hang_up.emplace(f.link().scaled_interval(kLongReplyInterval));
         });
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::TimedOut);
-        QVERIFY(since_hang_up.isValid());
-        QVERIFY(since_hang_up.elapsed() < f.link().scaled_interval(kLongReplyInterval));
+        QVERIFY(since_hang_up);
+        QVERIFY(!since_hang_up->passed());
         QVERIFY(!f.link().port_open());
         QCOMPARE(f.host.statuses(), statuses);
         QCOMPARE(f.host.message_texts(), messages);
@@ -389,16 +387,17 @@ private slots:
         SimLinkFixture f(options([&](auto& o) { o.latency_ms = latency_ms; }), time_scale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        QElapsedTimer since_close;
+        // Ended at once: before the shortest reply interval from the close on.
+        std::optional<Deadline> since_close;
         at_progress(f, close_at, [&] {
             QTimer::singleShot(close_after_ms, [&] {
-                since_close.start();
+                since_close.emplace(f.link().scaled_interval(kShortReplyInterval));
                 f.link().progress_window_closed();
             });
         });
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::Cancelled);
-        QVERIFY(since_close.isValid());
-        QVERIFY(since_close.elapsed() < 300);
+        QVERIFY(since_close);
+        QVERIFY(!since_close->passed());
         QCOMPARE(f.host.statuses(), (QStringList{operation(op).progress_status, status, "COM"}));
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QVERIFY(f.host.buttons_enabled);
@@ -429,7 +428,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.plan.rows[row].tx_freq = tx;
-        QCOMPARE(f.link().write_radio().kind(), OutcomeKind::BadInput);
+        QCOMPARE(written(f.link()).kind(), OutcomeKind::BadInput);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));

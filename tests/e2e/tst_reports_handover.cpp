@@ -8,6 +8,7 @@
 
 #include "service_ops/service_ops.h"
 #include "support/sim_link_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -44,7 +45,7 @@ private slots:
         QFETCH(int, mode);
         SimLinkFixture f(reporting_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QVERIFY(start_monitor(f.link(), MonitorMode(mode)).ok());
+        QVERIFY(service_done(&start_monitor, f.link(), MonitorMode(mode)).ok());
         QTRY_VERIFY(f.radio().state().report_mode != SimReportMode::Off);
 
         // The radio now holds other thresholds than any report could show.
@@ -54,7 +55,7 @@ private slots:
         f.radio().set_state(radio);
 
         Thresholds view;
-        QVERIFY(read_thresholds(f.link(), view).ok());
+        QVERIFY(service_done(&read_thresholds, f.link(), view).ok());
         QCOMPARE(view.narrow, 61);
         QCOMPARE(view.wide, 57);
         QCOMPARE(f.commands(), QByteArray("UUT"));
@@ -65,19 +66,19 @@ private slots:
     void write_is_not_acknowledged_by_reports() {
         SimLinkFixture f(reporting_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QVERIFY(start_monitor(f.link(), MonitorMode::Registers).ok());
+        QVERIFY(service_done(&start_monitor, f.link(), MonitorMode::Registers).ok());
         QTRY_VERIFY(f.radio().state().report_mode != SimReportMode::Off);
-        QVERIFY(f.link().write_radio().ok());
+        QVERIFY(written(f.link()).ok());
         QCOMPARE(f.commands(), QByteArray("UUX" + QByteArray(25, 'W') + "E"));
     }
 
     void stopped_reports_are_not_stopped_again() {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QVERIFY(start_monitor(f.link(), MonitorMode::Battery).ok());
-        QVERIFY(stop_monitor(f.link(), false).ok());
+        QVERIFY(service_done(&start_monitor, f.link(), MonitorMode::Battery).ok());
+        QVERIFY(service_done(&stop_monitor, f.link(), false).ok());
         Thresholds view;
-        QVERIFY(read_thresholds(f.link(), view).ok());
+        QVERIFY(service_done(&read_thresholds, f.link(), view).ok());
         QCOMPARE(f.commands(), QByteArray("UUT"));
     }
 };

@@ -7,6 +7,7 @@
 #include "sim/sim_radio_state.h"
 #include "radio_plans.h"
 #include "support/sim_link_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -30,7 +31,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QVERIFY(f.link().write_radio().ok());
+        QVERIFY(written(f.link()).ok());
 
         QCOMPARE(f.commands(), QByteArray("X") + QByteArray(25, 'W') + QByteArray("E"));
         QCOMPARE(f.channel_bytes('W'), zero_to(24));
@@ -56,7 +57,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
-        QVERIFY(f.link().read_radio().ok());
+        QVERIFY(read_back(f.link()).ok());
 
         QCOMPARE(f.commands(), QByteArray("S") + QByteArray(25, 'R'));
         QCOMPARE(f.channel_bytes('R'), zero_to(24));
@@ -111,12 +112,12 @@ private slots:
             f.plan.settings.region_index = qint16(region);
             f.plan.apply_region_preset();
         }
-        QVERIFY(f.link().write_radio().ok());
+        QVERIFY(written(f.link()).ok());
         const ChannelPlan written = f.plan;
 
         f.plan = ChannelPlan();
         f.host.clear();
-        QVERIFY(f.link().read_radio().ok());
+        QVERIFY(read_back(f.link()).ok());
         for (int i = 0; i < kRowCount; ++i)
             QCOMPARE(fields(f.plan.rows[i]), fields(written.rows[i]));
         QCOMPARE(f.plan.settings, written.settings);

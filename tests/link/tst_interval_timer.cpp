@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "link/interval_timer.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 
@@ -43,9 +44,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(200);
+        // The kept countdown ticks 200 ms from here, a restarted one 400.
+        const test::Deadline restarted_would_tick(300);
         timer.set_enabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > 0, 2000);
-        QVERIFY2(clock.elapsed() < 580, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!restarted_would_tick.passed());
 
         // Left alone the next tick comes 300 ms from here; the new interval
         // makes it 400.
@@ -68,15 +71,15 @@ private slots:
         timer.delay_next_tick(150);
         QVERIFY(ticks.wait(2000));
         QVERIFY2(clock.elapsed() >= 245, qPrintable(QString::number(clock.elapsed())));
-        clock.restart();
+        const test::Deadline second_delay(200);
         QVERIFY(ticks.wait(2000));
-        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!second_delay.passed());
 
         timer.delay_next_tick(400);
-        clock.restart();
+        const test::Deadline delay_kept(400);
         timer.set_interval(100);
         QVERIFY(ticks.wait(2000));
-        QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!delay_kept.passed());
 
         // Nothing to delay on a stopped timer.
         timer.set_enabled(false);

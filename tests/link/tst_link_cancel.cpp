@@ -3,7 +3,6 @@
 // operation returns Cancelled without a time-out message, and the link and
 // the window are free again.
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -11,8 +10,10 @@
 #include "link/link.h"
 #include "service_ops/service_ops.h"
 #include "support/recording_link.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
+using namespace tarvex::test;
 
 namespace {
 
@@ -47,14 +48,14 @@ OutcomeKind run(Operation operation, Link& link)
 {
     switch (operation) {
     case Operation::Write:
-        return link.write_radio().kind();
+        return written(link).kind();
     case Operation::Read:
-        return link.read_radio().kind();
+        return read_back(link).kind();
     case Operation::ThresholdExchange:
-        return link.service_exchange(build_threshold_read_frame).kind();
+        return exchanged(link, build_threshold_read_frame).kind();
     case Operation::WriteId: {
         NoIdView view;
-        return write_id(link, view).kind();
+        return service_done(&write_id, link, view).kind();
     }
     }
     return OutcomeKind::TransmissionError;
@@ -97,19 +98,20 @@ private slots:
         for (int i = 0; i < acknowledged; ++i)
             b.port->answers.push_back(kAck);
 
-        QElapsedTimer since_cancel;
+        // Ended at once: before the shortest reply interval from the cancel on.
+        std::optional<Deadline> since_cancel;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!since_cancel.isValid() && frame_heads(b.port->written).size() >= cancel_at_frame) {
-                since_cancel.start();
+            if (!since_cancel && frame_heads(b.port->written).size() >= cancel_at_frame) {
+                since_cancel.emplace(b.link->scaled_interval(kShortReplyInterval));
                 b.link->cancel();
             }
         });
         watch.start(1);
 
         QCOMPARE(run(operation, *b.link), OutcomeKind::Cancelled);
-        QVERIFY(since_cancel.isValid());
-        QVERIFY2(since_cancel.elapsed() < 500, qPrintable(QString::number(since_cancel.elapsed())));
+        QVERIFY(since_cancel);
+        QVERIFY(!since_cancel->passed());
         watch.stop();
 
         // Nothing more goes out, now or later.
@@ -130,7 +132,7 @@ private slots:
         b.link->cancel();
         for (int i = 0; i < 27; ++i)
             b.port->answers.push_back(kAck);
-        QVERIFY(b.link->write_radio().ok());
+        QVERIFY(written(*b.link).ok());
         QCOMPARE(frame_heads(b.port->written), QByteArray("X" + QByteArray(25, 'W') + "E"));
     }
 };

@@ -8,10 +8,10 @@
 #include "link/link.h"
 #include "plan/channel_plan.h"
 #include "support/recording_link.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
-using tarvex::test::RecordingHost;
-using tarvex::test::RecordingSerialPort;
+using namespace tarvex::test;
 
 namespace {
 
@@ -111,7 +111,7 @@ private slots:
             b.plan.settings.region_text = text;
         else
             b.plan.channel_count = text;
-        const Outcome outcome = b.link->write_radio();
+        const Outcome outcome = written(*b.link);
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
         QCOMPARE(outcome.detail(), detail.isEmpty() ? message : detail);
         QCOMPARE(b.port->written, QByteArray());
@@ -151,7 +151,7 @@ private slots:
             b.plan.rows[0].tx_freq = QStringLiteral("x");   // met only after every Rx text
         if (QByteArray(QTest::currentDataTag()).contains("out of range"))
             b.plan.rows[6].rx_freq = QStringLiteral("399.00000");
-        const Outcome outcome = b.link->write_radio();
+        const Outcome outcome = written(*b.link);
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
         QCOMPARE(outcome.detail(), detail);
         QCOMPARE(b.port->written, QByteArray());
@@ -172,7 +172,7 @@ private slots:
             if (value == 5 * 6)
                 b.port->write_error = kErrorPortOther;
         };
-        const Outcome outcome = b.link->write_radio();
+        const Outcome outcome = written(*b.link);
         QCOMPARE(outcome.kind(), OutcomeKind::TransmissionError);
         QVERIFY(!outcome.detail().isEmpty());
         QCOMPARE(b.commands(), QByteArray("XWWWW"));
@@ -190,14 +190,14 @@ private slots:
         b.answer(reply({}, 'A'));
         for (int i = 0; i < kRowCount; ++i)
             b.answer(reply({}, 'A'));
-        QVERIFY(b.link->write_radio().ok());
+        QVERIFY(written(*b.link).ok());
         QCOMPARE(b.commands(), QByteArray("X") + QByteArray(kRowCount, 'W') + "E");
 
         Bench silent_last;
         silent_last.answer(reply({}, 'A'));
         for (int i = 0; i < kRowCount - 1; ++i)
             silent_last.answer(reply({}, 'A'));
-        const Outcome outcome = silent_last.link->write_radio();
+        const Outcome outcome = written(*silent_last.link);
         QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
         QCOMPARE(outcome.detail(), QStringLiteral("The radio did not answer channel 25 (\"W\")."));
         QCOMPARE(silent_last.commands(), QByteArray("X") + QByteArray(kRowCount, 'W'));
@@ -214,7 +214,7 @@ private slots:
         b.answer_settings(0x41);
         b.answer(reply(channel_record(0, 65, 0x03 | 0x08)));
         b.answer_channels(24);
-        QVERIFY(b.link->read_radio().ok());
+        QVERIFY(read_back(*b.link).ok());
         QCOMPARE(b.plan.settings.model, QStringLiteral("2:Professional"));
         QCOMPARE(b.plan.rows[0].rx_code, b.plan.codes.name_at(170));
         QCOMPARE(b.plan.rows[1].rx_code, QStringLiteral("OFF"));
@@ -238,7 +238,7 @@ private slots:
         b.answer_settings();
         b.answer_channels(2);
         b.answer(odd_reply);
-        const Outcome outcome = b.link->read_radio();
+        const Outcome outcome = read_back(*b.link);
         QCOMPARE(outcome.kind(), OutcomeKind::BadReply);
         QVERIFY(outcome.detail().startsWith(QStringLiteral("The radio's reply for channel 3 holds ")));
         QCOMPARE(b.commands(), QByteArray("SRRR"));
@@ -259,7 +259,7 @@ private slots:
         Bench b;
         const ChannelPlan before = b.plan;
         b.answer(reply({}, 'A'));
-        QCOMPARE(b.link->read_radio().kind(), OutcomeKind::BadReply);
+        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::BadReply);
         QCOMPARE(b.commands(), QByteArray("S"));
         QVERIFY(b.plan == before);
         QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
@@ -273,11 +273,11 @@ private slots:
         Bench b;
         b.answer_settings();
         b.answer_channels(kRowCount);
-        QVERIFY(b.link->read_radio().ok());
+        QVERIFY(read_back(*b.link).ok());
         b.port->arrive(reply(bytes({1, 3, 25})).left(3));
         b.answer_settings();
         b.answer_channels(kRowCount);
-        QVERIFY(b.link->read_radio().ok());
+        QVERIFY(read_back(*b.link).ok());
         QCOMPARE(b.commands(), (QByteArray("S") + QByteArray(kRowCount, 'R')).repeated(2));
     }
 
@@ -291,7 +291,7 @@ private slots:
             if (value == 3 * 3)
                 b.port->write_error = kErrorPortOther;
         };
-        QCOMPARE(b.link->read_radio().kind(), OutcomeKind::TransmissionError);
+        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::TransmissionError);
         QCOMPARE(b.commands(), QByteArray("SRRR"));
         QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
         QCOMPARE(b.plan.rows[3], ChannelPlan().rows[3]);

@@ -36,6 +36,14 @@ inline void click(QWidget& window, const char* button)
     control<QPushButton>(window, button)->click();
 }
 
+// Clicks an operation's button and waits until the operation has let go of
+// the link (at once when it was refused or ended before its frame).
+inline bool click_and_finish(QWidget& window, const char* button, SimLinkFixture& fixture)
+{
+    click(window, button);
+    return QTest::qWaitFor([&fixture] { return !fixture.link().busy(); }, 30000);
+}
+
 // "54 03 00 00 07 5E"
 inline QString hex(const QByteArray& bytes)
 {

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(scroll_value(form, "HScroll1"), 42);
 
         // Write sends the typed text, not the scroll bar.
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("59 08 00 00 80 80 32 4D 80 00 60")});
         QCOMPARE(f.radio().state().rssi_narrow, quint8(50));
         QCOMPARE(f.radio().state().rssi_wide, quint8(77));
@@ -70,7 +70,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 60, 60);
         EngineeringWindow form(f.link());
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("59 08 00 00 80 80 2A 28 80 00 33")});
         QCOMPARE(f.radio().state().rssi_narrow, quint8(42));
         QCOMPARE(f.radio().state().rssi_wide, quint8(40));
@@ -92,7 +92,7 @@ private slots:
             buttons_held = !control<QPushButton>(form, "Command1")->isEnabled()
                         && !control<QPushButton>(form, "Command2")->isEnabled();
         };
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("54 03 00 00 07 5E")});
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("48"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("45"));
@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 120, 5);
         EngineeringWindow form(f.link());
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         // The boxes tell the truth; the scroll bars go as far as they can.
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("120"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("5"));
@@ -127,7 +127,7 @@ private slots:
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
         EngineeringWindow form(f.link());
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("54 03 00 00 07 5E")));
         // About one (scaled) second apart: 1000 ms at the test scale.
         const int interval = f.link().scaled_interval(1000);
@@ -146,7 +146,7 @@ private slots:
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
         EngineeringWindow form(f.link());
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(f.radio().frame_count(0x59), 3);
         QCOMPARE(f.host.statuses(), QStringList{QStringLiteral("Transmission Error")});
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Transmission Error")});
@@ -159,7 +159,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
         EngineeringWindow form(f.link());
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Check COM")});
         QCOMPARE(f.host.messages[0].icon, MessageIcon::None);
         QTest::qWait(100);
@@ -194,7 +194,7 @@ private slots:
         EngineeringWindow form(f.link());
         control<QLineEdit>(form, "Text1")->setText(narrow);
         control<QLineEdit>(form, "Text2")->setText(wide);
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(f.host.message_texts(), messages);
         QCOMPARE(f.host.statuses(), statuses);
         QTest::qWait(100);

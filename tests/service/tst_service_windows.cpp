@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(control<QScrollBar>(windows.engineering(), "HScroll1")->value(), 42);
 
         bring_forward(windows.write_id());
-        click(windows.write_id(), "Command1");   // writes ID 0: count 1, next ID 1
+        QVERIFY(click_and_finish(windows.write_id(), "Command1", f));   // writes ID 0: count 1, next ID 1
         QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("1"));
         windows.write_id().close();
         bring_forward(windows.write_id());
@@ -71,7 +71,7 @@ private slots:
             form.close();
             bring_forward(windows.write_id());
         });
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});
         // Not loaded afresh under the running write: the ID to retry is still there.
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("500"));
@@ -87,14 +87,14 @@ private slots:
         ServiceWindows windows(f.link());
         bring_forward(windows.test());
         TestWindow& form = windows.test();
-        click(form, "Command3");
+        QVERIFY(click_and_finish(form, "Command3", f));
         form.close();
         // Reports still reach the closed window.
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
         bring_forward(windows.test());
         QVERIFY(text_of(form, "Text5") != QStringLiteral("0"));
 
-        click(form, "Command4");
+        QVERIFY(click_and_finish(form, "Command4", f));
         form.close();
         bring_forward(windows.test());
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));

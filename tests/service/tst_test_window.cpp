@@ -94,7 +94,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         TestWindow form(f.link());
 
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QVERIFY(f.link().handing_over_reports());
         QTRY_VERIFY(text_of(form, "Text1") != QStringLiteral("0"));
         QCOMPARE(request_lines(f).first(), QStringLiteral("55 01 01 57"));
@@ -102,7 +102,7 @@ private slots:
         const QStringList first = register_texts(form);
         QTRY_VERIFY(register_texts(form) != first);
 
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), (QStringList{"55 01 01 57", "55 01 00 56"}));
         QVERIFY(!f.link().handing_over_reports());
         const QStringList last = register_texts(form);
@@ -117,13 +117,13 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         TestWindow form(f.link());
 
-        click(form, "Command3");
+        QVERIFY(click_and_finish(form, "Command3", f));
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
         // The simulated radio starts on the charger.
         QCOMPARE(indicator_colour(form), QColor(255, 0, 0));
         QCOMPARE(register_texts(form), QStringList(4, QStringLiteral("0")));
 
-        click(form, "Command4");
+        QVERIFY(click_and_finish(form, "Command4", f));
         QCOMPARE(request_lines(f), (QStringList{"55 01 02 58", "55 01 00 56"}));
         QVERIFY(!f.link().handing_over_reports());
         const QString last = text_of(form, "Text5");
@@ -137,7 +137,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
         TestWindow form(f.link());
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please check COM Port")});
         QVERIFY(f.link().handing_over_reports());
         QTest::qWait(100);

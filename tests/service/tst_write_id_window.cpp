@@ -72,7 +72,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         WriteIdWindow form(f.link());
         set_id_box(form, id);
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList{frame});
         QCOMPARE(f.radio().state().id, id.toUInt());
         QCOMPARE(text_of(form, "Text1"), next);
@@ -89,7 +89,7 @@ private slots:
         WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("4294967294"));
         for (int radio = 0; radio < 3; ++radio)
-            click(form, "Command1");
+            QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), (QStringList{"5A 04 FF FF FF FE 59", "5A 04 FF FF FF FF 5A",
                                                 "5A 04 00 00 00 00 5E"}));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("1"));
@@ -111,7 +111,7 @@ private slots:
             read_free = control<QPushButton>(form, "Command2")->isEnabled();
             colour = id_box_colour(form);
         });
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QVERIFY(write_held);
         QVERIFY(read_free);
         QCOMPARE(colour, QApplication::palette().color(QPalette::Inactive, QPalette::Window));
@@ -133,7 +133,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         WriteIdWindow form(f.link());
         set_id_box(form, id);
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.messages.size(), 1);
         QCOMPARE(f.host.messages[0].text, QStringLiteral("ID error，Please Check again"));
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("Note"));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("123456789"));
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("5A 04 07 5B CD 15 A2")));
         QCOMPARE(f.host.statuses(), QStringList{QStringLiteral("Transmission ERROR")});
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});
@@ -174,7 +174,7 @@ private slots:
         set_id_box(form, QStringLiteral("77"));
         QTimer::singleShot(f.link().scaled_interval(1000) / 2, &form,
                            [&form] { set_id_box(form, QStringLiteral("7x")); });
-        click(form, "Command1");
+        QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5A 04 00 00 00 4D AB")});
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});
         QCOMPARE(id_box_colour(form), kRed);
@@ -186,7 +186,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_id(f, 123456789);
         WriteIdWindow form(f.link());
-        click(form, "Command2");
+        QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5B 03 00 00 00 5E")});
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("123456789"));
         QCOMPARE(id_box_colour(form), kGreen);
@@ -201,7 +201,7 @@ private slots:
             QVERIFY2(f.start(), qPrintable(f.error()));
             WriteIdWindow form(f.link());
             set_id_box(form, QStringLiteral("55"));
-            click(form, "Command2");
+            QVERIFY(click_and_finish(form, "Command2", f));
             QCOMPARE(f.radio().frame_count(0x5B), 3);
             QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Read Timeout")});
             QCOMPARE(text_of(form, "Text1"), QStringLiteral("55"));
@@ -212,7 +212,7 @@ private slots:
             QVERIFY2(f.start(), qPrintable(f.error()));
             f.link().close_port();
             WriteIdWindow form(f.link());
-            click(form, "Command2");
+            QVERIFY(click_and_finish(form, "Command2", f));
             QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Open COM")});
             QTest::qWait(100);
             QCOMPARE(f.radio().frame_count(), 0);

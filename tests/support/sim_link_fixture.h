@@ -6,7 +6,7 @@
 //
 //     SimLinkFixture f;                    // a steady radio; or pass SimRadioOptions
 //     QVERIFY2(f.start(), qPrintable(f.error()));
-//     QVERIFY(f.link().write_radio().ok());
+//     QVERIFY(written(f.link()).ok());
 //     QCOMPARE(f.commands(), QByteArray("X" + QByteArray(25, 'W') + "E"));
 
 #include <QByteArray>

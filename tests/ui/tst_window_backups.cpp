@@ -19,6 +19,7 @@
 #include "link/link.h"
 #include "link/radio_check.h"
 #include "radio_window.h"
+#include "support/operation_end.h"
 #include "ui/backup_dialog.h"
 #include "window_fixture.h"
 
@@ -53,8 +54,8 @@ private slots:
         QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
         MainWindow& w = rw.w();
         QVERIFY(w.controls().backup_before_write->isChecked());
-        const RadioReading held = read_radio_plan(w.link(), w.plan());
-        QVERIFY(held.result.ok());
+        ChannelPlan held = w.plan();
+        QVERIFY(read_into(w.link(), held).ok());
         rw.dialogs().messages.clear();
         pick(w.controls().channel_count, QStringLiteral("20"));
 
@@ -75,7 +76,7 @@ private slots:
         QVERIFY2(files[0].endsWith(QStringLiteral("_COM1.txt")), qPrintable(files[0]));
         QFile backup(QDir(default_backup_folder()).filePath(files[0]));
         QVERIFY(backup.open(QIODevice::ReadOnly));
-        QCOMPARE(backup.readAll(), channel_file_bytes(held.plan));
+        QCOMPARE(backup.readAll(), channel_file_bytes(held));
 
         // The log holds both operations, the write in words; "Save Link Log..." keeps it.
         const QString log = w.link_log().text();

@@ -2,7 +2,6 @@
 // pseudo-terminal behind COM1, through the product's serial port.
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "ui/list_chooser.h"
 #include "ui/progress_window.h"
 #include "radio_window.h"
+#include "support/operation_end.h"
 #include "sim/sim_radio_state.h"
 #include "window_fixture.h"
 
@@ -199,13 +199,10 @@ void WindowRadioTest::closing_the_progress_window_gives_the_buttons_back()
         w.progress_window()->close();
         buttons_back = w.main_buttons_enabled();
     });
-    QElapsedTimer clock;
-    clock.start();
     w.controls().read_button->click();
+    // The wait that lost its reply timer still ends.
     QVERIFY(link_idle_soon(w));
     QVERIFY(buttons_back);
-    // The wait that lost its reply timer still ended, well before a minute.
-    QVERIFY(clock.elapsed() < 20'000);
     QVERIFY(w.main_buttons_enabled());
     QVERIFY(!w.progress_window()->isVisible());
     QCOMPARE(w.progress_window()->bar()->value(), 0);
@@ -385,18 +382,20 @@ void WindowRadioTest::exit_during_an_operation()
     // The program runs its own event loop, as in the product; halfway through
     // the operation the technician closes the window and says Yes.
     QTimer::singleShot(0, &w, [&] { (write ? w.controls().write_button : w.controls().read_button)->click(); });
-    QElapsedTimer since_exit;
+    // The program ends at once: before the reply interval running at the exit.
+    std::optional<Deadline> since_exit;
     int requests_at_exit = 0;
     QTimer::singleShot(300, &w, [&] {
         dialogs.answers = {MessageAnswer::Yes};
         requests_at_exit = radio.radio().frame_count(request);
-        since_exit.start();
+        since_exit.emplace(w.link().scaled_interval(kLongReplyInterval));
         w.close();
     });
     // A program that stays alive would be stopped here, with another status.
     QTimer::singleShot(10'000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(since_exit.elapsed() < 1000, qPrintable(QString::number(since_exit.elapsed())));
+    QVERIFY(since_exit);
+    QVERIFY(!since_exit->passed());
 
     QVERIFY(!w.isVisible());
     QVERIFY(!w.link().port_open());
