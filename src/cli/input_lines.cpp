@@ -1,13 +1,12 @@
 #include "cli/input_lines.h"
 
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
-#include <QThread>
 #include <qt_windows.h>
 #else
-#include <QSocketNotifier>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
