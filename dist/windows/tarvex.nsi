@@ -3,7 +3,8 @@
 ; among the installed programs. "/S" installs (and uninstalls) silently.
 ;
 ;   makensis -DVERSION=0.1.0 -DSTAGE=<folder of the zip's files> \
-;            -DICON=tarvex.ico -DOUTFILE=tarvex-0.1.0-setup.exe tarvex.nsi
+;            -DICON=tarvex.ico -DUNINSTALL_FILES=<list of Delete/RMDir lines> \
+;            -DOUTFILE=tarvex-0.1.0-setup.exe tarvex.nsi
 ; A 64-bit installer for the 64-bit programs: it runs where they run, and
 ; under Wine without the 32-bit half.
 Target amd64-unicode
@@ -57,19 +58,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Tarvex.lnk"
-  Delete "$INSTDIR\tarvex.exe"
-  Delete "$INSTDIR\tarvex-cli.exe"
-  Delete "$INSTDIR\Qt6Core.dll"
-  Delete "$INSTDIR\Qt6Gui.dll"
-  Delete "$INSTDIR\Qt6Widgets.dll"
-  Delete "$INSTDIR\libstdc++-6.dll"
-  Delete "$INSTDIR\libgcc_s_seh-1.dll"
-  Delete "$INSTDIR\libwinpthread-1.dll"
-  Delete "$INSTDIR\README.txt"
-  Delete "$INSTDIR\platforms\qwindows.dll"
-  Delete "$INSTDIR\styles\qwindowsvistastyle.dll"
-  RMDir "$INSTDIR\platforms"
-  RMDir "$INSTDIR\styles"
+  !include "${UNINSTALL_FILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -4,11 +4,6 @@
 
 namespace tarvex::cli {
 
-const CommandOption kNoBackupOption{QString(), QStringLiteral("--no-backup"), QString(),
-                                    QStringLiteral("write without reading the radio into a backup first")};
-const CommandOption kBackupDirOption{QString(), QStringLiteral("--backup-dir"), QStringLiteral("DIR"),
-                                     QStringLiteral("the backups folder (default ~/.local/share/Tarvex/backups)")};
-
 QString backup_folder(const CommandArguments& arguments)
 {
     return arguments.has(kBackupDirOption.long_name) ? arguments.value(kBackupDirOption.long_name)

@@ -11,8 +11,12 @@ namespace {
 
 QCoreApplication* make_painting_application(int& argc, char** argv)
 {
-    // Set for this process alone: a sheet is a file, never a window.
+    // Set for this process alone: a sheet is a file, never a window. Windows
+    // always has its desktop, and only its own platform brings the system's
+    // fonts (Qt's offscreen platform there knows only fonts shipped with Qt).
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return new QGuiApplication(argc, argv);
 }
 

@@ -51,6 +51,9 @@ use_prefix() {
     [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1 \
       || fail "Wine could not set up the prefix $WINEPREFIX"
   ) 9>"$WINEPREFIX.lock"
+  # The prefix's server started here, so that no program under test hands it
+  # its standard error (the server writes its own reports there).
+  wineserver -p30 >/dev/null 2>&1 </dev/null || true
 }
 
 unpack_zip() {
@@ -142,10 +145,10 @@ case_files() {
   same "import of the export" replan.txt reimport.status
   cmp -s linux-plan.txt windows-replan.txt || fail "the round trip through export and import changed the plan"
 
-  # The sheet, painted by its own module on the offscreen platform.
+  # The sheet, painted by its own module with the system's fonts.
   record windows-sheet win_cli sheet linux-plan.txt -o windows-sheet.pdf
   [ "$(cat windows-sheet.status)" = 0 ] || { cat windows-sheet.err; fail "tarvex-cli.exe sheet failed"; }
-  pdftotext windows-sheet.pdf - | grep -q '446.006250' || fail "the sheet does not show channel 1's frequency"
+  pdftotext windows-sheet.pdf - | grep -q '446.00625' || fail "the sheet does not show channel 1's frequency"
 }
 
 case_radio() {
@@ -155,17 +158,20 @@ case_radio() {
   "$linux_cli" import plan.csv -o plan.txt 2>/dev/null || fail "the Linux tool did not import plan.csv"
 
   start_radio linux-radio.log
-  record linux-write "$linux_cli" --port "$radio_device" write plan.txt
+  record linux-write "$linux_cli" --port "$radio_device" write plan.txt --backup-dir linux-backups
   record linux-read "$linux_cli" --port "$radio_device" read -o linux-read.txt
   stop_radio
 
   start_radio windows-radio.log
   radio_as_com 5
-  record windows-write win_cli --port COM5 write plan.txt
+  record windows-write win_cli --port COM5 write plan.txt --backup-dir windows-backups
   record windows-read win_cli --port COM5 read -o windows-read.txt
   stop_radio
 
   [ "$(cat linux-write.status)" = 0 ] || { cat linux-write.err; fail "the Linux tool's write failed"; }
+  # The backup before the write: the same plan, named after each tool's port.
+  cmp -s linux-backups/*.txt windows-backups/*.txt || fail "the backups before the writes differ"
+  sed -i 's#^Backup: .*#Backup: (file)#' linux-write.err windows-write.err
   same "write" write.out write.err write.status
   same "read" read.txt read.out read.err read.status
   requests linux-radio.log >linux-requests.txt
@@ -202,7 +208,6 @@ case_silent() {
 }
 
 case_window() {
-  use_prefix "$work_root/prefix"
   unpack_zip
   command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed"
   command -v xwininfo >/dev/null 2>&1 || skip "xwininfo is not installed (x11-utils)"
@@ -213,6 +218,9 @@ case_window() {
   local display_number
   read -r -t 30 display_number <display.fifo || fail "Xvfb did not start"
   export DISPLAY=:$display_number
+  # A prefix of its own: Wine's desktop process belongs to the display it was
+  # started on, and the other cases run theirs without one.
+  use_prefix "$work_root/window-prefix"
   wine "$programs/tarvex.exe" >tarvex.out 2>tarvex.err &
   local tarvex_pid=$!
   # The main window's caption is "Program   "; Wine maps it as an X window.
