@@ -234,8 +234,9 @@ case_window() {
     [ -n "$window" ] || sleep 0.5
   done
   xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\|Map State\):/&/p'
-  # The splash closes after two seconds; then the window stands alone.
-  sleep 3
+  # The splash closes after two seconds; Wine repaints what it covered a few
+  # seconds later.
+  sleep 10
   import -window "$window" window.png
   if [ -n "${TARVEX_WINDOWS_SCREENSHOT:-}" ]; then
     cp window.png "$TARVEX_WINDOWS_SCREENSHOT"
