@@ -8,10 +8,6 @@ namespace {
 constexpr quint8 kChannelWrite = 0x57;  // "W"
 constexpr quint8 kChannelRead = 0x52;   // "R"
 
-// Where the bandwidth sits in a stored channel record (flags byte, bit 2).
-constexpr int kFlagsByte = 6;
-constexpr quint8 kWideFlag = 4;
-
 // Filler bytes the radio puts around the thresholds in its reply to "T".
 constexpr quint8 kThresholdFiller = 0x80;
 
@@ -197,7 +193,7 @@ std::optional<QByteArray> SimRadioEngine::store_channel(const QByteArray& payloa
     for (int i = 0; i < int(record.size()); ++i)
         record[i] = payload_byte(payload, 2 + i);
     if (channel == m_options.misstore_channel)
-        record[kFlagsByte] ^= kWideFlag;
+        record[kSimFlagsByte] ^= kSimFlagWide;
     return sim_make_frame(kAckHead);
 }
 

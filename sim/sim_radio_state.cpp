@@ -15,9 +15,6 @@ constexpr quint16 kChannelSpacingCount = 80;
 constexpr int kFirstInvertedCode = 161;
 constexpr int kLastInvertedCode = 265;
 constexpr int kInvertedFold = 105;
-constexpr quint8 kFlagWide = 0x04;
-constexpr quint8 kFlagRxInverted = 0x08;
-constexpr quint8 kFlagTxInverted = 0x10;
 constexpr quint8 kFlagsProfessional = 0x41;
 
 quint8 inverted_wire(int position)
@@ -51,12 +48,12 @@ SimRadioState sim_professional_radio_state()
     for (int i = 0; i < kSimChannelCount; ++i) {
         SimChannelRecord& record = state.channels[i];
         record[4] = inverted_wire(kFirstInvertedCode + 4 * i);
-        record[6] |= kFlagRxInverted;
+        record[kSimFlagsByte] |= kSimFlagRxInverted;
         if (i % 2 == 0) {
             record[5] = static_cast<quint8>(2 + 2 * i);
         } else {
             record[5] = inverted_wire(kLastInvertedCode + 1 - i);
-            record[6] |= kFlagTxInverted | kFlagWide;
+            record[kSimFlagsByte] |= kSimFlagTxInverted | kSimFlagWide;
         }
     }
     return state;

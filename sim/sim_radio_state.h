@@ -15,6 +15,10 @@ constexpr int kSimChannelCount = 25;
 // count (high, low), Rx code, Tx code, flags (bit 0 Rx on 6.25 kHz, bit 1 Tx
 // on 6.25 kHz, bit 2 wide, bit 3 Rx code inverted, bit 4 Tx code inverted).
 using SimChannelRecord = std::array<quint8, 7>;
+constexpr int kSimFlagsByte = 6;
+constexpr quint8 kSimFlagWide = 0x04;
+constexpr quint8 kSimFlagRxInverted = 0x08;
+constexpr quint8 kSimFlagTxInverted = 0x10;
 
 SimChannelRecord sim_channel_record(quint16 rx_count, quint16 tx_count, quint8 rx_code,
                                     quint8 tx_code, quint8 flags);
