@@ -48,6 +48,7 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
     Link& link = session->link();
     link.start_then([&link, session] { return link.start_read(session->plan()); },
                     [session, to_stdout, output, done](const Outcome& result) {
+                        session->host().tell(result);
                         if (result == OutcomeKind::Cancelled)
                             return done(session->report_interrupt(
                                 to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")

@@ -62,6 +62,7 @@ void sheet_of_radio(const CommandArguments& arguments, SheetHandler then)
     Link& link = session->link();
     link.start_then([&link, session] { return link.start_read(session->plan()); },
                     [session, caption, then = std::move(then)](const Outcome& result) {
+                        session->host().tell(result);
                         if (result == OutcomeKind::Cancelled)
                             return then(std::nullopt, session->report_interrupt(
                                                           QStringLiteral("the read was stopped; no sheet was made.")));

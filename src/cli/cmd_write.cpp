@@ -44,6 +44,7 @@ void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& w
              const CommandDone& done)
 {
     const Outcome& result = write.outcome;
+    session->host().tell(result);
     if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
         return done(session->report_interrupt(
             QStringLiteral("the radio was being read for its backup; nothing was written.")));

@@ -18,9 +18,8 @@
 
 namespace tarvex::cli {
 
-// The operations' window for one radio of a fleet: its status texts and
-// progress go out as the radio's signals, and it keeps the last words that
-// a failure leaves for the radio's line.
+// The operations' window for one radio of a fleet: its status texts, boxes
+// and progress go out as the radio's signals.
 class FleetHost : public WindowlessHost {
 public:
     using StatusSink = std::function<void(const QString&)>;
@@ -28,24 +27,18 @@ public:
 
     FleetHost(StatusSink status, ProgressSink progress) : status_(std::move(status)), progress_(std::move(progress)) {}
 
-    // What went wrong, in the operation's words: its last message box, or
-    // its last status text when it showed none.
-    QString last_words() const { return last_message_.isEmpty() ? last_status_ : last_message_; }
-
     void set_status_text(const QString& text) override
     {
         // The empty text that clears the panel, and the bare "COM" a give-up
         // leaves until a refresh that never comes on the console, say nothing.
         if (text.isEmpty() || text == link_text::kPortStatusPlaceholder)
             return;
-        last_status_ = text;
         status_(text);
     }
     MessageAnswer show_message(const QString& text, const QString&, MessageIcon, MessageButtons buttons,
                                const QString& detail) override
     {
-        last_message_ = detail.isEmpty() ? text : text + QLatin1Char(' ') + detail;
-        status_(last_message_);
+        status_(detail.isEmpty() ? text : text + QLatin1Char(' ') + detail);
         // Nobody answers a Yes/No box: No, the answer that changes nothing.
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
@@ -64,8 +57,6 @@ private:
     ProgressSink progress_;
     int full_scale_ = 250;
     int percent_ = -1;
-    QString last_status_;
-    QString last_message_;
 };
 
 namespace {
@@ -142,18 +133,18 @@ void RadioJob::start_operation()
 void RadioJob::failed(RadioResult result, const QString& words)
 {
     outcome_.result = result;
-    outcome_.detail = words.isEmpty() ? host_->last_words() : words;
+    outcome_.detail = words;
 }
 
-// A write or read ended: ok with its last words, or failed with them.
+// A write or read ended: told on the radio's line, ok or failed with its words.
 bool RadioJob::ended_well(const Outcome& result)
 {
     if (!result) {
-        failed(failure(result));
+        failed(failure(result), result.words());
         return false;
     }
     outcome_.result = RadioResult::Ok;
-    outcome_.detail = host_->last_words();
+    outcome_.detail = result.words();
     return true;
 }
 
@@ -161,23 +152,8 @@ bool RadioJob::ended_well(const Outcome& result)
 // for a radio that cannot be read: it is not written.
 void RadioJob::back_up_then_write()
 {
-    const std::optional<BackedUpWrite> wanted = backup_read_wanted(*link_, task_.backup);
-    if (!wanted)
-        return start_write();
-    if (wanted->stopped != BackedUpWrite::Stop::None)
-        return stopped_for_backup(*wanted);
     phase_ = Phase::Backup;
-    backup_ = plan_;
-    // The read's boxes are held back: the write follows it without a word between.
-    held_messages_.emplace(*host_);
-    link_->start_read(backup_);
-}
-
-void RadioJob::write_after_backup(const Outcome& read)
-{
-    const QString why_not = read.detail().isEmpty() ? held_messages_->last() : read.detail();
-    held_messages_.reset();
-    keep_backup(task_.backup, read, backup_, why_not, {}, [this](const BackedUpWrite& kept) {
+    back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
         if (kept.stopped != BackedUpWrite::Stop::None)
             return stopped_for_backup(kept);
         start_write();
@@ -198,8 +174,10 @@ void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
 
 void RadioJob::on_finished(const Outcome& result)
 {
+    // The backup's read is told and followed by what backs the write up.
     if (phase_ == Phase::Backup)
-        return write_after_backup(result);
+        return;
+    host_->tell(result);
     if (phase_ == Phase::Verify)
         return verify_read_back(result);
     if (!ended_well(result))
@@ -221,7 +199,7 @@ void RadioJob::on_finished(const Outcome& result)
 void RadioJob::verify_read_back(const Outcome& result)
 {
     if (result == OutcomeKind::Cancelled) {
-        failed(RadioResult::Interrupted);
+        failed(RadioResult::Interrupted, result.words());
         return end();
     }
     if (!result) {
@@ -246,7 +224,7 @@ void RadioJob::write_id_and_read_back()
     written_id_ = std::make_unique<IdConsole>(QString::number(task_.id));
     write_id(*link_, *written_id_, [this](const Outcome& write) {
         if (!write) {
-            failed(failure(write));
+            failed(failure(write), write.words());
             return end();
         }
         read_back_id_ = std::make_unique<IdConsole>();
@@ -258,7 +236,7 @@ void RadioJob::id_read_back(const Outcome& read)
 {
     const QString id = QString::number(task_.id);
     if (!read) {
-        failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, host_->last_words()));
+        failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, read.words()));
         return end();
     }
     if (read_back_id_->id_text() != id) {

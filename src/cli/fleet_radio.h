@@ -93,12 +93,11 @@ signals:
 private:
     void start_operation();
     void back_up_then_write();
-    void write_after_backup(const Outcome& read);
     void start_write();
     void stopped_for_backup(const BackedUpWrite& stopped);
     void on_finished(const Outcome& result);
     bool ended_well(const Outcome& result);
-    void failed(RadioResult result, const QString& words = QString());
+    void failed(RadioResult result, const QString& words);
     void verify_read_back(const Outcome& result);
     void write_id_and_read_back();
     void id_read_back(const Outcome& read);
@@ -114,13 +113,10 @@ private:
     ChannelPlan plan_;
     ChannelPlan written_;
     ChannelPlan read_back_;
-    ChannelPlan backup_;                // what the radio held before the write
     std::unique_ptr<IdConsole> written_id_;     // id write: the ID box of the write
     std::unique_ptr<IdConsole> read_back_id_;   // and of the read back
     std::unique_ptr<LinkLogLines> link_log_;
     std::unique_ptr<FleetHost> host_;
-    // While the backup is read; after the host, so that it lets go of it first.
-    std::optional<Host::HeldMessages> held_messages_;
     std::unique_ptr<Link> link_;
 };
 

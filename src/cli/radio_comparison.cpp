@@ -15,6 +15,7 @@ void compare_with_radio(const std::shared_ptr<LinkSession>& session, const Chann
 {
     check_radio(session->link(), expected, ReadOkBox::Show,
                 [session, consequence, then = std::move(then)](const RadioCheck& check) {
+                    session->host().tell(check.result);
                     if (check.result == OutcomeKind::Cancelled)
                         return then({session->report_interrupt(consequence), {}});
                     if (check.result != OutcomeKind::Ok)

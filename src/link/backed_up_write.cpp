@@ -40,13 +40,16 @@ bool write_refuses(const ChannelPlan& plan)
     }
 }
 
-}  // namespace
-
-QString read_failed_question()
+// Why the read for the backup failed: the read's own sentence says what went
+// unanswered; its last box otherwise.
+QString why_backup_failed(const Outcome& read)
 {
-    return QStringLiteral("The radio could not be read, so no backup was made. Write without a backup?");
+    return read.detail().isEmpty() ? read.words() : read.detail();
 }
 
+// Nothing when no backup is read (backups off, the link busy, a plan the
+// write refuses); a stop when the folder cannot take it; otherwise an empty
+// result, and the read comes next.
 std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings)
 {
     if (!settings.enabled || link.busy() || write_refuses(link.plan()))
@@ -63,13 +66,16 @@ std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings
     return BackedUpWrite{};
 }
 
+// Once the read of `reading` has ended with `read` (`why_not`: its words when
+// it failed): the backup saved, or the stop that writes nothing, handed to
+// `then` (once the question, if asked, has been answered).
 void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
                  const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then)
 {
     BackedUpWrite result;
     if (read == OutcomeKind::Cancelled) {
         result.stopped = BackedUpWrite::Stop::ReadFailed;
-        result.outcome = read;
+        result.outcome = Outcome(read.kind(), read.detail());
         return then(result);
     }
     if (!read) {
@@ -94,22 +100,26 @@ void keep_backup(const BackupSettings& settings, const Outcome& read, const Chan
     then(result);
 }
 
+}  // namespace
+
+QString read_failed_question()
+{
+    return QStringLiteral("The radio could not be read, so no backup was made. Write without a backup?");
+}
+
 void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                           BackedUpWriteHandler then)
 {
     const std::optional<BackedUpWrite> wanted = backup_read_wanted(link, settings);
     if (!wanted || wanted->stopped != BackedUpWrite::Stop::None)
         return then(wanted.value_or(BackedUpWrite{}));
-    // The read's boxes are held back until it has ended: the one who composes
-    // them speaks instead.
-    auto held = std::make_shared<Host::HeldMessages>(link.host());
     read_radio_plan(link, link.plan(), ReadOkBox::Show,
-                    [held, settings, ask, then = std::move(then)](const RadioReading& reading) mutable {
-                        // The read's own sentence says what went unanswered; its last box otherwise.
-                        const QString why_not =
-                            reading.result.detail().isEmpty() ? held->last() : reading.result.detail();
-                        held.reset();
-                        keep_backup(settings, reading.result, reading.plan, why_not, ask, std::move(then));
+                    [&link, settings, ask, then = std::move(then)](const RadioReading& reading) mutable {
+                        // The read's boxes are kept back: the write, or the
+                        // question or refusal that replaces it, speaks instead.
+                        link.host().tell(reading.result, Host::Boxes::KeepBack);
+                        keep_backup(settings, reading.result, reading.plan, why_backup_failed(reading.result), ask,
+                                    std::move(then));
                     });
 }
 

@@ -7,8 +7,8 @@
 // A plan the write would refuse reads nothing: the write refuses it with its
 // own words. A read that fails writes nothing unless the caller's question is
 // answered yes; a backup that cannot be saved writes nothing at all. The read
-// shows its progress as any read does, but its message boxes are held back:
-// the write follows it without a box between them.
+// shows its progress and status texts as any read does, but its message
+// boxes are kept back: the write follows it without a box between them.
 
 #include <QString>
 
@@ -59,18 +59,8 @@ void write_with_backup(Link& link, const BackupSettings& settings, const WriteWi
                        BackedUpWriteHandler then);
 
 // The read and the save alone; `then` starts the write when nothing stopped
-// it (the window, whose write runs on by itself).
+// it (the window and the fleet, whose writes run on by themselves).
 void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                           BackedUpWriteHandler then);
-
-// The same in two steps. First: nothing when no backup is read
-// (backups off, the link busy, a plan the write refuses); a stop when the
-// folder cannot take it; otherwise an empty result, and the read comes next.
-std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings);
-// Then, once the read of `reading` has ended with `read` (`why_not`: its
-// words when it failed): the backup saved, or the stop that writes nothing,
-// handed to `then` (once the question, if asked, has been answered).
-void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then);
 
 }  // namespace tarvex

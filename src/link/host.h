@@ -8,9 +8,10 @@
 
 #include <QString>
 
+#include "plan/outcome.h"
+
 namespace tarvex {
 
-enum class MessageIcon { None, Warning, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -32,15 +33,25 @@ public:
     MessageAnswer message(const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, const QString& detail = {})
     {
-        if (held_) {
-            *held_ = detail.isEmpty() ? text : text + QLatin1Char(' ') + detail;
-            return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-        }
         return show_message(text, caption, icon, buttons, detail);
     }
     virtual MessageAnswer show_message(const QString& text, const QString& caption,
                                        MessageIcon icon, MessageButtons buttons,
                                        const QString& detail) = 0;
+
+    // Tells the user how an operation ended, as its notices say, in order.
+    // Without its boxes: a further step speaks for the end instead (the
+    // write after the read that backed the radio up).
+    enum class Boxes { Show, KeepBack };
+    void tell(const Outcome& outcome, Boxes boxes = Boxes::Show)
+    {
+        for (const Notice& notice : outcome.notices()) {
+            if (notice.kind == Notice::Kind::Status)
+                show_status(notice.text);
+            else if (boxes == Boxes::Show)
+                message(notice.text, notice.caption, notice.icon, MessageButtons::Ok, notice.detail);
+        }
+    }
 
     // The progress window and its bar, which runs from 0 to full_scale: the
     // value of the last step of the operation, so a complete one fills it.
@@ -50,26 +61,6 @@ public:
 
     // The plan was changed by an operation (a read decoded rows or settings).
     virtual void plan_changed() = 0;
-
-    // While an operation runs on the way to another (the read before a
-    // write), its message boxes are held back: the one who composes them
-    // speaks instead, and the last box held says why a step failed. A Yes/No
-    // box held back is answered No, the answer that changes nothing.
-    class HeldMessages {
-    public:
-        explicit HeldMessages(Host& host) : host_(host), outer_(host.held_) { host.held_ = &last_; }
-        ~HeldMessages() { host_.held_ = outer_; }
-        HeldMessages(const HeldMessages&) = delete;
-        HeldMessages& operator=(const HeldMessages&) = delete;
-        const QString& last() const { return last_; }
-    private:
-        Host& host_;
-        QString* outer_;
-        QString last_;
-    };
-
-private:
-    QString* held_ = nullptr;
 };
 
 // A host with no window behind it (a radio of the command line's fleet, a

@@ -488,9 +488,6 @@ void Link::on_port_lost(const QString& reason)
 
 void Link::on_reply_timer_tick()
 {
-    // A tick while the give-up message is still open changes nothing.
-    if (reporting_abort_)
-        return;
     if (reply_timer_tick(state_))
         abort_report();
 }
@@ -501,26 +498,40 @@ void Link::abort_report()
     host_.hide_progress_window();
 
     // A write or read of the main window is running, or the user closed its
-    // progress window meanwhile.
+    // progress window meanwhile: its end says why it stopped.
     const bool main_operation_running = state_.idle == 0 && (write_or_read_running_ || abandoned_);
     if (main_operation_running) {
-        reporting_abort_ = true;
-        const auto done = qScopeGuard([this] { reporting_abort_ = false; });
         if (abandoned_) {
             // The user stopped it: say so, and what the radio or the window holds now.
             const bool write = operation_ == OperationKind::Write;
-            host_.show_status(write ? link_text::kWriteCancelled : link_text::kReadCancelled);
-            host_.message(write ? link_text::kWriteCancelledMessage : link_text::kReadCancelledMessage,
-                          link_text::kNote, MessageIcon::Information, MessageButtons::Ok);
+            say(Notice::status(write ? link_text::kWriteCancelled : link_text::kReadCancelled));
+            say(Notice::box(write ? link_text::kWriteCancelledMessage : link_text::kReadCancelledMessage,
+                            link_text::kNote, MessageIcon::Information));
         } else {
-            host_.show_status(link_text::kTimeoutStatus);
-            host_.message(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
-                          MessageButtons::Ok, no_answer_detail());
+            say(Notice::status(link_text::kTimeoutStatus));
+            say(Notice::box(link_text::kTimeoutMessage, link_text::kNote, MessageIcon::Warning,
+                            no_answer_detail()));
         }
         set_write_or_read_running(false);
-        host_.show_status(link_text::kPortStatusPlaceholder);
+        say(Notice::status(link_text::kPortStatusPlaceholder));
     }
     reply_timer_.set_enabled(false);
+}
+
+// An error inside a write or read (a plan that cannot be put into frames, the
+// port failing under it): the window is put back and the failure said plainly.
+Outcome Link::transmission_failed(Outcome failure)
+{
+    end_operation();
+    reply_timer_.set_enabled(false);
+    say(Notice::status(link_text::kTransmissionError));
+    say(Notice::box(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None, failure.detail()));
+    return failure;
+}
+
+void Link::say(Notice notice)
+{
+    ending_.append(std::move(notice));
 }
 
 void Link::end_operation()
@@ -569,9 +580,7 @@ void Link::expect_reply(int interval_ms, WaitStep then)
 
 void Link::check_wait()
 {
-    // While the give-up message is open nothing ends the wait: the tick that
-    // opened it ends it once the message is answered.
-    if (!wait_step_ || reporting_abort_)
+    if (!wait_step_)
         return;
     WaitOutcome outcome;
     // Before the reply: a cancelled operation sends nothing more, even when
@@ -608,11 +617,13 @@ void Link::begin_operation(Lease lease, const QString& name)
     if (operation_logged_)
         log_->operation_started(name);
     running_lease_ = std::move(lease);
+    ending_.clear();
 }
 
 void Link::complete(Outcome outcome)
 {
     exchanging_ = false;
+    outcome.add_notices(std::exchange(ending_, {}));
     running_lease_.release();
     if (std::exchange(operation_logged_, false) && log_)
         log_->operation_finished(outcome);
@@ -623,7 +634,7 @@ void Link::force_abort()
 {
     state_.attempts_spent = qMax(state_.attempts_spent, 2);
     on_reply_timer_tick();
-    // A tick swallowed by an open give-up message must still end the wait.
+    // The tick may have come before; the wait ends now all the same.
     state_.reply_timer_ticked = 1;
     state_.given_up = 1;
 }

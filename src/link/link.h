@@ -77,9 +77,12 @@ public:
     void set_log(LinkLog* log) { log_ = log; }
     LinkLog* log() const { return log_; }
 
-    // Starting an operation returns at once; the operation reports through the
-    // host and ends with exactly one finished(Outcome). False, with no
-    // finished, while another operation owns the link. A frequency text that
+    // Starting an operation returns at once; the operation shows its progress
+    // through the host and ends with exactly one finished(Outcome). What the
+    // user is to be told of the end ("Write OK", why it failed) comes in the
+    // Outcome's notices for the starter to show: the link is already free
+    // when the boxes open. False, with no finished, while another operation
+    // owns the link. A frequency text that
     // is no number ends the write as BadInput before anything is sent
     // ("Transmission ERROR", with the channel and the text as the message's
     // detail). The read goes into `target`: the link's own plan for the
@@ -242,6 +245,8 @@ private:
     bool receive_byte();
     void on_reply_timer_tick();
     void abort_report();
+    // Adds to what the running operation's end tells the user (Outcome::notices).
+    void say(Notice notice);
     void on_port_lost(const QString& reason);
 
     // --- waiting ---
@@ -288,8 +293,7 @@ private:
     void ask_channel_for_read(int channel);
     void finish_read();
     Outcome write_plan_fits();
-    Outcome write_failed(Outcome failure);
-    Outcome read_failed(Outcome failure);
+    Outcome transmission_failed(Outcome failure);
     Outcome read_error(Outcome result);
     void show_progress();
     void set_write_or_read_running(bool running);
@@ -316,13 +320,13 @@ private:
     QTimer watchdog_;
     WaitStep wait_step_;               // set while a reply is awaited
     Lease running_lease_;
+    QList<Notice> ending_;             // what the running operation's end tells the user so far
     bool operation_logged_ = false;    // the link log heard of the running operation's start
     ChannelPlan* read_target_ = nullptr;
     ReadOkBox read_ok_box_ = ReadOkBox::Show;
     FrameBuilder exchange_builder_;
     bool port_lost_ = false;           // the port vanished during the running operation
     bool abandoned_ = false;           // the progress window was closed during a write or read
-    bool reporting_abort_ = false;     // the abort's message box is open
     bool cancelled_ = false;           // cancel() was called during the running operation
     int last_reply_length_ = 0;
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports

@@ -32,8 +32,7 @@ bool Link::start_read(ChannelPlan& target, ReadOkBox box)
 void Link::begin_read()
 {
     if (!port_->is_open()) {
-        host_.message(link_text::kReadPortClosed, link_text::kProgramTitle, MessageIcon::None,
-                      MessageButtons::Ok);
+        say(Notice::box(link_text::kReadPortClosed, link_text::kProgramTitle));
         return complete(OutcomeKind::PortClosed);
     }
     try {
@@ -48,7 +47,7 @@ void Link::begin_read()
         state_.frame_sub = 0;
         state_.attempts_spent = 0;
     } catch (...) {
-        return complete(read_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     ask_settings_for_read();
 }
@@ -60,7 +59,7 @@ void Link::ask_settings_for_read()
         build_settings_request(state_);
         transmit_while_running(AfterFrame::Reply);
     } catch (...) {
-        return complete(read_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     await_settings_of_read(false);
 }
@@ -109,7 +108,7 @@ void Link::take_settings_of_read()
         decode_settings(state_, *read_target_);
         host_.plan_changed();
     } catch (...) {
-        return complete(read_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     ask_channel_for_read(0);
 }
@@ -133,7 +132,7 @@ void Link::ask_channel_for_read(int channel)
         build_channel_request(state_);
         transmit_while_running(AfterFrame::Reply);
     } catch (...) {
-        return complete(read_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
         if (waited == WaitOutcome::Cancelled)
@@ -155,7 +154,7 @@ void Link::ask_channel_for_read(int channel)
             state_.progress_value += kReadProgressStep;
             show_progress();
         } catch (...) {
-            return complete(read_failed(caught_failure()));
+            return complete(transmission_failed(caught_failure()));
         }
         ask_channel_for_read(channel + 1);
     });
@@ -168,17 +167,16 @@ void Link::finish_read()
         target.refresh_and_commit_choosers();
         host_.plan_changed();
         end_operation();
-        host_.show_status(link_text::kReadOk);
+        say(Notice::status(link_text::kReadOk));
         if (read_ok_box_ == ReadOkBox::Show)
-            host_.message(link_text::kReadOk, link_text::kReadOk, MessageIcon::None, MessageButtons::Ok);
+            say(Notice::box(link_text::kReadOk, link_text::kReadOk));
         const auto channels = parse_number(target.channel_count);
         if (channels && *channels > kMaxChannelsInUse)
-            host_.message(link_text::kReadFinished, link_text::kChannelNumberError,
-                          MessageIcon::None, MessageButtons::Ok);
+            say(Notice::box(link_text::kReadFinished, link_text::kChannelNumberError));
         state_.idle = 1;
         reply_timer_.set_enabled(false);
     } catch (...) {
-        return complete(read_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     complete({});
 }
@@ -190,26 +188,14 @@ Outcome Link::read_error(Outcome result)
     end_operation();
     // A cancel has said what it left behind already.
     if (result != OutcomeKind::Cancelled) {
-        host_.show_status(link_text::kReadError);
+        say(Notice::status(link_text::kReadError));
         // A time-out has said what went unanswered in its own message already.
-        host_.message(link_text::kReadError, link_text::kReadError, MessageIcon::None, MessageButtons::Ok,
-                      result == OutcomeKind::TimedOut ? QString() : result.detail());
+        say(Notice::box(link_text::kReadError, link_text::kReadError, MessageIcon::None,
+                        result == OutcomeKind::TimedOut ? QString() : result.detail()));
     }
     state_.idle = 1;
     reply_timer_.set_enabled(false);
     return result;
-}
-
-// An error inside the read (the port failing under it): the window is put
-// back and the failure said plainly, as for a write.
-Outcome Link::read_failed(Outcome failure)
-{
-    end_operation();
-    reply_timer_.set_enabled(false);
-    host_.show_status(link_text::kTransmissionError);
-    host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
-                  MessageButtons::Ok, failure.detail());
-    return failure;
 }
 
 }  // namespace tarvex

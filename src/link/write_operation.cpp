@@ -38,14 +38,13 @@ void Link::begin_write()
             refreshed = plan_.refresh_and_commit_choosers();
         host_.plan_changed();
         if (!refreshed)
-            return complete(write_failed(refreshed));
+            return complete(transmission_failed(refreshed));
 
         state_.reports_to_view = 0;
         state_.idle = 0;
 
         if (const auto violation = plan_.check_plan()) {
-            host_.message(violation->message, link_text::kNote, MessageIcon::Warning,
-                          MessageButtons::Ok, violation->detail);
+            say(Notice::box(violation->message, link_text::kNote, MessageIcon::Warning, violation->detail));
             return complete(
                 {OutcomeKind::BadInput, violation->detail.isEmpty() ? violation->message : violation->detail});
         }
@@ -60,7 +59,7 @@ void Link::begin_write()
         host_.show_status(link_text::kWriting);
         state_.attempts_spent = 0;
     } catch (...) {
-        return complete(write_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     send_settings_for_write();
 }
@@ -72,7 +71,7 @@ void Link::send_settings_for_write()
         build_settings_frame(state_, plan_);
         transmit_while_running(AfterFrame::Reply);
     } catch (...) {
-        complete(write_failed(caught_failure()));
+        complete(transmission_failed(caught_failure()));
         return;
     }
     expect_reply(kLongReplyInterval, [this](WaitOutcome waited) {
@@ -98,7 +97,7 @@ void Link::send_channel_for_write(int channel)
         build_channel_frame(state_, plan_);
         transmit_while_running(AfterFrame::Reply);
     } catch (...) {
-        complete(write_failed(caught_failure()));
+        complete(transmission_failed(caught_failure()));
         return;
     }
     expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
@@ -130,11 +129,11 @@ void Link::finish_write()
         build_end_frame(state_);
         transmit_while_running(AfterFrame::SettleLater);
     } catch (...) {
-        return complete(write_failed(caught_failure()));
+        return complete(transmission_failed(caught_failure()));
     }
     when_line_settled([this](Outcome settled) {
         if (!settled)
-            return complete(write_failed(settled));
+            return complete(transmission_failed(settled));
         write_ended();
     });
 }
@@ -143,8 +142,8 @@ void Link::write_ended()
 {
     end_operation();
     state_.idle = 1;
-    host_.show_status(link_text::kWriteOk);
-    host_.message(link_text::kWriteOk, link_text::kWriteOk, MessageIcon::None, MessageButtons::Ok);
+    say(Notice::status(link_text::kWriteOk));
+    say(Notice::box(link_text::kWriteOk, link_text::kWriteOk));
     complete({});
 }
 
@@ -168,7 +167,7 @@ Outcome Link::write_plan_fits()
             const QString which = fault == FrequencyFault::Rx ? QStringLiteral("Rx")
                                                               : QStringLiteral("Tx");
             const QString message = link_text::frequency_out_of_range(row + 1, which);
-            host_.message(message, link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
+            say(Notice::box(message, link_text::kNote, MessageIcon::Warning));
             return {OutcomeKind::BadInput, message};
         }
         probe.channel_in_hand = row;
@@ -182,15 +181,6 @@ Outcome Link::write_plan_fits()
             throw CodecError("channel " + std::to_string(row + 1) + " does not fit its frame");
     }
     return {};
-}
-
-Outcome Link::write_failed(Outcome failure)
-{
-    end_operation();
-    host_.show_status(link_text::kTransmissionError);
-    host_.message(link_text::kTransmissionError, link_text::kProgramTitle, MessageIcon::None,
-                  MessageButtons::Ok, failure.detail());
-    return failure;
 }
 
 void Link::show_progress()

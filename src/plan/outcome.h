@@ -4,9 +4,13 @@
 // detail, one sentence for the user that says what was wrong and where
 // ("Channel 1 Rx frequency \"abc\" is not a number."). Every layer reports
 // through this one type, so that a reason found deep down reaches the window
-// and the console intact.
+// and the console intact. An operation's end also carries what the user is to
+// be told of it (notices), so that nobody has to read it back from a screen.
 
+#include <QList>
 #include <QString>
+
+#include "plan/notice.h"
 
 namespace tarvex {
 
@@ -35,9 +39,28 @@ public:
 
     bool operator==(OutcomeKind kind) const { return kind_ == kind; }
 
+    // What the user is told of this end, in order (see Notice).
+    const QList<Notice>& notices() const { return notices_; }
+    Outcome& add_notices(const QList<Notice>& notices)
+    {
+        notices_.append(notices);
+        return *this;
+    }
+    // The end in the words the user is told: the last box's text and detail,
+    // or the last status text when no box says anything.
+    QString words() const
+    {
+        for (auto notice = notices_.crbegin(); notice != notices_.crend(); ++notice) {
+            if (notice->kind == Notice::Kind::Box)
+                return notice->words();
+        }
+        return notices_.isEmpty() ? QString() : notices_.back().text;
+    }
+
 private:
     OutcomeKind kind_ = OutcomeKind::Ok;
     QString detail_;
+    QList<Notice> notices_;
 };
 
 }  // namespace tarvex

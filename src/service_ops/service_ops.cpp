@@ -119,17 +119,20 @@ namespace {
 
 using namespace service_text;
 
-void show_box(Host& host, const QString& text, const QString& caption = {},
-              MessageIcon icon = MessageIcon::None, const QString& detail = {})
+// A service operation's end is its own to tell: shown at once, and kept in
+// the outcome as what the user was told, for a console line that wants its words.
+Outcome told(Host& host, Outcome outcome, const QList<Notice>& notices)
 {
-    host.message(text, caption, icon, MessageButtons::Ok, detail);
+    Outcome said;
+    said.add_notices(notices);
+    host.tell(said);
+    return outcome.add_notices(notices);
 }
 
 // Another window's operation holds the link: say so rather than mix frames.
 Outcome refuse_busy(Host& host)
 {
-    show_box(host, kLinkBusy, link_text::kNote, MessageIcon::Warning);
-    return {OutcomeKind::Refused, kLinkBusy};
+    return told(host, {OutcomeKind::Refused, kLinkBusy}, {Notice::box(kLinkBusy, link_text::kNote, MessageIcon::Warning)});
 }
 
 // The link claimed for a service exchange and its exchange state reset. An
@@ -150,8 +153,7 @@ Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
 Link::Lease begin_read(Link& link, const QString& port_closed_text, Outcome& refusal)
 {
     if (!link.port_open()) {
-        show_box(link.host(), port_closed_text);
-        refusal = OutcomeKind::PortClosed;
+        refusal = told(link.host(), OutcomeKind::PortClosed, {Notice::box(port_closed_text, {})});
         return {};
     }
     return claim_for_service(link, true, refusal);
@@ -171,8 +173,7 @@ Outcome threshold_fits_byte(Host& host, const QString& name, const QString& text
     if (parse_threshold_text(text).status != ThresholdText::Status::OutOfByte)
         return {};
     const QString refusal = QStringLiteral("%1 %2 is out of range: enter 0 to 255").arg(name, text.trimmed());
-    show_box(host, refusal, link_text::kNote, MessageIcon::Warning);
-    return {OutcomeKind::BadInput, refusal};
+    return told(host, {OutcomeKind::BadInput, refusal}, {Notice::box(refusal, link_text::kNote, MessageIcon::Warning)});
 }
 
 // The thresholds as typed at the moment of an attempt; anything that is not
@@ -223,20 +224,20 @@ void read_thresholds(Link& link, ThresholdView& view, OperationDone done)
                       Host& host = link.host();
                       if (exchanged == OutcomeKind::Cancelled)
                           return exchanged;
-                      if (!exchanged) {
-                          show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
-                          return exchanged;
-                      }
+                      if (!exchanged)
+                          return told(host, exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
                       const ReplyPayload& reply = link.take_reply();
                       // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
                       const int narrow = reply[2] & 0xFF;
                       const int wide = reply[3] & 0xFF;
                       view.show_thresholds(narrow, wide);
+                      QList<Notice> notices;
                       if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
-                          host.show_status(threshold_range_note(narrow, wide));
-                      show_box(host, link_text::kReadOk);
+                          notices.append(Notice::status(threshold_range_note(narrow, wide)));
+                      notices.append(Notice::box(link_text::kReadOk, {}));
+                      const Outcome read = told(host, {}, notices);
                       link.finish_service(true);
-                      return {};
+                      return read;
                   });
 }
 
@@ -269,14 +270,13 @@ void write_thresholds(Link& link, ThresholdView& view, OperationDone done)
     exchange_then(link, std::move(lease), build, std::move(done), [&host, &link](const Outcome& exchanged) -> Outcome {
         if (exchanged == OutcomeKind::Cancelled)
             return exchanged;
-        if (!exchanged) {
-            host.show_status(kThresholdWriteError);
-            show_box(host, kThresholdWriteError, {}, MessageIcon::None, exchanged.detail());
-            return exchanged;
-        }
-        show_box(host, kAdjustOk, kAdjustCaption);
+        if (!exchanged)
+            return told(host, exchanged,
+                        {Notice::status(kThresholdWriteError),
+                         Notice::box(kThresholdWriteError, {}, MessageIcon::None, exchanged.detail())});
+        const Outcome written = told(host, {}, {Notice::box(kAdjustOk, kAdjustCaption)});
         link.finish_service(false);
-        return {};
+        return written;
     });
 }
 
@@ -323,11 +323,13 @@ void write_id(Link& link, IdView& view, OperationDone done)
     Host& host = link.host();
     view.set_id_colour(IdBoxColour::Starting);
     if (!parse_id_text(view.id_text())) {
-        show_box(host, kIdError, kIdErrorCaption, MessageIcon::Warning);
+        const Outcome refused = told(host,
+                                     {OutcomeKind::BadInput, QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.")
+                                                                 .arg(view.id_text())
+                                                                 .arg(kIdMax)},
+                                     {Notice::box(kIdError, kIdErrorCaption, MessageIcon::Warning)});
         view.set_id_colour(IdBoxColour::Failure);
-        return tell(done, {OutcomeKind::BadInput, QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.")
-                                                     .arg(view.id_text())
-                                                     .arg(kIdMax)});
+        return tell(done, refused);
     }
     Outcome refusal;
     Link::Lease lease = begin_write(link, refusal);
@@ -346,7 +348,7 @@ void write_id(Link& link, IdView& view, OperationDone done)
         build_id_write_frame(frame_state, *written);
     };
     exchange_then(link, std::move(lease), build, std::move(done),
-                  [&host, &link, &view, written](const Outcome& exchanged) {
+                  [&host, &link, &view, written](const Outcome& exchanged) -> Outcome {
                       if (exchanged) {
                           view.set_id_colour(IdBoxColour::Success);
                           view.set_success_count(view.success_count() + 1);
@@ -357,8 +359,12 @@ void write_id(Link& link, IdView& view, OperationDone done)
                           view.set_id_colour(IdBoxColour::Failure);
                       } else {
                           view.set_id_colour(IdBoxColour::Failure);
-                          host.show_status(link_text::kTransmissionError);
-                          show_box(host, kWriteIdError, {}, MessageIcon::None, exchanged.detail());
+                          const Outcome failed =
+                              told(host, exchanged,
+                                   {Notice::status(link_text::kTransmissionError),
+                                    Notice::box(kWriteIdError, {}, MessageIcon::None, exchanged.detail())});
+                          view.set_write_enabled(true);
+                          return failed;
                       }
                       view.set_write_enabled(true);
                       return exchanged;
@@ -375,18 +381,19 @@ void read_id(Link& link, IdView& view, OperationDone done)
     exchange_then(link, std::move(lease), &build_id_read_frame, std::move(done),
                   [&link, &view](const Outcome& exchanged) {
                       Host& host = link.host();
+                      Outcome read = exchanged;
                       if (exchanged) {
                           const ReplyPayload& reply = link.take_reply();
                           // show_read_id
                           view.set_id_text(QString::number(id_from_payload(reply)));
-                          show_box(host, link_text::kReadOk);
+                          read = told(host, exchanged, {Notice::box(link_text::kReadOk, {})});
                           view.set_id_colour(IdBoxColour::Success);
                           link.finish_service(true);
                       } else if (exchanged != OutcomeKind::Cancelled) {
-                          show_box(host, kReadTimeout, {}, MessageIcon::None, exchanged.detail());
+                          read = told(host, exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
                       }
                       view.set_read_enabled(true);
-                      return exchanged;
+                      return read;
                   });
 }
 

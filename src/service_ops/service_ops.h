@@ -121,7 +121,9 @@ public:
 // sent); PortClosed; Refused while another operation owns the link;
 // TimedOut, TransmissionError or BadInput (an entry changed while the
 // attempts ran) as the exchange ended; Cancelled after Link::cancel(),
-// with nothing shown. The view must outlive the operation.
+// with nothing shown. The operations show their own status texts and boxes
+// (the service windows have no more to say); the Outcome's notices keep what
+// they said. The view must outlive the operation.
 using OperationDone = std::function<void(const Outcome&)>;
 
 // Engineering window: "Read" and "Write".

@@ -243,6 +243,7 @@ void MainWindow::write_radio()
         connect(
             link_.get(), &Link::finished, this,
             [this](const Outcome& result) {
+                tell_end(result);
                 // The write has refreshed the plan: it is what went out.
                 if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_)
                     check_radio_against(plan_, CheckKind::Verify);
@@ -261,6 +262,7 @@ void MainWindow::read_radio()
     connect(
         link_.get(), &Link::finished, this,
         [this](const Outcome& read) {
+            tell_end(read);
             history_->clear();
             if (read)
                 plan_name_ = radio_plan_name(QStringLiteral("COM%1").arg(std::max(1, port_menu_->com_port())),

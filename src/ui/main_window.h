@@ -231,6 +231,8 @@ private:
     void on_link_busy_changed(bool busy);
     // The panel names the port's state again a second after an operation.
     void arm_port_status_refresh();
+    // Tells how a write or read of the window ended (its status texts and boxes).
+    void tell_end(const Outcome& outcome);
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };

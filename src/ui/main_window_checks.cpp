@@ -99,7 +99,7 @@ void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind
     connect(
         link_.get(), &Link::finished, this,
         [this, kind](const Outcome& result) {
-            // A read that failed has said so already.
+            tell_end(result);
             if (result == OutcomeKind::Ok && !shutting_down_)
                 report_check(plan_differences(check_expected_, check_reading_), kind);
         },

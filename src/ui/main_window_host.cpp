@@ -60,6 +60,18 @@ bool MainWindow::main_buttons_enabled() const
     return controls_.write_button->isEnabled() && controls_.read_button->isEnabled();
 }
 
+void MainWindow::tell_end(const Outcome& outcome)
+{
+    // The link is free before its end is told: the panel keeps the end's
+    // text while a box of it is open, and the refresh counts from its answer.
+    if (outcome.notices().isEmpty())
+        return;
+    set_ui_timers_enabled(false);
+    tell(outcome);
+    if (!link_->busy())
+        on_link_busy_changed(false);
+}
+
 // --- timers and the port status ---------------------------------------------
 
 void MainWindow::set_ui_timers_enabled(bool enabled)

@@ -228,13 +228,14 @@ private slots:
     }
 
     // The give-up while the main window's write runs: three settings frames,
-    // then the window back, the message with what went unanswered, buttons
-    // back, status "COM".
+    // then the window and its buttons back, the message with what went
+    // unanswered, status "COM". The write has ended when its box opens, as
+    // with "Write OK": the buttons behind it are enabled again.
     void give_up_during_a_main_operation()
     {
         Bench b;
         b.open();
-        bool buttons_during_message = true;
+        bool buttons_during_message = false;
         b.host.on_message = [&](const RecordingHost::Message&) { buttons_during_message = b.host.buttons_enabled; };
 
         const Outcome outcome = written(*b.link);
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(b.host.messages[0].detail, unanswered);
-        QVERIFY(!buttons_during_message);
+        QVERIFY(buttons_during_message);
         QVERIFY(b.host.buttons_enabled);
     }
 

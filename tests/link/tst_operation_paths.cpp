@@ -205,6 +205,64 @@ private slots:
         QVERIFY(!silent_last.host.progress_shown);
     }
 
+    // The end is told by whoever started the operation, once the link is
+    // free: the finished operation hands over its status texts and boxes in
+    // order, and their words are the line a console or a fleet prints.
+    void end_is_told_by_the_starter_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("channels_answered");   // -1: not even the settings
+        QTest::addColumn<QStringList>("told");        // statuses as "status:", boxes as "box:"
+        QTest::addColumn<QString>("words");
+        const QString silent_settings = QStringLiteral("The radio did not answer the request for its settings (\"S\").");
+        QTest::newRow("write ok") << true << kRowCount << QStringList{"status:Write OK", "box:Write OK"} << "Write OK";
+        QTest::newRow("read ok") << false << kRowCount << QStringList{"status:Read OK", "box:Read OK"} << "Read OK";
+        QTest::newRow("read silent at the settings")
+            << false << -1
+            << QStringList{"status:Transmission Error", "box:Transmission Error，Check Radio", "status:COM"}
+            << QStringLiteral("Transmission Error，Check Radio ") + silent_settings;
+        QTest::newRow("read silent at channel 3")
+            << false << 2
+            << QStringList{"status:Transmission Error", "box:Transmission Error，Check Radio", "status:COM",
+                           "status:Read Error", "box:Read Error"}
+            << "Read Error";
+    }
+    void end_is_told_by_the_starter()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, channels_answered);
+        QFETCH(QStringList, told);
+        QFETCH(QString, words);
+        Bench b;
+        if (write) {
+            for (int i = 0; i <= kRowCount; ++i)
+                b.answer(reply({}, 'A'));
+        } else if (channels_answered >= 0) {
+            b.answer_settings();
+            b.answer_channels(channels_answered);
+        }
+        bool free_at_the_end = false;
+        int boxes_shown_before = -1;
+        const Outcome outcome = ended([&](Link::OutcomeHandler done) {
+            b.link->start_then([&] { return write ? b.link->start_write() : b.link->start_read(b.link->plan()); },
+                               [&, done](const Outcome& end) {
+                                   free_at_the_end = !b.link->busy();
+                                   boxes_shown_before = int(b.host.messages.size());
+                                   done(end);
+                               });
+        });
+        QVERIFY(free_at_the_end);
+        QCOMPARE(boxes_shown_before, 0);
+        QStringList notices;
+        for (const Notice& notice : outcome.notices())
+            notices.append((notice.kind == Notice::Kind::Status ? "status:" : "box:") + notice.text);
+        QCOMPARE(notices, told);
+        QCOMPARE(outcome.words(), words);
+
+        b.link->host().tell(outcome);
+        QCOMPARE(b.host.message_texts().size(), int(told.filter(QStringLiteral("box:")).size()));
+    }
+
     // --- read -------------------------------------------------------------------
     // The settings switch the model: the code lists are refilled before the
     // first channel request, so the channels' codes are looked up in the new list.

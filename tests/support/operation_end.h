@@ -28,9 +28,14 @@ inline Outcome ended(const std::function<void(Link::OutcomeHandler)>& start)
     return **end;
 }
 
+// The operation's end told through its host as its starter tells it, so
+// that the test sees what a user is told.
 inline Outcome finished_operation(Link& link, const std::function<bool()>& start)
 {
-    return ended([&link, &start](Link::OutcomeHandler done) { link.start_then(start, std::move(done)); });
+    const Outcome outcome =
+        ended([&link, &start](Link::OutcomeHandler done) { link.start_then(start, std::move(done)); });
+    link.host().tell(outcome);
+    return outcome;
 }
 
 inline Outcome written(Link& link)

@@ -1,0 +1,33 @@
+#pragma once
+// One thing the user is told as an operation ends: a text for the window's
+// first status panel, or a message box with an OK button. An operation
+// collects them in order and hands them over in its Outcome; whoever started
+// it shows them (Host::tell), keeps the boxes back when a further step speaks
+// instead, or takes the words for a report line.
+
+#include <QString>
+
+namespace tarvex {
+
+enum class MessageIcon { None, Warning, Information };
+
+struct Notice {
+    enum class Kind { Status, Box };
+
+    Kind kind = Kind::Box;
+    QString text;
+    QString caption;                    // a box's caption; empty: the program's title
+    MessageIcon icon = MessageIcon::None;
+    QString detail;                     // beneath a box's text: what was wrong and where
+
+    static Notice status(QString text) { return {Kind::Status, std::move(text), {}, MessageIcon::None, {}}; }
+    static Notice box(QString text, QString caption, MessageIcon icon = MessageIcon::None, QString detail = {})
+    {
+        return {Kind::Box, std::move(text), std::move(caption), icon, std::move(detail)};
+    }
+
+    // The text with its detail, as one line.
+    QString words() const { return detail.isEmpty() ? text : text + QLatin1Char(' ') + detail; }
+};
+
+}  // namespace tarvex
