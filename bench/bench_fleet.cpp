@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,16 +84,15 @@ FleetFigures median(QList<FleetFigures> rounds)
 
 int run_fleet(const FleetSettings& settings)
 {
-    std::vector<std::unique_ptr<QProcess>> radios;
+    std::vector<std::unique_ptr<SimulatedRadio>> radios;
     QStringList devices;
     for (int i = 0; i < settings.radios; ++i) {
-        radios.push_back(std::make_unique<QProcess>());
-        const std::optional<QString> device =
-            start_radio(*radios.back(), settings.sim_program,
-                        {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(settings.latency_ms)});
-        if (!device)
+        radios.push_back(SimulatedRadio::start(
+            settings.sim_program,
+            {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(settings.latency_ms)}));
+        if (!radios.back())
             return 1;
-        devices.append(*device);
+        devices.append(radios.back()->device());
     }
 
     // A virtual machine's processor time varies from one run to the next
@@ -114,10 +112,7 @@ int run_fleet(const FleetSettings& settings)
         }
         results.append({count, median(rounds)});
     }
-    for (const auto& radio : radios) {
-        radio->terminate();
-        radio->waitForFinished(2000);
-    }
+    radios.clear();
 
     diagnostic(QStringLiteral("%1 radios, 9600 baud both ways, reply latency %2 ms, every link on the main thread, "
                               "median of %3 rounds")

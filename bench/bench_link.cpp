@@ -19,7 +19,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -133,14 +132,13 @@ int run(QCoreApplication& app)
         return run_fleet({parser.value(sim_option), radios, latency_ms});
     }
 
-    QProcess radio;
-    const std::optional<QString> device = start_radio(
-        radio, parser.value(sim_option),
-        {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(latency_ms)});
-    if (!device)
+    std::unique_ptr<SimulatedRadio> radio = SimulatedRadio::start(
+        parser.value(sim_option), {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(latency_ms)});
+    if (!radio)
         return 1;
+    const QString device = radio->device();
 
-    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, true);
+    const std::unique_ptr<RadioLink> radio_link = open_radio_link(device, true);
     if (!radio_link)
         return 1;
     Link& link = *radio_link->link;
@@ -168,11 +166,10 @@ int run(QCoreApplication& app)
         results.append(*result);
     }
 
-    radio.terminate();
-    radio.waitForFinished(2000);
+    radio.reset();
 
     diagnostic(QStringLiteral("radio on %1, 9600 baud both ways, reply latency %2 ms, settle %3 ms")
-                   .arg(*device).arg(latency_ms).arg(kSettleMs));
+                   .arg(device).arg(latency_ms).arg(kSettleMs));
     for (const Measurement& m : results) {
         diagnostic(QStringLiteral("%1: %2 frames / %3 bytes sent, %4 frames / %5 bytes received, cpu %6 ms")
                        .arg(m.name).arg(m.counts.frames_sent).arg(m.counts.bytes_sent).arg(m.counts.frames_received)

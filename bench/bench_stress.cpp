@@ -1,7 +1,6 @@
 #include "bench_stress.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <atomic>
 #include <cstdio>
@@ -45,18 +44,18 @@ private:
 
 int run_stress(const StressSettings& settings)
 {
-    QProcess radio;
-    const std::optional<QString> device = start_radio(
-        radio, settings.sim_program,
+    std::unique_ptr<SimulatedRadio> radio = SimulatedRadio::start(
+        settings.sim_program,
         {QStringLiteral("--pace"), QStringLiteral("--latency"), QString::number(settings.latency_min_ms),
          QStringLiteral("--latency-max"), QString::number(settings.latency_max_ms)});
-    if (!device)
+    if (!radio)
         return 1;
+    const QString device = radio->device();
 
     // Both ends keep 9600-baud time: the link's settle time ends 20 ms after
     // the request's last byte, the moment the radio's latency counts from,
     // which leaves the link the least room.
-    const std::unique_ptr<RadioLink> radio_link = open_radio_link(*device, true);
+    const std::unique_ptr<RadioLink> radio_link = open_radio_link(device, true);
     if (!radio_link)
         return 1;
     Link& link = *radio_link->link;
@@ -84,11 +83,10 @@ int run_stress(const StressSettings& settings)
         }
     }
     const double seconds = wall.nsecsElapsed() / 1e9;
-    radio.terminate();
-    radio.waitForFinished(2000);
+    radio.reset();
 
     diagnostic(QStringLiteral("radio on %1, replies %2 to %3 ms after each request, %4 busy threads")
-                   .arg(*device).arg(settings.latency_min_ms).arg(settings.latency_max_ms).arg(load_threads));
+                   .arg(device).arg(settings.latency_min_ms).arg(settings.latency_max_ms).arg(load_threads));
     std::fflush(stderr);
     std::printf("writes: %d, failed: %d, wall %.1f s\n", settings.writes, writes_failed, seconds);
     std::printf("lost replies: %d of %d\n", replies_lost, replies_sent);

@@ -1,12 +1,17 @@
 #include "bench_support.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "link/qt_serial_port.h"
@@ -64,22 +69,45 @@ MachineTime machine_time()
     return time;
 }
 
-std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments)
+std::unique_ptr<SimulatedRadio> SimulatedRadio::start(const QString& program, const QStringList& arguments)
 {
-    radio.setProcessChannelMode(QProcess::SeparateChannels);
+    QTemporaryDir folder;
+    const QString named = folder.filePath(QStringLiteral("device"));
+    QProcess radio;
+    radio.setProgram(program);
+    radio.setArguments(arguments);
+    radio.setStandardOutputFile(named);
     radio.setStandardErrorFile(QProcess::nullDevice());
-    radio.start(program, arguments);
-    if (!radio.waitForStarted(5000)) {
-        diagnostic(QStringLiteral("cannot start %1: %2").arg(program, radio.errorString()));
-        return std::nullopt;
+    qint64 pid = 0;
+    if (!radio.startDetached(&pid)) {
+        diagnostic(QStringLiteral("cannot start %1").arg(program));
+        return nullptr;
     }
-    while (!radio.canReadLine()) {
-        if (!radio.waitForReadyRead(5000)) {
-            diagnostic(QStringLiteral("%1 named no device").arg(program));
-            return std::nullopt;
+    // The benchmark's own set-up, before anything is measured: a plain wait
+    // for the radio's first line.
+    QElapsedTimer waited;
+    waited.start();
+    QFile device(named);
+    while (waited.elapsed() < 5000) {
+        if (device.open(QIODevice::ReadOnly)) {
+            const QByteArray text = device.readAll();
+            device.close();
+            if (text.contains('\n'))
+                return std::unique_ptr<SimulatedRadio>(
+                    new SimulatedRadio(pid, QString::fromUtf8(text.left(text.indexOf('\n'))).trimmed()));
         }
+        QThread::msleep(10);
     }
-    return QString::fromUtf8(radio.readLine()).trimmed();
+    ::kill(pid_t(pid), SIGTERM);
+    diagnostic(QStringLiteral("%1 named no device").arg(program));
+    return nullptr;
+}
+
+SimulatedRadio::~SimulatedRadio()
+{
+    // Not its parent, the benchmark cannot wait for it; the radio closes its
+    // pseudo-terminal as it ends, and nothing here opens it again.
+    ::kill(pid_t(pid_), SIGTERM);
 }
 
 std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)

@@ -1,8 +1,7 @@
 #pragma once
 // What the link benchmarks share: a quiet window side for the operations,
-// the simulated radio as a child process, diagnostics and the process clock.
+// the simulated radio in a process of its own, diagnostics and the process clock.
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -54,9 +53,29 @@ struct MachineTime {
 };
 MachineTime machine_time();
 
-// Starts tarvex-radio-sim with `arguments` and gives the device it names on
-// its first line.
-std::optional<QString> start_radio(QProcess& radio, const QString& program, const QStringList& arguments);
+// A tarvex-radio-sim running apart from the benchmark's event loop. The
+// tool has no child processes: a radio started as a QProcess would add its
+// output pipe and its process watch to the descriptors the loop polls on
+// every wake-up, a cost of the benchmark, not of the links it measures. So
+// the radio is started detached, names its device through a file, and is
+// stopped by its process ID.
+class SimulatedRadio {
+public:
+    // Started with `arguments`; nothing (with a diagnostic) when it did not
+    // start or named no device within five seconds.
+    static std::unique_ptr<SimulatedRadio> start(const QString& program, const QStringList& arguments);
+    // Stops the radio (SIGTERM).
+    ~SimulatedRadio();
+    SimulatedRadio(const SimulatedRadio&) = delete;
+    SimulatedRadio& operator=(const SimulatedRadio&) = delete;
+
+    const QString& device() const { return device_; }
+
+private:
+    SimulatedRadio(qint64 pid, QString device) : pid_(pid), device_(std::move(device)) {}
+    qint64 pid_;
+    QString device_;
+};
 
 // A link to one simulated radio, with the default plan (all 25 channels in
 // use) and a counting port that keeps 9600-baud time on the way out when
