@@ -125,6 +125,17 @@ int driver_output_queue(PortHandle fd) {
     return ::ioctl(fd, TIOCOUTQ, &queued) == 0 ? std::max(queued, 0) : 0;
 }
 
+// Hands as much of `bytes` as the driver takes now straight to it and gives
+// how much it took: none when it takes nothing now or the write fails (the
+// QSerialPort path that follows then meets the same condition and reports it).
+qsizetype write_to_driver(PortHandle fd, QByteArrayView bytes) {
+    for (;;) {
+        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written >= 0) return written;
+        if (errno != EINTR) return 0;
+    }
+}
+
 // A hung-up line: the far end of a pseudo-terminal closed, a USB device gone.
 bool line_hung_up(PortHandle fd) {
     pollfd probe{fd, 0, 0};
@@ -230,6 +241,15 @@ void QtSerialPort::write_byte(quint8 byte) {
 void QtSerialPort::write_bytes(QByteArrayView bytes) {
     if (!is_open()) fail(kErrorPortOther, device_, QStringLiteral("the port is not open"));
     if (bytes.isEmpty()) return;
+#ifdef Q_OS_UNIX
+    // With nothing of its own still queued, the frame goes to the driver at
+    // once through the port's handle. QSerialPort would switch its write
+    // notifier on and off around that same one write, and under the GLib
+    // event loop each switch wakes the loop: twice a frame on every port,
+    // which with many radios at once costs more than the frames themselves.
+    if (port_.bytesToWrite() == 0) bytes = bytes.sliced(write_to_driver(port_.handle(), bytes));
+    if (bytes.isEmpty()) return;
+#endif
     if (port_.write(bytes.data(), bytes.size()) != bytes.size())
         fail(kErrorPortOther, device_, port_.errorString());
     // QSerialPort only buffers; flush() hands the buffer to the driver now
