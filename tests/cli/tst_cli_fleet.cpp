@@ -265,10 +265,7 @@ private slots:
         {
             LiveCli cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--log"), log}
                         + radios.port_options());
-            QElapsedTimer clock;
-            clock.start();
-            while (csv_lines(log).size() < 2 && clock.elapsed() < kProcessTimeoutMs)
-                QTest::qWait(20);
+            QTRY_VERIFY_WITH_TIMEOUT(csv_lines(log).size() >= 2, kProcessTimeoutMs);
             cli.send_signal(SIGKILL);
             QVERIFY(cli.process.waitForFinished(5000));
             QVERIFY2(radios[1].requests().size() < 27, "the slow radio finished before the kill");
@@ -305,10 +302,7 @@ private slots:
                  qPrintable(radios.error()));
         const QString log = folder_->filePath(QStringLiteral("shop.csv"));
         LiveCli cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--log"), log} + radios.port_options());
-        QElapsedTimer clock;
-        clock.start();
-        while (csv_lines(log).size() < 2 && clock.elapsed() < kProcessTimeoutMs)
-            QTest::qWait(20);
+        QTRY_VERIFY_WITH_TIMEOUT(csv_lines(log).size() >= 2, kProcessTimeoutMs);
         cli.send_signal(SIGTERM);
         const CliRun run = cli.finish();
         QVERIFY2(run.finished && run.exit_code == 143, qPrintable(describe(run)));

@@ -60,9 +60,9 @@ void WindowLayoutTest::window_fits_the_screen()
 {
     WindowFixture f;
     MainWindow& w = f.w();
-    QTest::qWait(50);
     const QRect available = w.screen()->availableGeometry();
-    QVERIFY2(available.contains(w.frameGeometry()),
+    // The window fits itself to the screen as it is first painted.
+    QTRY_VERIFY2(available.contains(w.frameGeometry()),
              qPrintable(QStringLiteral("window %1,%2 %3x%4 on a screen of %5x%6")
                             .arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
                             .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())

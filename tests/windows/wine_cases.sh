@@ -81,6 +81,11 @@ same() {
   for file in "$@"; do
     cmp -s "linux-$file" "windows-$file" || {
       diff <(od -c "linux-$file") <(od -c "windows-$file") | head -n 20 || true
+      # What the Windows program said and how it ended, for a run that
+      # printed nothing at all.
+      local stem=${file%.*}
+      say "windows-$stem.status: $(cat "windows-$stem.status" 2>/dev/null)"
+      say "windows-$stem.err: $(head -c 2000 "windows-$stem.err" 2>/dev/null)"
       fail "$what: windows-$file differs from linux-$file"
     }
   done
