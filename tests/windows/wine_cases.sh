@@ -65,13 +65,17 @@ unpack_zip() {
 win_cli() { wine "$programs/tarvex-cli.exe" "$@"; }
 
 # Runs a command, keeping its standard output, error and exit status in
-# NAME.out, NAME.err and NAME.status.
+# NAME.out, NAME.err and NAME.status. Wine's own complaint about its server
+# connection, which a busy machine can draw from it as a program exits
+# ("wine client error:2e0: sendmsg: ..."), is Wine's, not the program's
+# words: NAME.err leaves it out (NAME.err.raw keeps everything).
 record() {
   local name=$1
   shift
   local status=0
-  "$@" >"$name.out" 2>"$name.err" </dev/null || status=$?
+  "$@" >"$name.out" 2>"$name.err.raw" </dev/null || status=$?
   echo "$status" >"$name.status"
+  grep -v '^wine client error:' "$name.err.raw" >"$name.err" || true
 }
 
 # The same command by both tools must leave the same files behind.
