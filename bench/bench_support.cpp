@@ -23,11 +23,11 @@ void diagnostic(const QString& line)
     std::fprintf(stderr, "tarvex-bench-link: %s\n", line.toUtf8().constData());
 }
 
-MessageAnswer QuietHost::show_message(const QString& text, const QString&, MessageIcon icon, MessageButtons,
+MessageAnswer QuietHost::show_message(const QString& text, const QString& caption, MessageIcon icon, MessageButtons,
                                       const QString& detail)
 {
     if (icon == MessageIcon::Warning)
-        diagnostic(detail.isEmpty() ? text : text + QLatin1Char(' ') + detail);
+        diagnostic(Notice::box(text, caption, icon, detail).words());
     return MessageAnswer::Ok;
 }
 

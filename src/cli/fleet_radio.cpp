@@ -35,10 +35,10 @@ public:
             return;
         status_(text);
     }
-    MessageAnswer show_message(const QString& text, const QString&, MessageIcon, MessageButtons buttons,
-                               const QString& detail) override
+    MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
+                               MessageButtons buttons, const QString& detail) override
     {
-        status_(detail.isEmpty() ? text : text + QLatin1Char(' ') + detail);
+        status_(Notice::box(text, caption, icon, detail).words());
         // Nobody answers a Yes/No box: No, the answer that changes nothing.
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }

@@ -43,9 +43,10 @@ public:
     // Without its boxes: a further step speaks for the end instead (the
     // write after the read that backed the radio up).
     enum class Boxes { Show, KeepBack };
-    void tell(const Outcome& outcome, Boxes boxes = Boxes::Show)
+    void tell(const Outcome& outcome, Boxes boxes = Boxes::Show) { tell(outcome.notices(), boxes); }
+    void tell(const QList<Notice>& notices, Boxes boxes = Boxes::Show)
     {
-        for (const Notice& notice : outcome.notices()) {
+        for (const Notice& notice : notices) {
             if (notice.kind == Notice::Kind::Status)
                 show_status(notice.text);
             else if (boxes == Boxes::Show)

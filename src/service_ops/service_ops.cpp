@@ -123,9 +123,7 @@ using namespace service_text;
 // the outcome as what the user was told, for a console line that wants its words.
 Outcome told(Host& host, Outcome outcome, const QList<Notice>& notices)
 {
-    Outcome said;
-    said.add_notices(notices);
-    host.tell(said);
+    host.tell(notices);
     return outcome.add_notices(notices);
 }
 
