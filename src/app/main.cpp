@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/startup_probe.h"
+#include "languages/languages.h"
 #include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -74,7 +75,13 @@ int main(int argc, char* argv[])
     // The splash's load step shows the main window before the splash itself
     // appears; here the splash is made once the main window is on the screen,
     // so that the window the technician works in comes first.
-    tarvex::MainWindow window;
+    // The language remembered from "Setup(&S)" / "Language", else the
+    // system's; the program's own texts under C and English locales.
+    tarvex::Translations translations;
+    translations.use(tarvex::starting_language());
+    tarvex::MainWindowOptions options;
+    options.translations = &translations;
+    tarvex::MainWindow window(std::move(options));
     tarvex::StartupProbe::attach_if_asked(&window);
     // The service windows of "Program(&P)" work on the main window's link.
     // They are made when one of them is first asked for: most sessions never

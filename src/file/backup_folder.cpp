@@ -165,7 +165,11 @@ QStringList backup_columns(const BackupEntry& entry)
 
 QStringList backup_column_titles()
 {
-    return {QStringLiteral("Time"), QStringLiteral("Port"), QStringLiteral("Channels"), QStringLiteral("Ch 1 Rx")};
+    // The window shows them in its language (tarvex::BackupDialog).
+    return {QStringLiteral(QT_TRANSLATE_NOOP("tarvex::BackupDialog", "Time")),
+            QStringLiteral(QT_TRANSLATE_NOOP("tarvex::BackupDialog", "Port")),
+            QStringLiteral(QT_TRANSLATE_NOOP("tarvex::BackupDialog", "Channels")),
+            QStringLiteral(QT_TRANSLATE_NOOP("tarvex::BackupDialog", "Ch 1 Rx"))};
 }
 
 }  // namespace tarvex

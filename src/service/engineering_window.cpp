@@ -28,18 +28,18 @@ QScrollBar* make_threshold_scroll(const char* name)
 EngineeringWindow::EngineeringWindow(Link& link, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
-      rssi_group_(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI"))),
-      narrow_label_(make_control<QLabel>("Label1", QStringLiteral("RSSI Narrow"))),
+      rssi_group_(make_control<QGroupBox>("Frame1")),
+      narrow_label_(make_control<QLabel>("Label1")),
       narrow_scroll_(make_threshold_scroll("HScroll1")),
       narrow_box_(make_text_box("Text1", QStringLiteral("Text1"))),
-      wide_label_(make_control<QLabel>("Label2", QStringLiteral("RSSI Wide"))),
+      wide_label_(make_control<QLabel>("Label2")),
       wide_scroll_(make_threshold_scroll("HScroll2")),
       wide_box_(make_text_box("Text2", QStringLiteral("Text2"))),
-      write_button_(make_control<QPushButton>("Command2", QStringLiteral("Write"))),
-      read_button_(make_control<QPushButton>("Command1", QStringLiteral("Read")))
+      write_button_(make_control<QPushButton>("Command2")),
+      read_button_(make_control<QPushButton>("Command1"))
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("工程模式"));
+    retranslate();
 
     auto* grid = new QGridLayout(rssi_group_);
     grid->addWidget(narrow_label_, 0, 0);
@@ -66,6 +66,16 @@ EngineeringWindow::EngineeringWindow(Link& link, QWidget* parent)
     connect(write_button_, &QPushButton::clicked, this, &EngineeringWindow::write_clicked);
 
     load();
+}
+
+void EngineeringWindow::retranslate()
+{
+    setWindowTitle(tr("工程模式"));
+    rssi_group_->setTitle(tr("RSSI"));
+    narrow_label_->setText(tr("RSSI Narrow"));
+    wide_label_->setText(tr("RSSI Wide"));
+    write_button_->setText(tr("Write"));
+    read_button_->setText(tr("Read"));
 }
 
 void EngineeringWindow::load()

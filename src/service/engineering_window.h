@@ -29,6 +29,7 @@ public:
     void show_thresholds(int narrow, int wide) override;
 
 protected:
+    void retranslate() override;
     bool may_reload() const override { return !running_; }
 
 private:

@@ -5,6 +5,13 @@
 
 namespace tarvex {
 
+void ServiceWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void ServiceWindow::closeEvent(QCloseEvent* event)
 {
     m_closed = true;

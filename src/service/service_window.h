@@ -22,6 +22,11 @@ protected:
     // Whether opening the window again may load it afresh.
     virtual bool may_reload() const = 0;
 
+    // Sets every text of the window in the language chosen; run by the
+    // window's constructor and again whenever the language changes.
+    virtual void retranslate() = 0;
+
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -16,27 +16,27 @@ namespace tarvex {
 TestWindow::TestWindow(Link& link, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
-      registers_group_(make_control<QGroupBox>("Frame1", QStringLiteral("RSSI Monitor"))),
-      rssi_label_(make_control<QLabel>("Label1", QStringLiteral("RSSI(Reg68)"))),
+      registers_group_(make_control<QGroupBox>("Frame1")),
+      rssi_label_(make_control<QLabel>("Label1")),
       rssi_box_(make_text_box("Text1", QString())),
-      snr_label_(make_control<QLabel>("Label2", QStringLiteral("SNR(Reg102)"))),
+      snr_label_(make_control<QLabel>("Label2")),
       snr_box_(make_text_box("Text2", QString())),
-      afc_label_(make_control<QLabel>("Label3", QStringLiteral("AFC(Reg70)"))),
+      afc_label_(make_control<QLabel>("Label3")),
       afc_box_(make_text_box("Text3", QString())),
-      audio_label_(make_control<QLabel>("Label4", QStringLiteral("AudioLv(Reg74)"))),
+      audio_label_(make_control<QLabel>("Label4")),
       audio_box_(make_text_box("Text4", QString())),
-      start_registers_button_(make_control<QPushButton>("Command1", QStringLiteral("Start"))),
-      stop_registers_button_(make_control<QPushButton>("Command2", QStringLiteral("Stop"))),
-      battery_group_(make_control<QGroupBox>("Frame2", QStringLiteral("Battery AD"))),
-      charging_label_(make_control<QLabel>("Label5", QStringLiteral("Charging"))),
+      start_registers_button_(make_control<QPushButton>("Command1")),
+      stop_registers_button_(make_control<QPushButton>("Command2")),
+      battery_group_(make_control<QGroupBox>("Frame2")),
+      charging_label_(make_control<QLabel>("Label5")),
       charging_indicator_(make_control<Indicator>("Shape1", pure_green())),
-      ad_label_(make_control<QLabel>("Label6", QStringLiteral("AD"))),
+      ad_label_(make_control<QLabel>("Label6")),
       ad_box_(make_text_box("Text5", QStringLiteral("0"))),
-      start_battery_button_(make_control<QPushButton>("Command3", QStringLiteral("Start"))),
-      stop_battery_button_(make_control<QPushButton>("Command4", QStringLiteral("Stop")))
+      start_battery_button_(make_control<QPushButton>("Command3")),
+      stop_battery_button_(make_control<QPushButton>("Command4"))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("测试模式"));
+    retranslate();
 
     auto* registers = new QGridLayout(registers_group_);
     const std::pair<QLabel*, QLineEdit*> rows[] = {
@@ -83,6 +83,23 @@ void TestWindow::load()
     for (QLineEdit* box : {rssi_box_, snr_box_, afc_box_, audio_box_, ad_box_})
         box->setText(QStringLiteral("0"));
     charging_indicator_->set_fill_colour(pure_green());
+}
+
+void TestWindow::retranslate()
+{
+    setWindowTitle(tr("测试模式"));
+    registers_group_->setTitle(tr("RSSI Monitor"));
+    rssi_label_->setText(tr("RSSI(Reg68)"));
+    snr_label_->setText(tr("SNR(Reg102)"));
+    afc_label_->setText(tr("AFC(Reg70)"));
+    audio_label_->setText(tr("AudioLv(Reg74)"));
+    battery_group_->setTitle(tr("Battery AD"));
+    charging_label_->setText(tr("Charging"));
+    ad_label_->setText(tr("AD"));
+    for (QPushButton* start : {start_registers_button_, start_battery_button_})
+        start->setText(tr("Start"));
+    for (QPushButton* stop : {stop_registers_button_, stop_battery_button_})
+        stop->setText(tr("Stop"));
 }
 
 bool TestWindow::may_reload() const

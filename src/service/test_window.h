@@ -30,6 +30,7 @@ public:
 
 protected:
     // While the radio reports, the window keeps showing its reports.
+    void retranslate() override;
     bool may_reload() const override;
 
 private:

@@ -31,16 +31,16 @@ bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 WriteIdWindow::WriteIdWindow(Link& link, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
-      id_group_(make_control<QGroupBox>("Frame1", QStringLiteral("ID"))),
-      id_label_(make_control<QLabel>("Label1", QStringLiteral("ID"))),
+      id_group_(make_control<QGroupBox>("Frame1")),
+      id_label_(make_control<QLabel>("Label1")),
       id_box_(make_text_box("Text1", QStringLiteral("0"))),
-      success_label_(make_control<QLabel>("Label2", QStringLiteral("Success"))),
+      success_label_(make_control<QLabel>("Label2")),
       success_box_(make_text_box("Text2", QStringLiteral("0"))),
-      write_button_(make_control<QPushButton>("Command1", QStringLiteral("Write ID"))),
-      read_button_(make_control<QPushButton>("Command2", QStringLiteral("Read ID")))
+      write_button_(make_control<QPushButton>("Command1")),
+      read_button_(make_control<QPushButton>("Command2"))
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Write ID"));
+    retranslate();
 
     id_box_->setMaxLength(kIdMaxDigits);
     id_box_->installEventFilter(this);
@@ -63,6 +63,16 @@ WriteIdWindow::WriteIdWindow(Link& link, QWidget* parent)
     connect(read_button_, &QPushButton::clicked, this, &WriteIdWindow::read_clicked);
 
     load();
+}
+
+void WriteIdWindow::retranslate()
+{
+    setWindowTitle(tr("Write ID"));
+    id_group_->setTitle(tr("ID"));
+    id_label_->setText(tr("ID"));
+    success_label_->setText(tr("Success"));
+    write_button_->setText(tr("Write ID"));
+    read_button_->setText(tr("Read ID"));
 }
 
 void WriteIdWindow::load()

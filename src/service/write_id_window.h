@@ -34,6 +34,7 @@ public:
     void set_read_enabled(bool enabled) override;
 
 protected:
+    void retranslate() override;
     bool may_reload() const override { return running_ == 0; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,7 @@
 // What a channel sheet says: the heading, the settings and the table of
 // channels, as a rich-text document that Qt lays out and breaks into pages.
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 #include <utility>
@@ -11,6 +12,12 @@
 namespace tarvex {
 namespace {
 
+// The sheet's own words are translated; the plan's values never are.
+QString sheet_words(const char* text)
+{
+    return QCoreApplication::translate("tarvex::ChannelSheet", text);
+}
+
 QString cell(const QString& text, const char* tag = "td")
 {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
@@ -20,16 +27,16 @@ QString cell(const QString& text, const char* tag = "td")
 QString settings_lines(const ChannelPlan& plan)
 {
     const std::pair<const char*, QString> lines[] = {
-        {"Model", plan.settings.model},
-        {"Region", plan.settings.region_text},
-        {"Total number of channels", QString::number(plan.channels_in_use())},
-        {"Tx", plan.settings.tx_enable},
-        {"BusyCh Lock", plan.settings.busy_lock},
-        {"FSK", plan.settings.fsk},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Model"), plan.settings.model},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Region"), plan.settings.region_text},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Total number of channels"), QString::number(plan.channels_in_use())},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Tx"), plan.settings.tx_enable},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "BusyCh Lock"), plan.settings.busy_lock},
+        {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "FSK"), plan.settings.fsk},
     };
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const auto& [caption, value] : lines)
-        html += QStringLiteral("<tr>") + cell(QString::fromLatin1(caption) + u':') + cell(value)
+        html += QStringLiteral("<tr>") + cell(sheet_words(caption) + u':') + cell(value)
             + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
@@ -41,17 +48,21 @@ QString shift_text(const ChannelRow& channel)
     const std::optional<DuplexShift> shift = duplex_shift(channel);
     if (!shift)
         return QString();
-    return QStringLiteral("Duplex %1 %2 MHz").arg(shift->direction, shift->offset_mhz);
+    return sheet_words(QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Duplex %1 %2 MHz")).arg(shift->direction, shift->offset_mhz);
 }
 
 QString channel_table(const ChannelPlan& plan)
 {
-    const char* const headers[] = {"Ch", "Rx MHz", "Rx code", "Tx MHz", "Tx code", "bandwidth", "Shift"};
+    const char* const headers[] = {
+        QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Ch"),        QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Rx MHz"),
+        QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Rx code"),   QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Tx MHz"),
+        QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Tx code"),   QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "bandwidth"),
+        QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Shift")};
     QString html = QStringLiteral(
         "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
         "style=\"border-collapse: collapse\"><thead><tr>");
     for (const char* header : headers)
-        html += cell(QLatin1String(header), "th");
+        html += cell(sheet_words(header), "th");
     html += QStringLiteral("</tr></thead>");
     for (int row = 0; row < plan.channels_in_use(); ++row) {
         const ChannelRow& channel = plan.rows[row];
@@ -67,8 +78,9 @@ QString channel_table(const ChannelPlan& plan)
 void fill_sheet_document(QTextDocument& document, const SheetPlan& sheet)
 {
     document.setDocumentMargin(0);
-    document.setHtml(QStringLiteral("<h2>%1</h2><p>Printed %2</p>")
-                         .arg(sheet.name.toHtmlEscaped(), sheet_date_time(sheet.printed))
+    const QString printed =
+        sheet_words(QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Printed %1")).arg(sheet_date_time(sheet.printed));
+    document.setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>").arg(sheet.name.toHtmlEscaped(), printed.toHtmlEscaped())
                      + settings_lines(sheet.plan) + QStringLiteral("<p></p>") + channel_table(sheet.plan));
 }
 

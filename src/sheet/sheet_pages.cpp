@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,8 +20,8 @@ constexpr qreal kFooterLines = 2;           // the footer line and a blank line 
 
 void paint_footer(QPainter& painter, const QRectF& area, const QString& fingerprint, int page, int pages)
 {
-    painter.drawText(area, Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("Fingerprint %1").arg(fingerprint));
-    painter.drawText(area, Qt::AlignBottom | Qt::AlignRight, QStringLiteral("page %1 of %2").arg(page).arg(pages));
+    painter.drawText(area, Qt::AlignBottom | Qt::AlignLeft, QCoreApplication::translate("tarvex::ChannelSheet", "Fingerprint %1").arg(fingerprint));
+    painter.drawText(area, Qt::AlignBottom | Qt::AlignRight, QCoreApplication::translate("tarvex::ChannelSheet", "page %1 of %2").arg(page).arg(pages));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sheet/sheet_plan.h"
 
+#include <QCoreApplication>
+
 namespace tarvex {
 
 QString sheet_date_time(const QDateTime& when)
@@ -9,7 +11,7 @@ QString sheet_date_time(const QDateTime& when)
 
 QString radio_plan_name(const QString& port, const QDateTime& read_at)
 {
-    return QStringLiteral("Radio on %1, read %2").arg(port, sheet_date_time(read_at));
+    return QCoreApplication::translate("tarvex::ChannelSheet", "Radio on %1, read %2").arg(port, sheet_date_time(read_at));
 }
 
 }  // namespace tarvex

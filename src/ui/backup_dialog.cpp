@@ -20,11 +20,11 @@ BackupDialog::BackupDialog(const QList<BackupEntry>& backups, const QString& fol
     : QDialog(parent), backups_(backups)
 {
     setObjectName(QStringLiteral("backup_dialog"));
-    setWindowTitle(QStringLiteral("Open Backup"));
+    setWindowTitle(tr("Open Backup"));
 
     port_filter_ = new QComboBox(this);
     port_filter_->setObjectName(QStringLiteral("backup_port_filter"));
-    port_filter_->addItem(QStringLiteral("All ports"));
+    port_filter_->addItem(tr("All ports"));
     QStringList ports;
     for (const BackupEntry& backup : backups_) {
         if (!ports.contains(backup.name.port, Qt::CaseInsensitive))
@@ -36,7 +36,10 @@ BackupDialog::BackupDialog(const QList<BackupEntry>& backups, const QString& fol
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("backup_list"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels(backup_column_titles());
+    QStringList titles;
+    for (const QString& title : backup_column_titles())
+        titles.append(tr(title.toUtf8().constData()));
+    list_->setHeaderLabels(titles);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
@@ -49,7 +52,7 @@ BackupDialog::BackupDialog(const QList<BackupEntry>& backups, const QString& fol
     connect(port_filter_, &QComboBox::currentIndexChanged, this, &BackupDialog::show_port);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("What the radio held before each write, newest first, in %1")
+    layout->addWidget(new QLabel(tr("What the radio held before each write, newest first, in %1")
                                      .arg(QDir::toNativeSeparators(folder)),
                                  this));
     layout->addWidget(port_filter_);

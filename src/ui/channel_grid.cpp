@@ -57,7 +57,7 @@ ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* paren
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setHighlightSections(false);
     // The caption over the channel numbers.
-    corner_ = new QLabel(QString::fromLatin1(kChannelHeader), this);
+    corner_ = new QLabel(channel_heading(), this);
     corner_->setAlignment(Qt::AlignCenter);
 
     editor_ = new GridCell(TypingRule::RxFrequency, 0, viewport());
@@ -79,9 +79,9 @@ ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* paren
 
 QStringList ChannelGrid::headers()
 {
-    QStringList captions{QString::fromLatin1(kChannelHeader)};
+    QStringList captions{channel_heading()};
     for (const GridColumnSpec& spec : grid_columns())
-        captions.append(QString::fromLatin1(spec.header));
+        captions.append(column_heading(spec.column));
     return captions;
 }
 
@@ -329,14 +329,14 @@ void ChannelGrid::measure()
         int width = fm.horizontalAdvance(QString::fromLatin1(spec.widest)) + padding;
         if (code_column(spec.column))
             width += chooser_arrow_room(fm);
-        width = std::max(width, fm.horizontalAdvance(QString::fromLatin1(spec.header)) + padding);
+        width = std::max(width, fm.horizontalAdvance(column_heading(spec.column)) + padding);
         min_widths_[int(spec.column)] = width;
     }
     // Each row as tall as a line edit, so that the editors fit their cells.
     const int row_height = editor_->sizeHint().height();
     verticalHeader()->setMinimumSectionSize(row_height);
     verticalHeader()->setDefaultSectionSize(row_height);
-    verticalHeader()->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(kChannelHeader))
+    verticalHeader()->setMinimumWidth(fm.horizontalAdvance(channel_heading())
                                       + padding);
     spread_columns();
     updateGeometry();
@@ -391,6 +391,12 @@ void ChannelGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         measure();
+    if (event->type() == QEvent::LanguageChange) {
+        // The captions only; the cells hold the plan's texts, which are data.
+        corner_->setText(channel_heading());
+        emit model_->headerDataChanged(Qt::Horizontal, 0, kGridColumns - 1);
+        measure();
+    }
 }
 
 void ChannelGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -30,9 +30,9 @@ int chooser_key(int row, Side column)
 
 QString cell_name(GridCellPos cell)
 {
-    return QStringLiteral("channel %1 %2")
+    return ChannelGrid::tr("channel %1 %2")
         .arg(cell.row + 1)
-        .arg(QString::fromLatin1(column_spec(cell.column).header));
+        .arg(column_heading(cell.column));
 }
 
 }  // namespace

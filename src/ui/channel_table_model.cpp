@@ -67,7 +67,7 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Vertical)
         return section >= 0 && section < kRowCount ? QString::number(section + 1) : QVariant();
     return section >= 0 && section < kGridColumns
-               ? QString::fromLatin1(grid_columns()[section].header)
+               ? column_heading(GridColumn(section))
                : QVariant();
 }
 

@@ -1,21 +1,33 @@
 #include "ui/grid_columns.h"
 
+#include <QCoreApplication>
+
 namespace tarvex {
 
 const std::array<GridColumnSpec, kGridColumns>& grid_columns()
 {
     static const std::array<GridColumnSpec, kGridColumns> columns{{
         // Codes are picked in their choosers; the cells themselves take no typing.
-        {GridColumn::RxFrequency, "Rx Frequency", "000.00000", 9, TypingRule::RxFrequency,
+        {GridColumn::RxFrequency, QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "Rx Frequency"), "000.00000", 9, TypingRule::RxFrequency,
          &ChannelRow::rx_freq},
-        {GridColumn::RxCode, "Rx Code", "254.1", 0, TypingRule::None, &ChannelRow::rx_code},
-        {GridColumn::TxFrequency, "Tx Frequency", "000.00000", 9, TypingRule::AnyText,
+        {GridColumn::RxCode, QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "Rx Code"), "254.1", 0, TypingRule::None, &ChannelRow::rx_code},
+        {GridColumn::TxFrequency, QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "Tx Frequency"), "000.00000", 9, TypingRule::AnyText,
          &ChannelRow::tx_freq},
-        {GridColumn::TxCode, "Tx Code", "254.1", 0, TypingRule::None, &ChannelRow::tx_code},
-        {GridColumn::Bandwidth, "bandwidth", "narrow", 0, TypingRule::AnyText,
+        {GridColumn::TxCode, QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "Tx Code"), "254.1", 0, TypingRule::None, &ChannelRow::tx_code},
+        {GridColumn::Bandwidth, QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "bandwidth"), "narrow", 0, TypingRule::AnyText,
          &ChannelRow::bandwidth},
     }};
     return columns;
+}
+
+QString column_heading(GridColumn column)
+{
+    return QCoreApplication::translate("tarvex::ChannelGrid", column_spec(column).header);
+}
+
+QString channel_heading()
+{
+    return QCoreApplication::translate("tarvex::ChannelGrid", kChannelHeader);
 }
 
 GridColumn display_column(Side column)

@@ -21,7 +21,7 @@ constexpr int kGridColumns = 5;
 
 struct GridColumnSpec {
     GridColumn column;
-    const char* header;                 // caption over the column
+    const char* header;                 // caption over the column, untranslated
     const char* widest;                 // the widest text the cell is sized for
     int typed_limit;                    // characters typing may leave, 0 for no limit
     TypingRule typing;                  // what typing in the cell may put there
@@ -34,7 +34,10 @@ inline const GridColumnSpec& column_spec(GridColumn column)
 }
 
 // The caption over the channel numbers.
-inline constexpr const char* kChannelHeader = "Channel";
+inline constexpr const char* kChannelHeader = QT_TRANSLATE_NOOP("tarvex::ChannelGrid", "Channel");
+// The captions in the language chosen.
+QString column_heading(GridColumn column);
+QString channel_heading();
 
 // The cell a code column's chooser stands over, and the other way round.
 GridColumn display_column(Side column);

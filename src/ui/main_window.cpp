@@ -25,12 +25,13 @@
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
 #include "link/interval_timer.h"
+#include "languages/translated_texts.h"
 #include "ui/window_placement.h"
+#include "languages/languages.h"
 
 namespace tarvex {
 namespace {
 
-const QString kInitialCaption = QStringLiteral("Program   ");
 constexpr int kSplashTimerMs = 2000;       // Splash
 // 13000 x 10000 twips at 15 twips a pixel.
 const QSize kDesignSize(867, 667);
@@ -48,9 +49,14 @@ void center_on_screen(QWidget* window)
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
-    : dialogs_(options.dialogs)
+    : translations_(options.translations), dialogs_(options.dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
+    texts_ = new TranslatedTexts(this);
+    if (!translations_) {
+        own_translations_ = std::make_unique<Translations>();
+        translations_ = own_translations_.get();
+    }
     if (!dialogs_) {
         own_dialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = own_dialogs_.get();
@@ -124,6 +130,9 @@ bool MainWindow::event(QEvent* event)
     // fit again then, and once more when it is first painted.
     if (event->type() == QEvent::Show && !first_painted_)
         fit_to_screen();
+    // The caption of a window without a region's name is the program's own.
+    if (event->type() == QEvent::LanguageChange)
+        show_settings();
     if (event->type() == QEvent::Move && progress_ && progress_->isVisible())
         centre_progress_window();
     // Finding the host device of port 1 means listing the serial ports, which
@@ -150,7 +159,7 @@ void MainWindow::show_settings()
     c.fsk_chooser->show_text(plan_.settings.fsk);
     c.channel_count->show_text(plan_.channel_count);
     c.freq_step->show_text(plan_.freq_step);
-    setWindowTitle(plan_.window_caption.isEmpty() ? kInitialCaption : plan_.window_caption);
+    setWindowTitle(plan_.window_caption.isEmpty() ? tr("Program   ") : plan_.window_caption);
 }
 
 QLabel* MainWindow::status_panel() const
@@ -305,7 +314,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         controls_.exit_action->setChecked(true);
     }
     const MessageAnswer answer =
-        dialogs_->message(this, QStringLiteral("确认要退出程序吗？"), QStringLiteral("确认退出"),
+        dialogs_->message(this, tr("确认要退出程序吗？"), tr("确认退出"),
                           MessageIcon::None, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         event->ignore();

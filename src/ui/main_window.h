@@ -36,6 +36,15 @@ class SerialPort;
 struct SheetPlan;
 class StatusPanels;
 class IntervalTimer;
+class TranslatedTexts;
+class Translations;
+
+// Where the choice of "Language(&L)" is remembered: a code of
+// offered_languages(), or empty for the system's language.
+inline constexpr const char* kLanguageSetting = "language";
+QString remembered_language();
+// The language the program starts in: the one remembered, else the system's.
+QString starting_language();
 
 enum class ServiceWindowKind { Engineering, Test, WriteId };
 
@@ -46,6 +55,9 @@ struct MainWindowOptions {
     std::function<std::unique_ptr<SerialPort>()> make_port;
     // The link's intervals; tests run them faster.
     double time_scale = 1.0;
+    // The program's translators, which "Setup(&S)" / "Language" switches;
+    // nothing: the window keeps translators of its own.
+    Translations* translations = nullptr;
 };
 
 // The window's controls. Each widget keeps the control name the radio's
@@ -97,6 +109,9 @@ struct MainWindowControls {
     QAction* print = nullptr;                    // "Print...", Ctrl+P
     QAction* print_preview = nullptr;            // "Print Preview..."
     QAction* export_pdf = nullptr;               // "Export PDF..."
+    // "Setup(&S)" / "Language(&L)": the default (the system's language), then
+    // English, 简体中文, 繁體中文, Español, Deutsch, each under its own name.
+    QList<QAction*> languages;
 };
 
 class MainWindow : public QMainWindow, public Host {
@@ -206,6 +221,12 @@ private:
     void fold_top_row(int available_width);
     QWidget* build_channel_edit();
     void build_menus();
+    // A menu item's text, a menu's title, in the language chosen: `text` is
+    // marked QT_TR_NOOP and translated again whenever the language changes.
+    QAction* translated(QAction* action, const char* text);
+    QMenu* translated(QMenu* menu, const char* text);
+    // "Language(&L)": the choice is remembered and applied at once (main_window_language.cpp).
+    void build_language_menu(QMenu* menu);
     void build_edit_menu(QMenu* menu);
     void build_row_entries(QMenu* edit);
     void build_sheet_entries(QMenu* file);
@@ -253,6 +274,9 @@ private:
     void open_channel_file(const QString& path);
 
     ChannelPlan plan_;
+    TranslatedTexts* texts_ = nullptr;
+    std::unique_ptr<Translations> own_translations_;
+    Translations* translations_;
     PlanHistory* history_ = nullptr;
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;

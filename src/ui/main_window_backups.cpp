@@ -18,13 +18,13 @@ void MainWindow::back_up_then(std::function<void()> write)
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
     const auto ask = [this](const QString& reason, const BackupAnswer& answer) {
-        answer(message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
+        answer(message(read_failed_question(), tr("NOTE"), MessageIcon::Warning, MessageButtons::YesNo,
                        reason)
                == MessageAnswer::Yes);
     };
     back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
         if (kept.stopped == BackedUpWrite::Stop::SaveFailed) {
-            message(kept.outcome.detail() + QStringLiteral(" Nothing was written."), link_text::kNote,
+            message(kept.outcome.detail() + tr(" Nothing was written."), tr("NOTE"),
                     MessageIcon::Warning, MessageButtons::Ok);
         }
         if (kept.stopped == BackedUpWrite::Stop::None && !shutting_down_)

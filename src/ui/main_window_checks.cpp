@@ -24,9 +24,9 @@ QSettings window_settings()
 }
 
 // A checkable entry whose state is remembered between runs under `key`.
-QAction* add_remembered_switch(QMenu* menu, const QString& text, const QString& key, bool by_default)
+QAction* add_remembered_switch(QMenu* menu, const QString& key, bool by_default)
 {
-    QAction* action = menu->addAction(text);
+    QAction* action = menu->addAction(QString());
     action->setCheckable(true);
     action->setChecked(window_settings().value(key, by_default).toBool());
     QObject::connect(action, &QAction::toggled, action, [key](bool on) { window_settings().setValue(key, on); });
@@ -52,14 +52,14 @@ void MainWindow::build_list_and_check_entries(QMenu* file, QMenu* program)
     // Above the separator over "Exit(&E)", so that the program's end stays the menu's last entry.
     const QList<QAction*> entries = file->actions();
     QAction* exit_separator = entries.at(entries.indexOf(controls_.exit_action) - 1);
-    const auto add_before_exit = [file, exit_separator](const QString& text) {
-        auto* action = new QAction(text, file);
+    const auto add_before_exit = [this, file, exit_separator](const char* text) {
+        auto* action = new QAction(file);
         file->insertAction(exit_separator, action);
-        return action;
+        return translated(action, text);
     };
-    controls_.import_csv = add_before_exit(QStringLiteral("Import CSV..."));
-    controls_.export_csv = add_before_exit(QStringLiteral("Export CSV..."));
-    controls_.open_backup = add_before_exit(QStringLiteral("Open Backup..."));
+    controls_.import_csv = add_before_exit(QT_TR_NOOP("Import CSV..."));
+    controls_.export_csv = add_before_exit(QT_TR_NOOP("Export CSV..."));
+    controls_.open_backup = add_before_exit(QT_TR_NOOP("Open Backup..."));
     file->insertSeparator(controls_.import_csv);
     connect(controls_.import_csv, &QAction::triggered, this, &MainWindow::import_csv);
     connect(controls_.export_csv, &QAction::triggered, this, &MainWindow::export_csv);
@@ -67,11 +67,11 @@ void MainWindow::build_list_and_check_entries(QMenu* file, QMenu* program)
 
     program->addSeparator();
     controls_.backup_before_write =
-        add_remembered_switch(program, QStringLiteral("Back up before Write"), kBackupSetting, true);
+        translated(add_remembered_switch(program, kBackupSetting, true), QT_TR_NOOP("Back up before Write"));
     controls_.verify_after_write =
-        add_remembered_switch(program, QStringLiteral("Verify after Write"), kVerifySetting, false);
+        translated(add_remembered_switch(program, kVerifySetting, false), QT_TR_NOOP("Verify after Write"));
     program->addSeparator();
-    controls_.compare_with_radio = program->addAction(QStringLiteral("Compare with Radio"));
+    controls_.compare_with_radio = translated(program->addAction(QString()), QT_TR_NOOP("Compare with Radio"));
     connect(controls_.compare_with_radio, &QAction::triggered, this, &MainWindow::compare_with_radio);
 }
 
@@ -82,9 +82,9 @@ void MainWindow::compare_with_radio()
     // Compared as a write would send it, without touching the grid.
     ChannelPlan expected = plan_;
     if (!expected.refresh_and_commit_choosers()) {
-        message(QStringLiteral("A frequency in the grid is not a number; the plan cannot be compared with "
+        message(tr("A frequency in the grid is not a number; the plan cannot be compared with "
                                "the radio."),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     check_radio_against(expected, CheckKind::Compare);
@@ -113,17 +113,17 @@ void MainWindow::report_check(const QList<PlanDifference>& differences, CheckKin
     const RadioCheck check{OutcomeKind::Ok, differences};
     mark_differences(check.differences);
     if (check.differences.isEmpty()) {
-        message(kind == CheckKind::Verify ? QStringLiteral("Verify OK")
-                                          : QStringLiteral("The radio holds the plan in the window."),
+        message(kind == CheckKind::Verify ? tr("Verify OK")
+                                          : tr("The radio holds the plan in the window."),
                 QString(), MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     const QString head =
         kind == CheckKind::Verify
-            ? QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):")
-            : QStringLiteral("The radio differs from the window (window -> radio):");
+            ? tr("Verify failed: the radio holds something else than was written (written -> radio):")
+            : tr("The radio differs from the window (window -> radio):");
     message(head + QLatin1Char('\n') + difference_lines(check.differences).join(QLatin1Char('\n')),
-            QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+            tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void MainWindow::mark_differences(const QList<PlanDifference>& differences)

@@ -17,11 +17,11 @@ void MainWindow::build_edit_menu(QMenu* menu)
 {
     QUndoStack* stack = history_->stack();
     MainWindowControls& c = controls_;
-    c.undo = menu->addAction(QStringLiteral("Undo"), stack, &QUndoStack::undo);
+    c.undo = translated(menu->addAction(QString(), stack, &QUndoStack::undo), QT_TR_NOOP("Undo"));
     c.undo->setShortcut(QKeySequence::Undo);
     c.undo->setEnabled(false);
     connect(stack, &QUndoStack::canUndoChanged, c.undo, &QAction::setEnabled);
-    c.redo = menu->addAction(QStringLiteral("Redo"), stack, &QUndoStack::redo);
+    c.redo = translated(menu->addAction(QString(), stack, &QUndoStack::redo), QT_TR_NOOP("Redo"));
     c.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
     c.redo->setEnabled(false);
@@ -30,9 +30,9 @@ void MainWindow::build_edit_menu(QMenu* menu)
     connect(stack, &QUndoStack::undoTextChanged, c.undo, &QAction::setStatusTip);
     connect(stack, &QUndoStack::redoTextChanged, c.redo, &QAction::setStatusTip);
     menu->addSeparator();
-    c.copy = menu->addAction(QStringLiteral("Copy"), this, &MainWindow::copy);
+    c.copy = translated(menu->addAction(QString(), this, &MainWindow::copy), QT_TR_NOOP("Copy"));
     c.copy->setShortcut(QKeySequence::Copy);
-    c.paste = menu->addAction(QStringLiteral("Paste"), this, &MainWindow::paste);
+    c.paste = translated(menu->addAction(QString(), this, &MainWindow::paste), QT_TR_NOOP("Paste"));
     c.paste->setShortcut(QKeySequence::Paste);
     build_row_entries(menu);
 }

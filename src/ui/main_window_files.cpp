@@ -30,7 +30,7 @@ void MainWindow::save_file()
         dialog_file_name_ = *chosen;
         const Outcome result = save_channel_file(*chosen, plan_);
         if (!result)
-            message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+            message(result.detail(), tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         else
             plan_name_ = QFileInfo(*chosen).fileName();
     }
@@ -59,7 +59,7 @@ void MainWindow::open_channel_file(const QString& path)
     set_ui_timers_enabled(true);
     if (!result.outcome) {
         // Nothing was loaded: the plan and the grid are as they were.
-        message(result.outcome.detail() + QStringLiteral(" The plan is unchanged."), QStringLiteral("NOTE"),
+        message(result.outcome.detail() + tr(" The plan is unchanged."), tr("NOTE"),
                 MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
@@ -71,7 +71,7 @@ void MainWindow::open_channel_file(const QString& path)
     // The file is loaded as any other; the user only learns that much of the
     // plan did not come from it.
     if (result.incomplete())
-        message(incomplete_file_warning(path, result), QStringLiteral("NOTE"), MessageIcon::Warning,
+        message(incomplete_file_warning(path, result), tr("NOTE"), MessageIcon::Warning,
                 MessageButtons::Ok);
 }
 

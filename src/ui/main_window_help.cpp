@@ -9,7 +9,6 @@
 
 #include "file/backup_folder.h"
 #include "file/safe_save.h"
-#include "link/link_texts.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 
@@ -22,8 +21,8 @@ const QString kLogFilter = QStringLiteral("Text file (*.txt)");
 
 void MainWindow::build_help_menu(QMenu* help)
 {
-    controls_.save_link_log = help->addAction(QStringLiteral("Save Link Log..."));
-    controls_.about = help->addAction(QStringLiteral("About Tarvex"));
+    controls_.save_link_log = translated(help->addAction(QString()), QT_TR_NOOP("Save Link Log..."));
+    controls_.about = translated(help->addAction(QString()), QT_TR_NOOP("About Tarvex"));
     connect(controls_.save_link_log, &QAction::triggered, this, &MainWindow::save_link_log);
     connect(controls_.about, &QAction::triggered, this, &MainWindow::show_about);
 }
@@ -40,20 +39,20 @@ void MainWindow::save_link_log()
                        .arg(QDateTime::currentDateTime().toString(Qt::ISODate));
     text += link_log_memory_.empty() ? QStringLiteral("No operation has used the link yet.\n") : link_log_memory_.text();
     if (const std::optional<QString> problem = tarvex::save_file(*chosen, text.toUtf8())) {
-        message(QStringLiteral("The link log \"%1\" could not be saved: %2.")
+        message(tr("The link log \"%1\" could not be saved: %2.")
                     .arg(QDir::toNativeSeparators(*chosen), *problem),
-                link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
     }
 }
 
 void MainWindow::show_about()
 {
-    message(QStringLiteral("Tarvex %1\nQt %2\n\nBackups of the radios before each write: %3\n\n"
+    message(tr("Tarvex %1\nQt %2\n\nBackups of the radios before each write: %3\n\n"
                            "To report a problem, see %4 and attach the link log (Help / Save Link "
                            "Log...) of the operation that went wrong.")
                 .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()),
                      QDir::toNativeSeparators(default_backup_folder()), QStringLiteral(TARVEX_HOMEPAGE)),
-            QStringLiteral("About Tarvex"), MessageIcon::Information, MessageButtons::Ok);
+            tr("About Tarvex"), MessageIcon::Information, MessageButtons::Ok);
 }
 
 }  // namespace tarvex

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "link/link.h"
-#include "link/link_texts.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/notice_words.h"
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
@@ -111,8 +111,9 @@ void MainWindow::on_progress_window_closed()
 
 void MainWindow::set_status_text(const QString& text)
 {
-    status_->status_panel()->setText(text);
-    emit status_text_set(text);
+    const QString shown = notice_words(text);
+    status_->status_panel()->setText(shown);
+    emit status_text_set(shown);
 }
 
 MessageAnswer MainWindow::show_message(const QString& text, const QString& caption, MessageIcon icon,
@@ -121,7 +122,7 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    return dialogs_->message(this, text, caption, icon, buttons, detail);
+    return dialogs_->message(this, notice_words(text), notice_words(caption), icon, buttons, notice_words(detail));
 }
 
 void MainWindow::show_progress_window(const QString& caption, int full_scale)
@@ -129,7 +130,7 @@ void MainWindow::show_progress_window(const QString& caption, int full_scale)
     if (shutting_down_)
         return;
     ProgressWindow* progress = progress_window();
-    progress->setWindowTitle(caption);
+    progress->setWindowTitle(notice_words(caption));
     progress->bar()->setMaximum(qMax(1, full_scale));
     if (!progress->isVisible())
         centre_progress_window();

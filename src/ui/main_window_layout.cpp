@@ -16,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
+#include "languages/translated_texts.h"
 
 namespace tarvex {
 namespace {
@@ -29,9 +30,9 @@ ListChooser* pick_only_chooser(const QString& name, const QStringList& items, QW
     return chooser;
 }
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+QPushButton* button(const QString& name, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
     return b;
 }
@@ -44,15 +45,20 @@ QWidget* MainWindow::build_central()
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(build_top_row());
     auto* middle = new QHBoxLayout;
-    auto* channel_setup = new QGroupBox(QStringLiteral("Channel Setup"), central);
+    auto* channel_setup = new QGroupBox(central);
+    texts_->keep([channel_setup] { channel_setup->setTitle(tr("Channel Setup")); });
     channel_setup->setObjectName(QStringLiteral("Frame1"));
     grid_ = new ChannelGrid(plan_, *history_, channel_setup);
     (new QVBoxLayout(channel_setup))->addWidget(grid_);
     middle->addWidget(channel_setup, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(build_channel_edit());
-    controls_.write_button = button(QStringLiteral("Write"), QStringLiteral("Command1"), central);
-    controls_.read_button = button(QStringLiteral("Read"), QStringLiteral("Command2"), central);
+    controls_.write_button = button(QStringLiteral("Command1"), central);
+    controls_.read_button = button(QStringLiteral("Command2"), central);
+    texts_->keep([c = controls_] {
+        c.write_button->setText(tr("Write"));
+        c.read_button->setText(tr("Read"));
+    });
     right->addWidget(controls_.write_button);
     right->addWidget(controls_.read_button);
     right->addStretch();
@@ -64,8 +70,12 @@ QWidget* MainWindow::build_central()
 QWidget* MainWindow::build_top_row()
 {
     auto* row = new QWidget(this);
-    controls_.open_button = button(QStringLiteral("Open"), QStringLiteral("Command5"), row);
-    controls_.save_as_button = button(QStringLiteral("SaveAs"), QStringLiteral("Command6"), row);
+    controls_.open_button = button(QStringLiteral("Command5"), row);
+    controls_.save_as_button = button(QStringLiteral("Command6"), row);
+    texts_->keep([c = controls_] {
+        c.open_button->setText(tr("Open"));
+        c.save_as_button->setText(tr("SaveAs"));
+    });
     controls_.region_chooser = pick_only_chooser(QStringLiteral("Combo1"), region_list(), row);
     controls_.model_chooser = pick_only_chooser(QStringLiteral("Combo4"), model_list(), row);
     controls_.tx_enable_chooser = pick_only_chooser(QStringLiteral("Combo5"), tx_enable_list(), row);
@@ -81,11 +91,14 @@ QWidget* MainWindow::build_top_row()
     files_and_model->addWidget(controls_.model_chooser);
     auto* settings = new QHBoxLayout;
     const std::pair<const char*, ListChooser*> labelled[] = {
-        {"Tx", controls_.tx_enable_chooser}, {"BusyCh Lock", controls_.busy_lock_chooser}, {"FSK", controls_.fsk_chooser}};
+        {QT_TR_NOOP("Tx"), controls_.tx_enable_chooser},
+        {QT_TR_NOOP("BusyCh Lock"), controls_.busy_lock_chooser},
+        {QT_TR_NOOP("FSK"), controls_.fsk_chooser}};
     for (const auto& [caption, chooser] : labelled) {
         if (settings->count() > 0)
             settings->addSpacing(fontMetrics().averageCharWidth() * 2);
-        auto* label = new QLabel(QString::fromLatin1(caption), row);
+        auto* label = new QLabel(row);
+        texts_->keep([label, caption = caption] { label->setText(tr(caption)); });
         label->setBuddy(chooser);
         settings->addWidget(label);
         settings->addWidget(chooser);
@@ -120,19 +133,30 @@ void MainWindow::fold_top_row(int available_width)
 
 QWidget* MainWindow::build_channel_edit()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Channel Edit"), this);
+    auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame2"));
     auto* layout = new QVBoxLayout(frame);
     controls_.channel_count =
         pick_only_chooser(QStringLiteral("Combo2_60"), channel_count_list(), frame);
     controls_.freq_step = pick_only_chooser(QStringLiteral("Combo2_62"), freq_step_list(), frame);
-    layout->addWidget(new QLabel(QStringLiteral("Total number of channels"), frame));
+    auto* count_label = new QLabel(frame);
+    count_label->setBuddy(controls_.channel_count);
+    layout->addWidget(count_label);
     layout->addWidget(controls_.channel_count);
-    layout->addWidget(new QLabel(QStringLiteral("Frequency step(k)"), frame));
+    auto* step_label = new QLabel(frame);
+    step_label->setBuddy(controls_.freq_step);
+    layout->addWidget(step_label);
     layout->addWidget(controls_.freq_step);
     auto* fills = new QHBoxLayout;
-    controls_.rx_fill_button = button(QStringLiteral("Rx"), QStringLiteral("Command9"), frame);
-    controls_.tx_fill_button = button(QStringLiteral("Tx"), QStringLiteral("Command10"), frame);
+    controls_.rx_fill_button = button(QStringLiteral("Command9"), frame);
+    controls_.tx_fill_button = button(QStringLiteral("Command10"), frame);
+    texts_->keep([frame, count_label, step_label, c = controls_] {
+        frame->setTitle(tr("Channel Edit"));
+        count_label->setText(tr("Total number of channels"));
+        step_label->setText(tr("Frequency step(k)"));
+        c.rx_fill_button->setText(tr("Rx"));
+        c.tx_fill_button->setText(tr("Tx"));
+    });
     fills->addWidget(controls_.rx_fill_button);
     fills->addWidget(controls_.tx_fill_button);
     layout->addLayout(fills);
@@ -142,19 +166,18 @@ QWidget* MainWindow::build_channel_edit()
 void MainWindow::build_menus()
 {
     QMenuBar* bar = menuBar();
-
-    QMenu* file = bar->addMenu(QStringLiteral("File(&F)"));
-    controls_.open_action = file->addAction(QStringLiteral("Open(&O)"));
-    controls_.save_as_action = file->addAction(QStringLiteral("SaveAs(&s)"));
+    QMenu* file = translated(bar->addMenu(QString()), QT_TR_NOOP("File(&F)"));
+    controls_.open_action = translated(file->addAction(QString()), QT_TR_NOOP("Open(&O)"));
+    controls_.save_as_action = translated(file->addAction(QString()), QT_TR_NOOP("SaveAs(&s)"));
     build_sheet_entries(file);
     file->addSeparator();
-    controls_.exit_action = file->addAction(QStringLiteral("Exit(&E)"));
+    controls_.exit_action = translated(file->addAction(QString()), QT_TR_NOOP("Exit(&E)"));
     controls_.exit_action->setCheckable(true);
 
-    build_edit_menu(bar->addMenu(QStringLiteral("Edit(&E)")));
+    build_edit_menu(translated(bar->addMenu(QString()), QT_TR_NOOP("Edit(&E)")));
 
-    QMenu* setup = bar->addMenu(QStringLiteral("Setup(&S)"));
-    QMenu* ports = setup->addMenu(QStringLiteral("Port(&C)"));
+    QMenu* setup = translated(bar->addMenu(QString()), QT_TR_NOOP("Setup(&S)"));
+    QMenu* ports = translated(setup->addMenu(QString()), QT_TR_NOOP("Port(&C)"));
     port_menu_ = new PortMenu(
         ports, *this, [this](qint16 number) { link_->open_port(number); },
         [] {
@@ -165,30 +188,31 @@ void MainWindow::build_menus()
             return devices;
         },
         this);
-    QMenu* rate = setup->addMenu(QStringLiteral("Rate(&P)"));
+    QMenu* rate = translated(setup->addMenu(QString()), QT_TR_NOOP("Rate(&P)"));
     controls_.rate_9600 = rate->addAction(QStringLiteral("9600"));
     controls_.rate_9600->setCheckable(true);
-    setup->addAction(QStringLiteral("Other(&O)"));
+    translated(setup->addAction(QString()), QT_TR_NOOP("Other(&O)"));
     setup->addSeparator();
+    build_language_menu(translated(setup->addMenu(QString()), QT_TR_NOOP("Language(&L)")));
 
-    QMenu* model = bar->addMenu(QStringLiteral("Model(&M)"));
+    QMenu* model = translated(bar->addMenu(QString()), QT_TR_NOOP("Model(&M)"));
     controls_.model_dashes = model->addAction(QStringLiteral("------"));
     controls_.model_dashes->setCheckable(true);
     model->addSeparator();
 
-    QMenu* program = bar->addMenu(QStringLiteral("Program(&P)"));
+    QMenu* program = translated(bar->addMenu(QString()), QT_TR_NOOP("Program(&P)"));
     program->addSeparator();
-    controls_.read_action = program->addAction(QStringLiteral("Read(&R)"));
+    controls_.read_action = translated(program->addAction(QString()), QT_TR_NOOP("Read(&R)"));
     program->addSeparator();
-    controls_.write_action = program->addAction(QStringLiteral("Write&W)"));
+    controls_.write_action = translated(program->addAction(QString()), QT_TR_NOOP("Write&W)"));
     program->addSeparator();
-    controls_.engineering = program->addAction(QStringLiteral("Engineering model"));
+    controls_.engineering = translated(program->addAction(QString()), QT_TR_NOOP("Engineering model"));
     program->addSeparator();
-    controls_.test = program->addAction(QStringLiteral("TEST model"));
+    controls_.test = translated(program->addAction(QString()), QT_TR_NOOP("TEST model"));
     program->addSeparator();
-    controls_.write_id_action = program->addAction(QStringLiteral("Write ID"));
+    controls_.write_id_action = translated(program->addAction(QString()), QT_TR_NOOP("Write ID"));
     build_list_and_check_entries(file, program);
-    build_help_menu(bar->addMenu(QStringLiteral("Help(&H)")));
+    build_help_menu(translated(bar->addMenu(QString()), QT_TR_NOOP("Help(&H)")));
 
     // Items that only carry a check mark do nothing when chosen.
     for (QAction* mark : {controls_.rate_9600, controls_.model_dashes})
@@ -253,5 +277,17 @@ void MainWindow::wire_commands()
     });
 }
 
+
+QAction* MainWindow::translated(QAction* action, const char* text)
+{
+    texts_->keep([action, text] { action->setText(tr(text)); });
+    return action;
+}
+
+QMenu* MainWindow::translated(QMenu* menu, const char* text)
+{
+    texts_->keep([menu, text] { menu->setTitle(tr(text)); });
+    return menu;
+}
 
 }  // namespace tarvex

@@ -29,23 +29,23 @@ void MainWindow::import_csv()
         return;
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly)) {
-        message(QStringLiteral("The list \"%1\" cannot be read: %2.")
+        message(tr("The list \"%1\" cannot be read: %2.")
                     .arg(QDir::toNativeSeparators(*chosen), file.errorString()),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     const CsvImport import = tarvex::import_csv(file.readAll(), plan_);
     const QStringList report = csv_import_report(import);
     if (import.refused) {
-        message(QStringLiteral("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(*chosen))
+        message(tr("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(*chosen))
                     + report.join(QLatin1Char('\n')),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     // One step of the history: an import that was not wanted is undone.
-    history_->edit(QStringLiteral("Import CSV"), [this, &import] { plan_.replace_with(import.plan); });
+    history_->edit(tr("Import CSV"), [this, &import] { plan_.replace_with(import.plan); });
     plan_name_ = QFileInfo(*chosen).fileName();
-    QString text = QStringLiteral("%1 channels imported from \"%2\".")
+    QString text = tr("%1 channels imported from \"%2\".")
                        .arg(import.channels)
                        .arg(QDir::toNativeSeparators(*chosen));
     if (!report.isEmpty())
@@ -66,9 +66,9 @@ void MainWindow::export_csv()
     const CsvExport list = tarvex::export_csv(plan_);
     const std::optional<QString> failure = list.error.isEmpty() ? tarvex::save_file(*chosen, list.bytes) : list.error;
     if (failure)
-        message(QStringLiteral("The list \"%1\" could not be saved: %2.")
+        message(tr("The list \"%1\" could not be saved: %2.")
                     .arg(QDir::toNativeSeparators(*chosen), *failure),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 }  // namespace tarvex

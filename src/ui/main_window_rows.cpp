@@ -13,6 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "languages/translated_texts.h"
 #include "ui/plan_history.h"
 
 namespace tarvex {
@@ -36,17 +37,23 @@ void MainWindow::build_row_entries(QMenu* edit)
 {
     MainWindowControls& c = controls_;
     edit->addSeparator();
-    c.move_up = edit->addAction(QStringLiteral("Move Up"), this, [this] { move_channels(-1); });
+    c.move_up = translated(edit->addAction(QString()), QT_TR_NOOP("Move Up"));
+    connect(c.move_up, &QAction::triggered, this, [this] { move_channels(-1); });
     c.move_up->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    c.move_down = edit->addAction(QStringLiteral("Move Down"), this, [this] { move_channels(1); });
+    c.move_down = translated(edit->addAction(QString()), QT_TR_NOOP("Move Down"));
+    connect(c.move_down, &QAction::triggered, this, [this] { move_channels(1); });
     c.move_down->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    c.insert_channel = edit->addAction(QStringLiteral("Insert Channel"), this, &MainWindow::insert_channel);
-    c.delete_channels = edit->addAction(QStringLiteral("Delete Channels"), this, &MainWindow::delete_channels);
-    c.sort_by_rx = edit->addAction(QStringLiteral("Sort by Rx Frequency"), this, &MainWindow::sort_channels);
-    c.set_for_selected = edit->addMenu(QStringLiteral("Set for Selected"));
-    for (GridColumn column : kSettableColumns)
-        c.set_for_selected->addAction(QString::fromLatin1(column_spec(column).header) + QStringLiteral("..."),
-                                      this, [this, column] { set_for_selected(column); });
+    c.insert_channel = translated(edit->addAction(QString()), QT_TR_NOOP("Insert Channel"));
+    connect(c.insert_channel, &QAction::triggered, this, &MainWindow::insert_channel);
+    c.delete_channels = translated(edit->addAction(QString()), QT_TR_NOOP("Delete Channels"));
+    connect(c.delete_channels, &QAction::triggered, this, &MainWindow::delete_channels);
+    c.sort_by_rx = translated(edit->addAction(QString()), QT_TR_NOOP("Sort by Rx Frequency"));
+    connect(c.sort_by_rx, &QAction::triggered, this, &MainWindow::sort_channels);
+    c.set_for_selected = translated(edit->addMenu(QString()), QT_TR_NOOP("Set for Selected"));
+    for (GridColumn column : kSettableColumns) {
+        QAction* entry = c.set_for_selected->addAction(QString(), this, [this, column] { set_for_selected(column); });
+        texts_->keep([entry, column] { entry->setText(column_heading(column) + QStringLiteral("...")); });
+    }
 
     // The same entries on the channel numbers, where the rows are selected.
     QHeaderView* numbers = grid_->verticalHeader();
@@ -72,27 +79,27 @@ void MainWindow::edit_rows(const QString& what, const std::function<Outcome()>& 
 void MainWindow::move_channels(int step)
 {
     const QList<int> rows = grid_->selected_rows();
-    edit_rows(step < 0 ? QStringLiteral("Move Up") : QStringLiteral("Move Down"),
+    edit_rows(step < 0 ? tr("Move Up") : tr("Move Down"),
               [&] { return tarvex::move_channels(plan_, rows, step); }, shifted(rows, step));
 }
 
 void MainWindow::insert_channel()
 {
     const int row = grid_->selected_rows().first();
-    edit_rows(QStringLiteral("Insert Channel"), [&] { return tarvex::insert_channel(plan_, row); }, {row});
+    edit_rows(tr("Insert Channel"), [&] { return tarvex::insert_channel(plan_, row); }, {row});
 }
 
 void MainWindow::delete_channels()
 {
     const QList<int> rows = grid_->selected_rows();
     // The channel that comes up into the place of the first one deleted.
-    edit_rows(QStringLiteral("Delete Channels"), [&] { return tarvex::delete_channels(plan_, rows); },
+    edit_rows(tr("Delete Channels"), [&] { return tarvex::delete_channels(plan_, rows); },
               {std::min(rows.first(), plan_.channels_in_use() - int(rows.size()) - 1)});
 }
 
 void MainWindow::sort_channels()
 {
-    edit_rows(QStringLiteral("Sort by Rx Frequency"), [&] { return sort_by_rx_frequency(plan_); }, {});
+    edit_rows(tr("Sort by Rx Frequency"), [&] { return sort_by_rx_frequency(plan_); }, {});
 }
 
 void MainWindow::set_for_selected(GridColumn column)
@@ -106,16 +113,16 @@ void MainWindow::set_for_selected(GridColumn column)
         offered = plan_.offered_codes();
     else if (column == GridColumn::Bandwidth)
         offered = {QStringLiteral("narrow"), QStringLiteral("wide")};
-    const QString caption = QStringLiteral("Set for Selected");
-    const QString label = QStringLiteral("%1 for %2 channels:").arg(QString::fromLatin1(spec.header)).arg(rows.size());
+    const QString caption = tr("Set for Selected");
+    const QString label = tr("%1 for %2 channels:").arg(column_heading(spec.column)).arg(rows.size());
     const std::optional<QString> value = dialogs_->cell_value(this, caption, label, offered,
                                                               plan_.rows[rows.first()].*spec.field,
                                                               column != GridColumn::TxCode);
     if (!value)
         return;
     if (!grid_->accepts(column, *value)) {
-        show_status(QStringLiteral("\"%1\" cannot stand in %2; nothing was set.")
-                        .arg(*value, QString::fromLatin1(spec.header)));
+        show_status(tr("\"%1\" cannot stand in %2; nothing was set.")
+                        .arg(*value, column_heading(spec.column)));
         return;
     }
     edit_rows(caption, [&] { return set_for_channels(plan_, rows, spec.field, *value); }, rows);

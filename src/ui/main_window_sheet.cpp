@@ -27,10 +27,11 @@ void MainWindow::build_sheet_entries(QMenu* file)
 {
     MainWindowControls& c = controls_;
     file->addSeparator();
-    c.print = file->addAction(QStringLiteral("Print..."), this, &MainWindow::print_sheet);
+    c.print = translated(file->addAction(QString(), this, &MainWindow::print_sheet), QT_TR_NOOP("Print..."));
     c.print->setShortcut(QKeySequence::Print);
-    c.print_preview = file->addAction(QStringLiteral("Print Preview..."), this, &MainWindow::preview_sheet);
-    c.export_pdf = file->addAction(QStringLiteral("Export PDF..."), this, &MainWindow::export_pdf);
+    c.print_preview =
+        translated(file->addAction(QString(), this, &MainWindow::preview_sheet), QT_TR_NOOP("Print Preview..."));
+    c.export_pdf = translated(file->addAction(QString(), this, &MainWindow::export_pdf), QT_TR_NOOP("Export PDF..."));
 }
 
 SheetPlan MainWindow::sheet() const
@@ -41,7 +42,7 @@ SheetPlan MainWindow::sheet() const
     saved.refresh_and_commit_choosers();
     QString name = plan_name_;
     if (name.isEmpty())
-        name = QStringLiteral("New plan (not saved)");
+        name = tr("New plan (not saved)");
     const QString fingerprint = plan_fingerprint(channel_file_bytes(saved));
     return SheetPlan{std::move(saved), name, fingerprint, QDateTime::currentDateTime()};
 }
@@ -56,8 +57,8 @@ void MainWindow::print_sheet()
     const bool accepted = dialog.exec() == QDialog::Accepted;
     set_ui_timers_enabled(true);
     if (accepted && paint_sheet(sheet(), printer) == 0)
-        message(QStringLiteral("The sheet could not be printed on \"%1\".").arg(printer.printerName()),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        message(tr("The sheet could not be printed on \"%1\".").arg(printer.printerName()),
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void MainWindow::preview_sheet()
@@ -83,11 +84,11 @@ void MainWindow::export_pdf()
         return;
     const QByteArray pdf = sheet_pdf(sheet());
     const std::optional<QString> failure =
-        pdf.isEmpty() ? QStringLiteral("the sheet could not be laid out") : tarvex::save_file(*chosen, pdf);
+        pdf.isEmpty() ? tr("the sheet could not be laid out") : tarvex::save_file(*chosen, pdf);
     if (failure)
-        message(QStringLiteral("The sheet \"%1\" could not be saved: %2.")
+        message(tr("The sheet \"%1\" could not be saved: %2.")
                     .arg(QDir::toNativeSeparators(*chosen), *failure),
-                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+                tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 }  // namespace tarvex

@@ -11,7 +11,7 @@ namespace tarvex {
 
 QString port_status_text(bool open)
 {
-    return open ? QStringLiteral("COM Open") : QStringLiteral("COM Closed");
+    return open ? PortMenu::tr("COM Open") : PortMenu::tr("COM Closed");
 }
 
 const std::array<PortMenuItem, kPortMenuItems>& port_menu_items()
@@ -19,13 +19,13 @@ const std::array<PortMenuItem, kPortMenuItems>& port_menu_items()
     // The wording differs from item to item ("error" for COM1, one message
     // without a number from COM7 on); the radio's users know these texts.
     static const std::array<PortMenuItem, kPortMenuItems> items{{
-        {1, false, "COM1 error"},
-        {2, true, "COM2 Error"},
-        {3, false, "COM3 Error"},
-        {4, false, "COM4 Error"},
-        {5, false, "COM5 Error"},
-        {6, false, "COM6 Error"},
-        {7, false, "COM Error"},
+        {1, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM1 error")},
+        {2, true, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM2 Error")},
+        {3, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM3 Error")},
+        {4, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM4 Error")},
+        {5, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM5 Error")},
+        {6, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM6 Error")},
+        {7, false, QT_TRANSLATE_NOOP("tarvex::PortMenu", "COM Error")},
         {8, false, "COM Error"},
         {9, false, "COM Error"},
         {10, false, "COM Error"},
@@ -90,8 +90,8 @@ void PortMenu::choose(int number)
             item(number)->setChecked(was_checked);
             return;
         }
-        host_.message(denied ? cannot_open_sentence(error) : QString::fromLatin1(entry.error_message),
-                      QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        host_.message(denied ? cannot_open_sentence(error) : tr(entry.error_message),
+                      tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         host_.show_status(port_status_text(false));
         uncheck_all_ports();
     }
@@ -105,7 +105,7 @@ void PortMenu::refresh_tooltips()
     for (const PortMenuItem& entry : port_menu_items()) {
         const QString device = devices.value(entry.number - 1);
         item(entry.number)->setToolTip(device.isEmpty()
-                                           ? QStringLiteral("No device for COM%1").arg(entry.number)
+                                           ? tr("No device for COM%1").arg(entry.number)
                                            : device);
     }
 }

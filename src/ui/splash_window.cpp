@@ -33,14 +33,14 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     auto* texts = new QVBoxLayout(frame);
     texts->addStretch();
     // The texts as the radio's vendor wrote them (colons full-width).
-    texts->addWidget(text_label(QStringLiteral("Radio Progrmming Software"), 18, true, frame));
+    texts->addWidget(text_label(tr("Radio Progrmming Software"), 18, true, frame));
     texts->addSpacing(fontMetrics().height());
-    texts->addWidget(text_label(QStringLiteral("Ver\uFF1A1.0.0.0"), 12, false, frame));
-    texts->addWidget(text_label(QStringLiteral("date\uFF1A2015.11"), 12, false, frame));
+    texts->addWidget(text_label(tr("Ver：1.0.0.0"), 12, false, frame));
+    texts->addWidget(text_label(tr("date：2015.11"), 12, false, frame));
     texts->addStretch();
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ok_button_ = new QPushButton(QStringLiteral("OK(&Q)"), this);
+    ok_button_ = new QPushButton(tr("OK(&Q)"), this);
     ok_button_->setObjectName(QStringLiteral("Command1"));
     ok_button_->hide();
 

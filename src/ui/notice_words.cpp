@@ -1,0 +1,104 @@
+#include "ui/notice_words.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QRegularExpression>
+
+namespace tarvex {
+namespace {
+
+constexpr const char* kContext = "tarvex::Notice";
+
+// The texts the operations say (src/link, src/service_ops), word for word.
+// A text added there is added here too, so that lupdate offers it to the
+// translators (scripts/update-translations).
+const char* const kNoticeTexts[] = {
+    QT_TRANSLATE_NOOP("tarvex::Notice", "NOTE"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Note"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Please check COM Port"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "please check COM Port"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Transmission Error"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Transmission Error，Check Radio"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Transmission ERROR"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Write cancelled"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Write cancelled. The radio may now hold a partial plan: write it again."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read cancelled"),
+    QT_TRANSLATE_NOOP("tarvex::Notice",
+                      "Read cancelled. The channels read before it stopped are in the window: read again for the whole plan."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Write data to Radio"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Writing......"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Write OK"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read data from Radio"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Reading......"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read OK"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read Error"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read Finished"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Channel number error"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Num%1Channl %2 Frequency out of range，Please edit again"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Num%1Channl Frequency Input error，Please edit again"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Please Check COM"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Please Open COM"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Read Timeout"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Adjust"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID error，Please Check again"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Write ID  ERROR"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio link is busy with another operation. Try again when it has finished."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio could not be read, so no backup was made. Write without a backup?"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Radio holds RSSI Narrow %1, RSSI Wide %2: outside %3..%4"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Cannot open %1."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio did not answer %1."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The progress window was closed."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "An unknown error ended the transmission."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The serial port does not send"),
+};
+
+// A text with places (%1, %2 ...) as a pattern that finds what filled them.
+struct FilledText {
+    const char* source;
+    QRegularExpression pattern;
+};
+
+const QList<FilledText>& filled_texts()
+{
+    static const QList<FilledText> texts = [] {
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        QList<FilledText> made;
+        for (const char* source : kNoticeTexts) {
+            const QString text = QString::fromUtf8(source);
+            if (!text.contains(place))
+                continue;
+            QStringList pieces;
+            for (const QString& piece : text.split(place))
+                pieces.append(QRegularExpression::escape(piece));
+            const QString pattern = pieces.join(QStringLiteral("(.*?)"));
+            made.append({source, QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                                    QRegularExpression::DotMatchesEverythingOption)});
+        }
+        return made;
+    }();
+    return texts;
+}
+
+}  // namespace
+
+QString notice_words(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QByteArray source = text.toUtf8();
+    const QString translated = QCoreApplication::translate(kContext, source.constData());
+    if (translated != text)
+        return translated;
+    for (const FilledText& filled : filled_texts()) {
+        const QRegularExpressionMatch match = filled.pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString words = QCoreApplication::translate(kContext, filled.source);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            words = words.arg(match.captured(i));
+        return words;
+    }
+    return text;
+}
+
+}  // namespace tarvex

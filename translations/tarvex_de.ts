@@ -1,0 +1,830 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>tarvex::BackupDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Ch 1 Rx</source>
+        <translation>Kanal 1 Rx</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>Alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>What the radio held before each write, newest first, in %1</source>
+        <translation>Was das Funkgerät vor jedem Schreiben enthielt, neueste zuerst, in %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelGrid</name>
+    <message>
+        <source>channel %1 %2</source>
+        <translation>Kanal %1 %2</translation>
+    </message>
+    <message>
+        <source>Pick a code</source>
+        <translation>Code wählen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1.</source>
+        <translation>Nicht eingefügt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 values not pasted, the first %2.</source>
+        <translation>%1 Werte nicht eingefügt, der erste %2.</translation>
+    </message>
+    <message>
+        <source>1 row beyond channel %1 not pasted.</source>
+        <translation>1 Zeile nach Kanal %1 nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 rows beyond channel %2 not pasted.</source>
+        <translation>%1 Zeilen nach Kanal %2 nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>1 value beyond the last column not pasted.</source>
+        <translation>1 Wert nach der letzten Spalte nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 values beyond the last column not pasted.</source>
+        <translation>%1 Werte nach der letzten Spalte nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>Empfangsfrequenz</translation>
+    </message>
+    <message>
+        <source>Rx Code</source>
+        <translation>Empfangs-Subton</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>Tx Code</source>
+        <translation>Sende-Subton</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelSheet</name>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>Gesamtzahl der Kanäle</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>Sperre bei belegtem Kanal</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Duplex %1 %2 MHz</source>
+        <translation>Duplex %1 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>Rx MHz</translation>
+    </message>
+    <message>
+        <source>Rx code</source>
+        <translation>Rx-Subton</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Tx MHz</translation>
+    </message>
+    <message>
+        <source>Tx code</source>
+        <translation>Tx-Subton</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>Fingerabdruck %1</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Radio on %1, read %2</source>
+        <translation>Funkgerät an %1, gelesen am %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::EngineeringWindow</name>
+    <message>
+        <source>工程模式</source>
+        <translation>Technikermodus</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow</source>
+        <translation>RSSI schmal</translation>
+    </message>
+    <message>
+        <source>RSSI Wide</source>
+        <translation>RSSI breit</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::MainWindow</name>
+    <message>
+        <source>Program   </source>
+        <translation>Programm   </translation>
+    </message>
+    <message>
+        <source>Fill Rx</source>
+        <translation>Rx füllen</translation>
+    </message>
+    <message>
+        <source>Fill Tx</source>
+        <translation>Tx füllen</translation>
+    </message>
+    <message>
+        <source>确认要退出程序吗？</source>
+        <translation>Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>确认退出</source>
+        <translation>Beenden bestätigen</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Open Backup...</source>
+        <translation>Sicherung öffnen...</translation>
+    </message>
+    <message>
+        <source>Back up before Write</source>
+        <translation>Vor dem Schreiben sichern</translation>
+    </message>
+    <message>
+        <source>Verify after Write</source>
+        <translation>Nach dem Schreiben prüfen</translation>
+    </message>
+    <message>
+        <source>Compare with Radio</source>
+        <translation>Mit Funkgerät vergleichen</translation>
+    </message>
+    <message>
+        <source>A frequency in the grid is not a number; the plan cannot be compared with the radio.</source>
+        <translation>Eine Frequenz in der Tabelle ist keine Zahl; der Plan kann nicht mit dem Funkgerät verglichen werden.</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>Prüfung OK</translation>
+    </message>
+    <message>
+        <source>The radio holds the plan in the window.</source>
+        <translation>Das Funkgerät enthält den Plan des Fensters.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
+        <translation>Prüfung fehlgeschlagen: Das Funkgerät enthält etwas anderes als geschrieben (geschrieben -&gt; Funkgerät):</translation>
+    </message>
+    <message>
+        <source>The radio differs from the window (window -&gt; radio):</source>
+        <translation>Das Funkgerät weicht vom Fenster ab (Fenster -&gt; Funkgerät):</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source> The plan is unchanged.</source>
+        <translation> Der Plan ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Save Link Log...</source>
+        <translation>Verbindungsprotokoll speichern...</translation>
+    </message>
+    <message>
+        <source>About Tarvex</source>
+        <translation>Über Tarvex</translation>
+    </message>
+    <message>
+        <source>The link log &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Das Verbindungsprotokoll „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
+        <translation>Tarvex %1
+Qt %2
+
+Sicherungen der Funkgeräte vor jedem Schreiben: %3
+
+Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hilfe / Verbindungsprotokoll speichern...) des fehlgeschlagenen Vorgangs an.</translation>
+    </message>
+    <message>
+        <source>System Default(&amp;D)</source>
+        <translation>&amp;Systemstandard</translation>
+    </message>
+    <message>
+        <source>Channel Setup</source>
+        <translation>Kanaleinstellungen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>Sperre bei belegtem Kanal</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Channel Edit</source>
+        <translation>Kanäle bearbeiten</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>Gesamtzahl der Kanäle</translation>
+    </message>
+    <message>
+        <source>Frequency step(k)</source>
+        <translation>Frequenzraster (k)</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>SaveAs(&amp;s)</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;E)</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;S)</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Port(&amp;C)</source>
+        <translation>&amp;Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Rate(&amp;P)</source>
+        <translation>&amp;Baudrate</translation>
+    </message>
+    <message>
+        <source>Other(&amp;O)</source>
+        <translation>&amp;Andere</translation>
+    </message>
+    <message>
+        <source>Language(&amp;L)</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>Model(&amp;M)</source>
+        <translation>&amp;Modell</translation>
+    </message>
+    <message>
+        <source>Program(&amp;P)</source>
+        <translation>&amp;Programmieren</translation>
+    </message>
+    <message>
+        <source>Read(&amp;R)</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>Write&amp;W)</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>Engineering model</source>
+        <translation>Technikermodus</translation>
+    </message>
+    <message>
+        <source>TEST model</source>
+        <translation>Testmodus</translation>
+    </message>
+    <message>
+        <source>Write ID</source>
+        <translation>ID schreiben</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Liste „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;:
+</source>
+        <translation>Aus „%1“ wurde nichts importiert:
+</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>%1 channels imported from &quot;%2&quot;.</source>
+        <translation>%1 Kanäle aus „%2“ importiert.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Die Liste „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Insert Channel</source>
+        <translation>Kanal einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>Kanäle löschen</translation>
+    </message>
+    <message>
+        <source>Sort by Rx Frequency</source>
+        <translation>Nach Empfangsfrequenz sortieren</translation>
+    </message>
+    <message>
+        <source>Set for Selected</source>
+        <translation>Für Auswahl setzen</translation>
+    </message>
+    <message>
+        <source>%1 for %2 channels:</source>
+        <translation>%1 für %2 Kanäle:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in %2; nothing was set.</source>
+        <translation>„%1“ ist in %2 nicht zulässig; nichts wurde gesetzt.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation>Druckvorschau...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>New plan (not saved)</source>
+        <translation>Neuer Plan (nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed on &quot;%1&quot;.</source>
+        <translation>Das Blatt konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>the sheet could not be laid out</source>
+        <translation>das Blatt konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Das Blatt „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::Notice</name>
+    <message>
+        <source>NOTE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Please check COM Port</source>
+        <translation>Bitte COM-Schnittstelle prüfen</translation>
+    </message>
+    <message>
+        <source>please check COM Port</source>
+        <translation>bitte COM-Schnittstelle prüfen</translation>
+    </message>
+    <message>
+        <source>Transmission Error</source>
+        <translation>Übertragungsfehler</translation>
+    </message>
+    <message>
+        <source>Transmission Error，Check Radio</source>
+        <translation>Übertragungsfehler, Funkgerät prüfen</translation>
+    </message>
+    <message>
+        <source>Transmission ERROR</source>
+        <translation>Übertragungs-FEHLER</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Schreiben abgebrochen</translation>
+    </message>
+    <message>
+        <source>Write cancelled. The radio may now hold a partial plan: write it again.</source>
+        <translation>Schreiben abgebrochen. Das Funkgerät enthält jetzt womöglich einen unvollständigen Plan: bitte erneut schreiben.</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Read cancelled. The channels read before it stopped are in the window: read again for the whole plan.</source>
+        <translation>Lesen abgebrochen. Die bis dahin gelesenen Kanäle stehen im Fenster: für den ganzen Plan erneut lesen.</translation>
+    </message>
+    <message>
+        <source>Write data to Radio</source>
+        <translation>Daten ins Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Writing......</source>
+        <translation>Schreibe......</translation>
+    </message>
+    <message>
+        <source>Write OK</source>
+        <translation>Schreiben OK</translation>
+    </message>
+    <message>
+        <source>Read data from Radio</source>
+        <translation>Daten aus Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Reading......</source>
+        <translation>Lese......</translation>
+    </message>
+    <message>
+        <source>Read OK</source>
+        <translation>Lesen OK</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Read Finished</source>
+        <translation>Lesen beendet</translation>
+    </message>
+    <message>
+        <source>Channel number error</source>
+        <translation>Fehler in der Kanalzahl</translation>
+    </message>
+    <message>
+        <source>Num%1Channl %2 Frequency out of range，Please edit again</source>
+        <translation>%2-Frequenz von Kanal %1 außerhalb des Bereichs, bitte neu eingeben</translation>
+    </message>
+    <message>
+        <source>Num%1Channl Frequency Input error，Please edit again</source>
+        <translation>Eingabefehler in der Frequenz von Kanal %1, bitte neu eingeben</translation>
+    </message>
+    <message>
+        <source>Please Check COM</source>
+        <translation>Bitte COM prüfen</translation>
+    </message>
+    <message>
+        <source>Please Open COM</source>
+        <translation>Bitte COM öffnen</translation>
+    </message>
+    <message>
+        <source>Read Timeout</source>
+        <translation>Zeitüberschreitung beim Lesen</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>ID error，Please Check again</source>
+        <translation>ID-Fehler, bitte erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Write ID  ERROR</source>
+        <translation>FEHLER beim Schreiben der ID</translation>
+    </message>
+    <message>
+        <source>The radio link is busy with another operation. Try again when it has finished.</source>
+        <translation>Die Verbindung zum Funkgerät ist mit einem anderen Vorgang beschäftigt. Bitte nach dessen Ende erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. Write without a backup?</source>
+        <translation>Das Funkgerät konnte nicht gelesen werden, daher wurde keine Sicherung angelegt. Ohne Sicherung schreiben?</translation>
+    </message>
+    <message>
+        <source>Radio holds RSSI Narrow %1, RSSI Wide %2: outside %3..%4</source>
+        <translation>Das Funkgerät hat RSSI schmal %1, RSSI breit %2: außerhalb %3..%4</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The radio did not answer %1.</source>
+        <translation>Das Funkgerät hat nicht geantwortet: %1.</translation>
+    </message>
+    <message>
+        <source>The progress window was closed.</source>
+        <translation>Das Fortschrittsfenster wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>An unknown error ended the transmission.</source>
+        <translation>Ein unbekannter Fehler hat die Übertragung beendet.</translation>
+    </message>
+    <message>
+        <source>The serial port does not send</source>
+        <translation>Die serielle Schnittstelle sendet nicht</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PortMenu</name>
+    <message>
+        <source>COM Open</source>
+        <translation>COM offen</translation>
+    </message>
+    <message>
+        <source>COM Closed</source>
+        <translation>COM geschlossen</translation>
+    </message>
+    <message>
+        <source>COM1 error</source>
+        <translation>COM1-Fehler</translation>
+    </message>
+    <message>
+        <source>COM2 Error</source>
+        <translation>COM2-Fehler</translation>
+    </message>
+    <message>
+        <source>COM3 Error</source>
+        <translation>COM3-Fehler</translation>
+    </message>
+    <message>
+        <source>COM4 Error</source>
+        <translation>COM4-Fehler</translation>
+    </message>
+    <message>
+        <source>COM5 Error</source>
+        <translation>COM5-Fehler</translation>
+    </message>
+    <message>
+        <source>COM6 Error</source>
+        <translation>COM6-Fehler</translation>
+    </message>
+    <message>
+        <source>COM Error</source>
+        <translation>COM-Fehler</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source>No device for COM%1</source>
+        <translation>Kein Gerät für COM%1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::SplashWindow</name>
+    <message>
+        <source>Radio Progrmming Software</source>
+        <translation>Funkgeräte-Programmiersoftware</translation>
+    </message>
+    <message>
+        <source>OK(&amp;Q)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ver：1.0.0.0</source>
+        <translation>Version: 1.0.0.0</translation>
+    </message>
+    <message>
+        <source>date：2015.11</source>
+        <translation>Datum: 2015.11</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TestWindow</name>
+    <message>
+        <source>测试模式</source>
+        <translation>Testmodus</translation>
+    </message>
+    <message>
+        <source>RSSI Monitor</source>
+        <translation>RSSI-Anzeige</translation>
+    </message>
+    <message>
+        <source>RSSI(Reg68)</source>
+        <translation>RSSI (Reg68)</translation>
+    </message>
+    <message>
+        <source>SNR(Reg102)</source>
+        <translation>Rauschabstand (Reg102)</translation>
+    </message>
+    <message>
+        <source>AFC(Reg70)</source>
+        <translation>AFC (Reg70)</translation>
+    </message>
+    <message>
+        <source>AudioLv(Reg74)</source>
+        <translation>NF-Pegel (Reg74)</translation>
+    </message>
+    <message>
+        <source>Battery AD</source>
+        <translation>Akku-AD</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::WriteIdWindow</name>
+    <message>
+        <source>Write ID</source>
+        <translation>ID schreiben</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Read ID</source>
+        <translation>ID lesen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,830 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>tarvex::BackupDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>信道数</translation>
+    </message>
+    <message>
+        <source>Ch 1 Rx</source>
+        <translation>信道1接收</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>打开备份</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>全部端口</translation>
+    </message>
+    <message>
+        <source>What the radio held before each write, newest first, in %1</source>
+        <translation>每次写频前电台中的数据，最新的在前，位于 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelGrid</name>
+    <message>
+        <source>channel %1 %2</source>
+        <translation>信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>Pick a code</source>
+        <translation>选择亚音</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1.</source>
+        <translation>未粘贴：%1。</translation>
+    </message>
+    <message>
+        <source>%1 values not pasted, the first %2.</source>
+        <translation>%1 个值未粘贴，第一个为 %2。</translation>
+    </message>
+    <message>
+        <source>1 row beyond channel %1 not pasted.</source>
+        <translation>超出信道 %1 的 1 行未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 rows beyond channel %2 not pasted.</source>
+        <translation>超出信道 %2 的 %1 行未粘贴。</translation>
+    </message>
+    <message>
+        <source>1 value beyond the last column not pasted.</source>
+        <translation>超出最后一列的 1 个值未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 values beyond the last column not pasted.</source>
+        <translation>超出最后一列的 %1 个值未粘贴。</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>Rx Code</source>
+        <translation>接收亚音</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>Tx Code</source>
+        <translation>发射亚音</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelSheet</name>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>信道总数</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>发射</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>遇忙禁发</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Duplex %1 %2 MHz</source>
+        <translation>双工 %1 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>接收 MHz</translation>
+    </message>
+    <message>
+        <source>Rx code</source>
+        <translation>接收亚音</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>发射 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code</source>
+        <translation>发射亚音</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>频差</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>打印于 %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>指纹 %1</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Radio on %1, read %2</source>
+        <translation>%1 上的电台，读取于 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::EngineeringWindow</name>
+    <message>
+        <source>工程模式</source>
+        <translation>工程模式</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow</source>
+        <translation>RSSI 窄带</translation>
+    </message>
+    <message>
+        <source>RSSI Wide</source>
+        <translation>RSSI 宽带</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::MainWindow</name>
+    <message>
+        <source>Program   </source>
+        <translation>写频软件   </translation>
+    </message>
+    <message>
+        <source>Fill Rx</source>
+        <translation>填充接收</translation>
+    </message>
+    <message>
+        <source>Fill Tx</source>
+        <translation>填充发射</translation>
+    </message>
+    <message>
+        <source>确认要退出程序吗？</source>
+        <translation>确认要退出程序吗？</translation>
+    </message>
+    <message>
+        <source>确认退出</source>
+        <translation>确认退出</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation>未写入任何数据。</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>导入 CSV...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>Open Backup...</source>
+        <translation>打开备份...</translation>
+    </message>
+    <message>
+        <source>Back up before Write</source>
+        <translation>写频前备份</translation>
+    </message>
+    <message>
+        <source>Verify after Write</source>
+        <translation>写频后校验</translation>
+    </message>
+    <message>
+        <source>Compare with Radio</source>
+        <translation>与电台比较</translation>
+    </message>
+    <message>
+        <source>A frequency in the grid is not a number; the plan cannot be compared with the radio.</source>
+        <translation>表格中有频率不是数字，无法与电台比较。</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>校验成功</translation>
+    </message>
+    <message>
+        <source>The radio holds the plan in the window.</source>
+        <translation>电台中的数据与窗口中的相同。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
+        <translation>校验失败：电台中的数据与写入的不同（写入 -&gt; 电台）：</translation>
+    </message>
+    <message>
+        <source>The radio differs from the window (window -&gt; radio):</source>
+        <translation>电台与窗口不同（窗口 -&gt; 电台）：</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source> The plan is unchanged.</source>
+        <translation>数据未改变。</translation>
+    </message>
+    <message>
+        <source>Save Link Log...</source>
+        <translation>保存通信日志...</translation>
+    </message>
+    <message>
+        <source>About Tarvex</source>
+        <translation>关于 Tarvex</translation>
+    </message>
+    <message>
+        <source>The link log &quot;%1&quot; could not be saved: %2.</source>
+        <translation>无法保存通信日志“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
+        <translation>Tarvex %1
+Qt %2
+
+每次写频前的电台备份：%3
+
+报告问题请访问 %4，并附上出错操作的通信日志（帮助 / 保存通信日志...）。</translation>
+    </message>
+    <message>
+        <source>System Default(&amp;D)</source>
+        <translation>系统默认(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Channel Setup</source>
+        <translation>信道设置</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>发射</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>遇忙禁发</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Channel Edit</source>
+        <translation>信道编辑</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>信道总数</translation>
+    </message>
+    <message>
+        <source>Frequency step(k)</source>
+        <translation>频率步进(k)</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>SaveAs(&amp;s)</source>
+        <translation>另存为(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;E)</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Port(&amp;C)</source>
+        <translation>端口(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Rate(&amp;P)</source>
+        <translation>波特率(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Other(&amp;O)</source>
+        <translation>其他(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Language(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Model(&amp;M)</source>
+        <translation>机型(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Program(&amp;P)</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Read(&amp;R)</source>
+        <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Write&amp;W)</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Engineering model</source>
+        <translation>工程模式</translation>
+    </message>
+    <message>
+        <source>TEST model</source>
+        <translation>测试模式</translation>
+    </message>
+    <message>
+        <source>Write ID</source>
+        <translation>写入 ID</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>无法读取列表“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;:
+</source>
+        <translation>未从“%1”导入任何数据：
+</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>%1 channels imported from &quot;%2&quot;.</source>
+        <translation>已从“%2”导入 %1 个信道。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; could not be saved: %2.</source>
+        <translation>无法保存列表“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Insert Channel</source>
+        <translation>插入信道</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>Sort by Rx Frequency</source>
+        <translation>按接收频率排序</translation>
+    </message>
+    <message>
+        <source>Set for Selected</source>
+        <translation>设置所选信道</translation>
+    </message>
+    <message>
+        <source>%1 for %2 channels:</source>
+        <translation>%2 个信道的%1：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in %2; nothing was set.</source>
+        <translation>“%1”不能用于%2，未作任何设置。</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation>打印预览...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>导出 PDF...</translation>
+    </message>
+    <message>
+        <source>New plan (not saved)</source>
+        <translation>新数据（未保存）</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed on &quot;%1&quot;.</source>
+        <translation>无法在“%1”上打印信道表。</translation>
+    </message>
+    <message>
+        <source>the sheet could not be laid out</source>
+        <translation>无法排版信道表</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
+        <translation>无法保存信道表“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::Notice</name>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Please check COM Port</source>
+        <translation>请检查通信端口</translation>
+    </message>
+    <message>
+        <source>please check COM Port</source>
+        <translation>请检查通信端口</translation>
+    </message>
+    <message>
+        <source>Transmission Error</source>
+        <translation>通信错误</translation>
+    </message>
+    <message>
+        <source>Transmission Error，Check Radio</source>
+        <translation>通信错误，请检查电台</translation>
+    </message>
+    <message>
+        <source>Transmission ERROR</source>
+        <translation>通信错误</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>写频已取消</translation>
+    </message>
+    <message>
+        <source>Write cancelled. The radio may now hold a partial plan: write it again.</source>
+        <translation>写频已取消。电台中可能只有部分数据：请重新写频。</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>读频已取消</translation>
+    </message>
+    <message>
+        <source>Read cancelled. The channels read before it stopped are in the window: read again for the whole plan.</source>
+        <translation>读频已取消。停止前读到的信道已在窗口中：请重新读频以获得全部数据。</translation>
+    </message>
+    <message>
+        <source>Write data to Radio</source>
+        <translation>向电台写入数据</translation>
+    </message>
+    <message>
+        <source>Writing......</source>
+        <translation>正在写频......</translation>
+    </message>
+    <message>
+        <source>Write OK</source>
+        <translation>写频成功</translation>
+    </message>
+    <message>
+        <source>Read data from Radio</source>
+        <translation>从电台读取数据</translation>
+    </message>
+    <message>
+        <source>Reading......</source>
+        <translation>正在读频......</translation>
+    </message>
+    <message>
+        <source>Read OK</source>
+        <translation>读频成功</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>读频错误</translation>
+    </message>
+    <message>
+        <source>Read Finished</source>
+        <translation>读频完成</translation>
+    </message>
+    <message>
+        <source>Channel number error</source>
+        <translation>信道数错误</translation>
+    </message>
+    <message>
+        <source>Num%1Channl %2 Frequency out of range，Please edit again</source>
+        <translation>第%1信道%2频率超出范围，请重新编辑</translation>
+    </message>
+    <message>
+        <source>Num%1Channl Frequency Input error，Please edit again</source>
+        <translation>第%1信道频率输入错误，请重新编辑</translation>
+    </message>
+    <message>
+        <source>Please Check COM</source>
+        <translation>请检查通信端口</translation>
+    </message>
+    <message>
+        <source>Please Open COM</source>
+        <translation>请打开通信端口</translation>
+    </message>
+    <message>
+        <source>Read Timeout</source>
+        <translation>读取超时</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>ID error，Please Check again</source>
+        <translation>ID 错误，请重新检查</translation>
+    </message>
+    <message>
+        <source>Write ID  ERROR</source>
+        <translation>写入 ID 错误</translation>
+    </message>
+    <message>
+        <source>The radio link is busy with another operation. Try again when it has finished.</source>
+        <translation>电台通信正在进行其他操作。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. Write without a backup?</source>
+        <translation>无法读取电台，因此未做备份。是否不备份直接写频？</translation>
+    </message>
+    <message>
+        <source>Radio holds RSSI Narrow %1, RSSI Wide %2: outside %3..%4</source>
+        <translation>电台中 RSSI 窄带为 %1，RSSI 宽带为 %2：超出 %3..%4</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>The radio did not answer %1.</source>
+        <translation>电台未应答%1。</translation>
+    </message>
+    <message>
+        <source>The progress window was closed.</source>
+        <translation>进度窗口已关闭。</translation>
+    </message>
+    <message>
+        <source>An unknown error ended the transmission.</source>
+        <translation>未知错误中断了通信。</translation>
+    </message>
+    <message>
+        <source>The serial port does not send</source>
+        <translation>串口无法发送</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PortMenu</name>
+    <message>
+        <source>COM Open</source>
+        <translation>端口已打开</translation>
+    </message>
+    <message>
+        <source>COM Closed</source>
+        <translation>端口已关闭</translation>
+    </message>
+    <message>
+        <source>COM1 error</source>
+        <translation>COM1 错误</translation>
+    </message>
+    <message>
+        <source>COM2 Error</source>
+        <translation>COM2 错误</translation>
+    </message>
+    <message>
+        <source>COM3 Error</source>
+        <translation>COM3 错误</translation>
+    </message>
+    <message>
+        <source>COM4 Error</source>
+        <translation>COM4 错误</translation>
+    </message>
+    <message>
+        <source>COM5 Error</source>
+        <translation>COM5 错误</translation>
+    </message>
+    <message>
+        <source>COM6 Error</source>
+        <translation>COM6 错误</translation>
+    </message>
+    <message>
+        <source>COM Error</source>
+        <translation>端口错误</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>No device for COM%1</source>
+        <translation>COM%1 没有对应设备</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::SplashWindow</name>
+    <message>
+        <source>Radio Progrmming Software</source>
+        <translation>电台写频软件</translation>
+    </message>
+    <message>
+        <source>OK(&amp;Q)</source>
+        <translation>确定(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Ver：1.0.0.0</source>
+        <translation>版本：1.0.0.0</translation>
+    </message>
+    <message>
+        <source>date：2015.11</source>
+        <translation>日期：2015.11</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TestWindow</name>
+    <message>
+        <source>测试模式</source>
+        <translation>测试模式</translation>
+    </message>
+    <message>
+        <source>RSSI Monitor</source>
+        <translation>RSSI 监测</translation>
+    </message>
+    <message>
+        <source>RSSI(Reg68)</source>
+        <translation>RSSI(Reg68)</translation>
+    </message>
+    <message>
+        <source>SNR(Reg102)</source>
+        <translation>信噪比(Reg102)</translation>
+    </message>
+    <message>
+        <source>AFC(Reg70)</source>
+        <translation>AFC(Reg70)</translation>
+    </message>
+    <message>
+        <source>AudioLv(Reg74)</source>
+        <translation>音频电平(Reg74)</translation>
+    </message>
+    <message>
+        <source>Battery AD</source>
+        <translation>电池 AD</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充电</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::WriteIdWindow</name>
+    <message>
+        <source>Write ID</source>
+        <translation>写入 ID</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功次数</translation>
+    </message>
+    <message>
+        <source>Read ID</source>
+        <translation>读取 ID</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,830 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>tarvex::BackupDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>頻道數</translation>
+    </message>
+    <message>
+        <source>Ch 1 Rx</source>
+        <translation>頻道1接收</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>開啟備份</translation>
+    </message>
+    <message>
+        <source>All ports</source>
+        <translation>全部連接埠</translation>
+    </message>
+    <message>
+        <source>What the radio held before each write, newest first, in %1</source>
+        <translation>每次寫頻前無線電中的資料，最新的在前，位於 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelGrid</name>
+    <message>
+        <source>channel %1 %2</source>
+        <translation>頻道 %1 %2</translation>
+    </message>
+    <message>
+        <source>Pick a code</source>
+        <translation>選擇亞音</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>頻寬</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1.</source>
+        <translation>未貼上：%1。</translation>
+    </message>
+    <message>
+        <source>%1 values not pasted, the first %2.</source>
+        <translation>%1 個值未貼上，第一個為 %2。</translation>
+    </message>
+    <message>
+        <source>1 row beyond channel %1 not pasted.</source>
+        <translation>超出頻道 %1 的 1 列未貼上。</translation>
+    </message>
+    <message>
+        <source>%1 rows beyond channel %2 not pasted.</source>
+        <translation>超出頻道 %2 的 %1 列未貼上。</translation>
+    </message>
+    <message>
+        <source>1 value beyond the last column not pasted.</source>
+        <translation>超出最後一欄的 1 個值未貼上。</translation>
+    </message>
+    <message>
+        <source>%1 values beyond the last column not pasted.</source>
+        <translation>超出最後一欄的 %1 個值未貼上。</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收頻率</translation>
+    </message>
+    <message>
+        <source>Rx Code</source>
+        <translation>接收亞音</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>發射頻率</translation>
+    </message>
+    <message>
+        <source>Tx Code</source>
+        <translation>發射亞音</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>頻寬</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>頻道</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::ChannelSheet</name>
+    <message>
+        <source>Model</source>
+        <translation>機型</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>頻道總數</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>發射</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>遇忙禁發</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Duplex %1 %2 MHz</source>
+        <translation>雙工 %1 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>頻道</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>接收 MHz</translation>
+    </message>
+    <message>
+        <source>Rx code</source>
+        <translation>接收亞音</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>發射 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code</source>
+        <translation>發射亞音</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>頻寬</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>頻差</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>列印於 %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <translation>指紋 %1</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>Radio on %1, read %2</source>
+        <translation>%1 上的無線電，讀取於 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::EngineeringWindow</name>
+    <message>
+        <source>工程模式</source>
+        <translation>工程模式</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow</source>
+        <translation>RSSI 窄頻</translation>
+    </message>
+    <message>
+        <source>RSSI Wide</source>
+        <translation>RSSI 寬頻</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>寫頻</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>讀頻</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::MainWindow</name>
+    <message>
+        <source>Program   </source>
+        <translation>寫頻軟體   </translation>
+    </message>
+    <message>
+        <source>Fill Rx</source>
+        <translation>填入接收</translation>
+    </message>
+    <message>
+        <source>Fill Tx</source>
+        <translation>填入發射</translation>
+    </message>
+    <message>
+        <source>确认要退出程序吗？</source>
+        <translation>確認要退出程式嗎？</translation>
+    </message>
+    <message>
+        <source>确认退出</source>
+        <translation>確認退出</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation>未寫入任何資料。</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>匯入 CSV...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>匯出 CSV...</translation>
+    </message>
+    <message>
+        <source>Open Backup...</source>
+        <translation>開啟備份...</translation>
+    </message>
+    <message>
+        <source>Back up before Write</source>
+        <translation>寫頻前備份</translation>
+    </message>
+    <message>
+        <source>Verify after Write</source>
+        <translation>寫頻後校驗</translation>
+    </message>
+    <message>
+        <source>Compare with Radio</source>
+        <translation>與無線電比較</translation>
+    </message>
+    <message>
+        <source>A frequency in the grid is not a number; the plan cannot be compared with the radio.</source>
+        <translation>表格中有頻率不是數字，無法與無線電比較。</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>校驗成功</translation>
+    </message>
+    <message>
+        <source>The radio holds the plan in the window.</source>
+        <translation>無線電中的資料與視窗中的相同。</translation>
+    </message>
+    <message>
+        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
+        <translation>校驗失敗：無線電中的資料與寫入的不同（寫入 -&gt; 無線電）：</translation>
+    </message>
+    <message>
+        <source>The radio differs from the window (window -&gt; radio):</source>
+        <translation>無線電與視窗不同（視窗 -&gt; 無線電）：</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source> The plan is unchanged.</source>
+        <translation>資料未改變。</translation>
+    </message>
+    <message>
+        <source>Save Link Log...</source>
+        <translation>儲存通訊日誌...</translation>
+    </message>
+    <message>
+        <source>About Tarvex</source>
+        <translation>關於 Tarvex</translation>
+    </message>
+    <message>
+        <source>The link log &quot;%1&quot; could not be saved: %2.</source>
+        <translation>無法儲存通訊日誌「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
+        <translation>Tarvex %1
+Qt %2
+
+每次寫頻前的無線電備份：%3
+
+回報問題請前往 %4，並附上出錯操作的通訊日誌（說明 / 儲存通訊日誌...）。</translation>
+    </message>
+    <message>
+        <source>System Default(&amp;D)</source>
+        <translation>系統預設(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Channel Setup</source>
+        <translation>頻道設定</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>寫頻</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>讀頻</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>發射</translation>
+    </message>
+    <message>
+        <source>BusyCh Lock</source>
+        <translation>遇忙禁發</translation>
+    </message>
+    <message>
+        <source>FSK</source>
+        <translation>FSK</translation>
+    </message>
+    <message>
+        <source>Channel Edit</source>
+        <translation>頻道編輯</translation>
+    </message>
+    <message>
+        <source>Total number of channels</source>
+        <translation>頻道總數</translation>
+    </message>
+    <message>
+        <source>Frequency step(k)</source>
+        <translation>頻率步進(k)</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>SaveAs(&amp;s)</source>
+        <translation>另存新檔(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;E)</source>
+        <translation>結束(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Setup(&amp;S)</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Port(&amp;C)</source>
+        <translation>連接埠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Rate(&amp;P)</source>
+        <translation>鮑率(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Other(&amp;O)</source>
+        <translation>其他(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Language(&amp;L)</source>
+        <translation>語言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Model(&amp;M)</source>
+        <translation>機型(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Program(&amp;P)</source>
+        <translation>編程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Read(&amp;R)</source>
+        <translation>讀頻(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Write&amp;W)</source>
+        <translation>寫頻(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Engineering model</source>
+        <translation>工程模式</translation>
+    </message>
+    <message>
+        <source>TEST model</source>
+        <translation>測試模式</translation>
+    </message>
+    <message>
+        <source>Write ID</source>
+        <translation>寫入 ID</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機型</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>無法讀取清單「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;:
+</source>
+        <translation>未從「%1」匯入任何資料：
+</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>匯入 CSV</translation>
+    </message>
+    <message>
+        <source>%1 channels imported from &quot;%2&quot;.</source>
+        <translation>已從「%2」匯入 %1 個頻道。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; could not be saved: %2.</source>
+        <translation>無法儲存清單「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Insert Channel</source>
+        <translation>插入頻道</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>刪除頻道</translation>
+    </message>
+    <message>
+        <source>Sort by Rx Frequency</source>
+        <translation>依接收頻率排序</translation>
+    </message>
+    <message>
+        <source>Set for Selected</source>
+        <translation>設定所選頻道</translation>
+    </message>
+    <message>
+        <source>%1 for %2 channels:</source>
+        <translation>%2 個頻道的%1：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in %2; nothing was set.</source>
+        <translation>「%1」不能用於%2，未作任何設定。</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>列印...</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation>預覽列印...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>匯出 PDF...</translation>
+    </message>
+    <message>
+        <source>New plan (not saved)</source>
+        <translation>新資料（未儲存）</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed on &quot;%1&quot;.</source>
+        <translation>無法在「%1」上列印頻道表。</translation>
+    </message>
+    <message>
+        <source>the sheet could not be laid out</source>
+        <translation>無法排版頻道表</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
+        <translation>無法儲存頻道表「%1」：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::Notice</name>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Please check COM Port</source>
+        <translation>請檢查通訊連接埠</translation>
+    </message>
+    <message>
+        <source>please check COM Port</source>
+        <translation>請檢查通訊連接埠</translation>
+    </message>
+    <message>
+        <source>Transmission Error</source>
+        <translation>通訊錯誤</translation>
+    </message>
+    <message>
+        <source>Transmission Error，Check Radio</source>
+        <translation>通訊錯誤，請檢查無線電</translation>
+    </message>
+    <message>
+        <source>Transmission ERROR</source>
+        <translation>通訊錯誤</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>寫頻已取消</translation>
+    </message>
+    <message>
+        <source>Write cancelled. The radio may now hold a partial plan: write it again.</source>
+        <translation>寫頻已取消。無線電中可能只有部分資料：請重新寫頻。</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>讀頻已取消</translation>
+    </message>
+    <message>
+        <source>Read cancelled. The channels read before it stopped are in the window: read again for the whole plan.</source>
+        <translation>讀頻已取消。停止前讀到的頻道已在視窗中：請重新讀頻以取得全部資料。</translation>
+    </message>
+    <message>
+        <source>Write data to Radio</source>
+        <translation>向無線電寫入資料</translation>
+    </message>
+    <message>
+        <source>Writing......</source>
+        <translation>正在寫頻......</translation>
+    </message>
+    <message>
+        <source>Write OK</source>
+        <translation>寫頻成功</translation>
+    </message>
+    <message>
+        <source>Read data from Radio</source>
+        <translation>從無線電讀取資料</translation>
+    </message>
+    <message>
+        <source>Reading......</source>
+        <translation>正在讀頻......</translation>
+    </message>
+    <message>
+        <source>Read OK</source>
+        <translation>讀頻成功</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>讀頻錯誤</translation>
+    </message>
+    <message>
+        <source>Read Finished</source>
+        <translation>讀頻完成</translation>
+    </message>
+    <message>
+        <source>Channel number error</source>
+        <translation>頻道數錯誤</translation>
+    </message>
+    <message>
+        <source>Num%1Channl %2 Frequency out of range，Please edit again</source>
+        <translation>第%1頻道%2頻率超出範圍，請重新編輯</translation>
+    </message>
+    <message>
+        <source>Num%1Channl Frequency Input error，Please edit again</source>
+        <translation>第%1頻道頻率輸入錯誤，請重新編輯</translation>
+    </message>
+    <message>
+        <source>Please Check COM</source>
+        <translation>請檢查通訊連接埠</translation>
+    </message>
+    <message>
+        <source>Please Open COM</source>
+        <translation>請開啟通訊連接埠</translation>
+    </message>
+    <message>
+        <source>Read Timeout</source>
+        <translation>讀取逾時</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>ID error，Please Check again</source>
+        <translation>ID 錯誤，請重新檢查</translation>
+    </message>
+    <message>
+        <source>Write ID  ERROR</source>
+        <translation>寫入 ID 錯誤</translation>
+    </message>
+    <message>
+        <source>The radio link is busy with another operation. Try again when it has finished.</source>
+        <translation>無線電通訊正在進行其他操作。請在其完成後重試。</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. Write without a backup?</source>
+        <translation>無法讀取無線電，因此未做備份。是否不備份直接寫頻？</translation>
+    </message>
+    <message>
+        <source>Radio holds RSSI Narrow %1, RSSI Wide %2: outside %3..%4</source>
+        <translation>無線電中 RSSI 窄頻為 %1，RSSI 寬頻為 %2：超出 %3..%4</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>無法開啟 %1。</translation>
+    </message>
+    <message>
+        <source>The radio did not answer %1.</source>
+        <translation>無線電未回應%1。</translation>
+    </message>
+    <message>
+        <source>The progress window was closed.</source>
+        <translation>進度視窗已關閉。</translation>
+    </message>
+    <message>
+        <source>An unknown error ended the transmission.</source>
+        <translation>未知錯誤中斷了通訊。</translation>
+    </message>
+    <message>
+        <source>The serial port does not send</source>
+        <translation>序列埠無法傳送</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PortMenu</name>
+    <message>
+        <source>COM Open</source>
+        <translation>連接埠已開啟</translation>
+    </message>
+    <message>
+        <source>COM Closed</source>
+        <translation>連接埠已關閉</translation>
+    </message>
+    <message>
+        <source>COM1 error</source>
+        <translation>COM1 錯誤</translation>
+    </message>
+    <message>
+        <source>COM2 Error</source>
+        <translation>COM2 錯誤</translation>
+    </message>
+    <message>
+        <source>COM3 Error</source>
+        <translation>COM3 錯誤</translation>
+    </message>
+    <message>
+        <source>COM4 Error</source>
+        <translation>COM4 錯誤</translation>
+    </message>
+    <message>
+        <source>COM5 Error</source>
+        <translation>COM5 錯誤</translation>
+    </message>
+    <message>
+        <source>COM6 Error</source>
+        <translation>COM6 錯誤</translation>
+    </message>
+    <message>
+        <source>COM Error</source>
+        <translation>連接埠錯誤</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>No device for COM%1</source>
+        <translation>COM%1 沒有對應裝置</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::SplashWindow</name>
+    <message>
+        <source>Radio Progrmming Software</source>
+        <translation>無線電寫頻軟體</translation>
+    </message>
+    <message>
+        <source>OK(&amp;Q)</source>
+        <translation>確定(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Ver：1.0.0.0</source>
+        <translation>版本：1.0.0.0</translation>
+    </message>
+    <message>
+        <source>date：2015.11</source>
+        <translation>日期：2015.11</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TestWindow</name>
+    <message>
+        <source>测试模式</source>
+        <translation>測試模式</translation>
+    </message>
+    <message>
+        <source>RSSI Monitor</source>
+        <translation>RSSI 監測</translation>
+    </message>
+    <message>
+        <source>RSSI(Reg68)</source>
+        <translation>RSSI(Reg68)</translation>
+    </message>
+    <message>
+        <source>SNR(Reg102)</source>
+        <translation>信噪比(Reg102)</translation>
+    </message>
+    <message>
+        <source>AFC(Reg70)</source>
+        <translation>AFC(Reg70)</translation>
+    </message>
+    <message>
+        <source>AudioLv(Reg74)</source>
+        <translation>音訊電平(Reg74)</translation>
+    </message>
+    <message>
+        <source>Battery AD</source>
+        <translation>電池 AD</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::WriteIdWindow</name>
+    <message>
+        <source>Write ID</source>
+        <translation>寫入 ID</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功次數</translation>
+    </message>
+    <message>
+        <source>Read ID</source>
+        <translation>讀取 ID</translation>
+    </message>
+</context>
+</TS>
