@@ -208,6 +208,30 @@
         <source>Read</source>
         <translation>Lesen</translation>
     </message>
+    <message>
+        <source>RSSI Narrow threshold</source>
+        <translation>RSSI-Schwelle schmal</translation>
+    </message>
+    <message>
+        <source>RSSI Wide threshold</source>
+        <translation>RSSI-Schwelle breit</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow value</source>
+        <translation>Wert RSSI schmal</translation>
+    </message>
+    <message>
+        <source>RSSI Wide value</source>
+        <translation>Wert RSSI breit</translation>
+    </message>
+    <message>
+        <source>Writes both thresholds into the radio</source>
+        <translation>Schreibt beide Schwellen ins Funkgerät</translation>
+    </message>
+    <message>
+        <source>Reads both thresholds from the radio</source>
+        <translation>Liest beide Schwellen aus dem Funkgerät</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::MainWindow</name>
@@ -547,6 +571,46 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
         <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
         <translation>Das Blatt „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>Status of the radio link</source>
+        <translation>Zustand der Verbindung zum Funkgerät</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Kanalplan</translation>
+    </message>
+    <message>
+        <source>The region&apos;s preset: its frequencies fill the channels</source>
+        <translation>Voreinstellung der Region: ihre Frequenzen füllen die Kanäle</translation>
+    </message>
+    <message>
+        <source>Tx enable</source>
+        <translation>Senden erlaubt</translation>
+    </message>
+    <message>
+        <source>No transmitting on a busy channel</source>
+        <translation>Kein Senden auf belegtem Kanal</translation>
+    </message>
+    <message>
+        <source>Frequency step in kHz</source>
+        <translation>Frequenzraster in kHz</translation>
+    </message>
+    <message>
+        <source>Fill Rx frequencies</source>
+        <translation>Empfangsfrequenzen füllen</translation>
+    </message>
+    <message>
+        <source>Fills the Rx frequencies from channel 1 up by the frequency step</source>
+        <translation>Füllt die Empfangsfrequenzen ab Kanal 1 im Frequenzraster</translation>
+    </message>
+    <message>
+        <source>Fill Tx frequencies</source>
+        <translation>Sendefrequenzen füllen</translation>
+    </message>
+    <message>
+        <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
+        <translation>Füllt die Sendefrequenzen ab Kanal 1 im Frequenzraster</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -807,6 +871,26 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Start RSSI Monitor</source>
+        <translation>RSSI-Anzeige starten</translation>
+    </message>
+    <message>
+        <source>Stop RSSI Monitor</source>
+        <translation>RSSI-Anzeige stoppen</translation>
+    </message>
+    <message>
+        <source>Start Battery AD</source>
+        <translation>Akku-AD starten</translation>
+    </message>
+    <message>
+        <source>Stop Battery AD</source>
+        <translation>Akku-AD stoppen</translation>
+    </message>
+    <message>
+        <source>Red while the battery is charging, green otherwise</source>
+        <translation>Rot, solange der Akku lädt, sonst grün</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::WriteIdWindow</name>
@@ -825,6 +909,14 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
     <message>
         <source>Read ID</source>
         <translation>ID lesen</translation>
+    </message>
+    <message>
+        <source>Green after a good write or read, red after a failed one</source>
+        <translation>Grün nach erfolgreichem Schreiben oder Lesen, rot nach einem Fehlschlag</translation>
+    </message>
+    <message>
+        <source>How many IDs were written</source>
+        <translation>Wie viele IDs geschrieben wurden</translation>
     </message>
 </context>
 </TS>

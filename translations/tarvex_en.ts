@@ -208,6 +208,30 @@
         <source>Read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RSSI Narrow threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI Wide threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI Narrow value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI Wide value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes both thresholds into the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads both thresholds from the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::MainWindow</name>
@@ -541,6 +565,46 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
         <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status of the radio link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The region&apos;s preset: its frequencies fill the channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transmitting on a busy channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency step in kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Rx frequencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills the Rx frequencies from channel 1 up by the frequency step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Tx frequencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -801,6 +865,26 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start RSSI Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop RSSI Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Battery AD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Battery AD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red while the battery is charging, green otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::WriteIdWindow</name>
@@ -818,6 +902,14 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
     </message>
     <message>
         <source>Read ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green after a good write or read, red after a failed one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many IDs were written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -208,6 +208,30 @@
         <source>Read</source>
         <translation>Leer</translation>
     </message>
+    <message>
+        <source>RSSI Narrow threshold</source>
+        <translation>Umbral RSSI estrecha</translation>
+    </message>
+    <message>
+        <source>RSSI Wide threshold</source>
+        <translation>Umbral RSSI ancha</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow value</source>
+        <translation>Valor RSSI estrecha</translation>
+    </message>
+    <message>
+        <source>RSSI Wide value</source>
+        <translation>Valor RSSI ancha</translation>
+    </message>
+    <message>
+        <source>Writes both thresholds into the radio</source>
+        <translation>Escribe ambos umbrales en la radio</translation>
+    </message>
+    <message>
+        <source>Reads both thresholds from the radio</source>
+        <translation>Lee ambos umbrales de la radio</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::MainWindow</name>
@@ -547,6 +571,46 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
         <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
         <translation>No se pudo guardar la hoja «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Status of the radio link</source>
+        <translation>Estado del enlace con la radio</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Plan de canales</translation>
+    </message>
+    <message>
+        <source>The region&apos;s preset: its frequencies fill the channels</source>
+        <translation>Preajuste de la región: sus frecuencias llenan los canales</translation>
+    </message>
+    <message>
+        <source>Tx enable</source>
+        <translation>Transmisión permitida</translation>
+    </message>
+    <message>
+        <source>No transmitting on a busy channel</source>
+        <translation>No transmitir en un canal ocupado</translation>
+    </message>
+    <message>
+        <source>Frequency step in kHz</source>
+        <translation>Paso de frecuencia en kHz</translation>
+    </message>
+    <message>
+        <source>Fill Rx frequencies</source>
+        <translation>Rellenar frecuencias Rx</translation>
+    </message>
+    <message>
+        <source>Fills the Rx frequencies from channel 1 up by the frequency step</source>
+        <translation>Rellena las frecuencias Rx desde el canal 1 según el paso de frecuencia</translation>
+    </message>
+    <message>
+        <source>Fill Tx frequencies</source>
+        <translation>Rellenar frecuencias Tx</translation>
+    </message>
+    <message>
+        <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
+        <translation>Rellena las frecuencias Tx desde el canal 1 según el paso de frecuencia</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -807,6 +871,26 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
+    <message>
+        <source>Start RSSI Monitor</source>
+        <translation>Iniciar monitor de RSSI</translation>
+    </message>
+    <message>
+        <source>Stop RSSI Monitor</source>
+        <translation>Detener monitor de RSSI</translation>
+    </message>
+    <message>
+        <source>Start Battery AD</source>
+        <translation>Iniciar AD de batería</translation>
+    </message>
+    <message>
+        <source>Stop Battery AD</source>
+        <translation>Detener AD de batería</translation>
+    </message>
+    <message>
+        <source>Red while the battery is charging, green otherwise</source>
+        <translation>Rojo mientras la batería se carga, verde en otro caso</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::WriteIdWindow</name>
@@ -825,6 +909,14 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
     <message>
         <source>Read ID</source>
         <translation>Leer ID</translation>
+    </message>
+    <message>
+        <source>Green after a good write or read, red after a failed one</source>
+        <translation>Verde tras una escritura o lectura correcta, rojo tras una fallida</translation>
+    </message>
+    <message>
+        <source>How many IDs were written</source>
+        <translation>Cuántos ID se han escrito</translation>
     </message>
 </context>
 </TS>

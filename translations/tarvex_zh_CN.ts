@@ -208,6 +208,30 @@
         <source>Read</source>
         <translation>读频</translation>
     </message>
+    <message>
+        <source>RSSI Narrow threshold</source>
+        <translation>RSSI 窄带门限</translation>
+    </message>
+    <message>
+        <source>RSSI Wide threshold</source>
+        <translation>RSSI 宽带门限</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow value</source>
+        <translation>RSSI 窄带数值</translation>
+    </message>
+    <message>
+        <source>RSSI Wide value</source>
+        <translation>RSSI 宽带数值</translation>
+    </message>
+    <message>
+        <source>Writes both thresholds into the radio</source>
+        <translation>将两个门限写入电台</translation>
+    </message>
+    <message>
+        <source>Reads both thresholds from the radio</source>
+        <translation>从电台读取两个门限</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::MainWindow</name>
@@ -547,6 +571,46 @@ Qt %2
         <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
         <translation>无法保存信道表“%1”：%2。</translation>
     </message>
+    <message>
+        <source>Status of the radio link</source>
+        <translation>电台通信状态</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>The region&apos;s preset: its frequencies fill the channels</source>
+        <translation>地区预设：以其频率填充各信道</translation>
+    </message>
+    <message>
+        <source>Tx enable</source>
+        <translation>允许发射</translation>
+    </message>
+    <message>
+        <source>No transmitting on a busy channel</source>
+        <translation>信道占用时禁止发射</translation>
+    </message>
+    <message>
+        <source>Frequency step in kHz</source>
+        <translation>频率步进 (kHz)</translation>
+    </message>
+    <message>
+        <source>Fill Rx frequencies</source>
+        <translation>填充接收频率</translation>
+    </message>
+    <message>
+        <source>Fills the Rx frequencies from channel 1 up by the frequency step</source>
+        <translation>从信道 1 起按频率步进填充接收频率</translation>
+    </message>
+    <message>
+        <source>Fill Tx frequencies</source>
+        <translation>填充发射频率</translation>
+    </message>
+    <message>
+        <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
+        <translation>从信道 1 起按频率步进填充发射频率</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -807,6 +871,26 @@ Qt %2
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Start RSSI Monitor</source>
+        <translation>开始 RSSI 监测</translation>
+    </message>
+    <message>
+        <source>Stop RSSI Monitor</source>
+        <translation>停止 RSSI 监测</translation>
+    </message>
+    <message>
+        <source>Start Battery AD</source>
+        <translation>开始电池 AD</translation>
+    </message>
+    <message>
+        <source>Stop Battery AD</source>
+        <translation>停止电池 AD</translation>
+    </message>
+    <message>
+        <source>Red while the battery is charging, green otherwise</source>
+        <translation>电池充电时为红色，否则为绿色</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::WriteIdWindow</name>
@@ -825,6 +909,14 @@ Qt %2
     <message>
         <source>Read ID</source>
         <translation>读取 ID</translation>
+    </message>
+    <message>
+        <source>Green after a good write or read, red after a failed one</source>
+        <translation>写入或读取成功后为绿色，失败后为红色</translation>
+    </message>
+    <message>
+        <source>How many IDs were written</source>
+        <translation>已写入的 ID 数量</translation>
     </message>
 </context>
 </TS>

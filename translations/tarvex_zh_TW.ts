@@ -208,6 +208,30 @@
         <source>Read</source>
         <translation>讀頻</translation>
     </message>
+    <message>
+        <source>RSSI Narrow threshold</source>
+        <translation>RSSI 窄頻門限</translation>
+    </message>
+    <message>
+        <source>RSSI Wide threshold</source>
+        <translation>RSSI 寬頻門限</translation>
+    </message>
+    <message>
+        <source>RSSI Narrow value</source>
+        <translation>RSSI 窄頻數值</translation>
+    </message>
+    <message>
+        <source>RSSI Wide value</source>
+        <translation>RSSI 寬頻數值</translation>
+    </message>
+    <message>
+        <source>Writes both thresholds into the radio</source>
+        <translation>將兩個門限寫入無線電</translation>
+    </message>
+    <message>
+        <source>Reads both thresholds from the radio</source>
+        <translation>從無線電讀取兩個門限</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::MainWindow</name>
@@ -547,6 +571,46 @@ Qt %2
         <source>The sheet &quot;%1&quot; could not be saved: %2.</source>
         <translation>無法儲存頻道表「%1」：%2。</translation>
     </message>
+    <message>
+        <source>Status of the radio link</source>
+        <translation>無線電通訊狀態</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>頻道表</translation>
+    </message>
+    <message>
+        <source>The region&apos;s preset: its frequencies fill the channels</source>
+        <translation>地區預設：以其頻率填入各頻道</translation>
+    </message>
+    <message>
+        <source>Tx enable</source>
+        <translation>允許發射</translation>
+    </message>
+    <message>
+        <source>No transmitting on a busy channel</source>
+        <translation>頻道占用時禁止發射</translation>
+    </message>
+    <message>
+        <source>Frequency step in kHz</source>
+        <translation>頻率步進 (kHz)</translation>
+    </message>
+    <message>
+        <source>Fill Rx frequencies</source>
+        <translation>填入接收頻率</translation>
+    </message>
+    <message>
+        <source>Fills the Rx frequencies from channel 1 up by the frequency step</source>
+        <translation>從頻道 1 起依頻率步進填入接收頻率</translation>
+    </message>
+    <message>
+        <source>Fill Tx frequencies</source>
+        <translation>填入發射頻率</translation>
+    </message>
+    <message>
+        <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
+        <translation>從頻道 1 起依頻率步進填入發射頻率</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -807,6 +871,26 @@ Qt %2
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Start RSSI Monitor</source>
+        <translation>開始 RSSI 監測</translation>
+    </message>
+    <message>
+        <source>Stop RSSI Monitor</source>
+        <translation>停止 RSSI 監測</translation>
+    </message>
+    <message>
+        <source>Start Battery AD</source>
+        <translation>開始電池 AD</translation>
+    </message>
+    <message>
+        <source>Stop Battery AD</source>
+        <translation>停止電池 AD</translation>
+    </message>
+    <message>
+        <source>Red while the battery is charging, green otherwise</source>
+        <translation>電池充電時為紅色，否則為綠色</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::WriteIdWindow</name>
@@ -825,6 +909,14 @@ Qt %2
     <message>
         <source>Read ID</source>
         <translation>讀取 ID</translation>
+    </message>
+    <message>
+        <source>Green after a good write or read, red after a failed one</source>
+        <translation>寫入或讀取成功後為綠色，失敗後為紅色</translation>
+    </message>
+    <message>
+        <source>How many IDs were written</source>
+        <translation>已寫入的 ID 數量</translation>
     </message>
 </context>
 </TS>

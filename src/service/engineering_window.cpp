@@ -49,6 +49,8 @@ EngineeringWindow::EngineeringWindow(Link& link, QWidget* parent)
     grid->addWidget(wide_scroll_, 1, 1);
     grid->addWidget(wide_box_, 1, 2);
     grid->addWidget(write_button_, 2, 2);
+    narrow_label_->setBuddy(narrow_scroll_);
+    wide_label_->setBuddy(wide_scroll_);
     narrow_box_->setMaximumWidth(60);
     wide_box_->setMaximumWidth(60);
 
@@ -76,6 +78,13 @@ void EngineeringWindow::retranslate()
     wide_label_->setText(tr("RSSI Wide"));
     write_button_->setText(tr("Write"));
     read_button_->setText(tr("Read"));
+    // A screen reader names each bar and box by what it sets, not by its value.
+    narrow_scroll_->setAccessibleName(tr("RSSI Narrow threshold"));
+    wide_scroll_->setAccessibleName(tr("RSSI Wide threshold"));
+    narrow_box_->setAccessibleName(tr("RSSI Narrow value"));
+    wide_box_->setAccessibleName(tr("RSSI Wide value"));
+    write_button_->setAccessibleDescription(tr("Writes both thresholds into the radio"));
+    read_button_->setAccessibleDescription(tr("Reads both thresholds from the radio"));
 }
 
 void EngineeringWindow::load()

@@ -43,6 +43,7 @@ TestWindow::TestWindow(Link& link, QWidget* parent)
         {rssi_label_, rssi_box_}, {snr_label_, snr_box_}, {afc_label_, afc_box_}, {audio_label_, audio_box_}};
     int row = 0;
     for (const auto& [label, box] : rows) {
+        label->setBuddy(box);
         registers->addWidget(label, row, 0);
         registers->addWidget(box, row, 1);
         ++row;
@@ -53,6 +54,7 @@ TestWindow::TestWindow(Link& link, QWidget* parent)
     auto* battery = new QGridLayout(battery_group_);
     battery->addWidget(charging_label_, 0, 0);
     battery->addWidget(charging_indicator_, 0, 1, Qt::AlignCenter);
+    ad_label_->setBuddy(ad_box_);
     battery->addWidget(ad_label_, 1, 0);
     battery->addWidget(ad_box_, 1, 1);
     battery->addWidget(start_battery_button_, 2, 0);
@@ -100,6 +102,18 @@ void TestWindow::retranslate()
         start->setText(tr("Start"));
     for (QPushButton* stop : {stop_registers_button_, stop_battery_button_})
         stop->setText(tr("Stop"));
+    // The boxes by their labels' names; the buttons by what they start and stop.
+    rssi_box_->setAccessibleName(tr("RSSI(Reg68)"));
+    snr_box_->setAccessibleName(tr("SNR(Reg102)"));
+    afc_box_->setAccessibleName(tr("AFC(Reg70)"));
+    audio_box_->setAccessibleName(tr("AudioLv(Reg74)"));
+    ad_box_->setAccessibleName(tr("Battery AD"));
+    start_registers_button_->setAccessibleName(tr("Start RSSI Monitor"));
+    stop_registers_button_->setAccessibleName(tr("Stop RSSI Monitor"));
+    start_battery_button_->setAccessibleName(tr("Start Battery AD"));
+    stop_battery_button_->setAccessibleName(tr("Stop Battery AD"));
+    charging_indicator_->setAccessibleName(tr("Charging"));
+    charging_indicator_->setAccessibleDescription(tr("Red while the battery is charging, green otherwise"));
 }
 
 bool TestWindow::may_reload() const

@@ -47,6 +47,8 @@ WriteIdWindow::WriteIdWindow(Link& link, QWidget* parent)
     design_palette_ = id_box_->palette();
     success_box_->setReadOnly(true);
 
+    id_label_->setBuddy(id_box_);
+    success_label_->setBuddy(success_box_);
     auto* grid = new QGridLayout(id_group_);
     grid->addWidget(id_label_, 0, 0);
     grid->addWidget(id_box_, 0, 1);
@@ -73,6 +75,10 @@ void WriteIdWindow::retranslate()
     success_label_->setText(tr("Success"));
     write_button_->setText(tr("Write ID"));
     read_button_->setText(tr("Read ID"));
+    id_box_->setAccessibleName(tr("ID"));
+    id_box_->setAccessibleDescription(tr("Green after a good write or read, red after a failed one"));
+    success_box_->setAccessibleName(tr("Success"));
+    success_box_->setAccessibleDescription(tr("How many IDs were written"));
 }
 
 void WriteIdWindow::load()

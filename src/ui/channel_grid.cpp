@@ -111,6 +111,7 @@ ListChooser* ChannelGrid::make_chooser(int row, Side column)
     chooser = new ListChooser(typing, viewport());
     chooser->setObjectName(
         QStringLiteral("%1_%2").arg(column == Side::Tx ? "Combo2" : "Combo3").arg(row));
+    chooser->setAccessibleName(cell_name({row, display_column(column)}));
     chooser->hide();
     connect(chooser, &ListChooser::picked, this,
             [this, row, column](const QString& text) { on_picked(row, column, text); });
@@ -158,6 +159,7 @@ bool ChannelGrid::edit_cell(int row, GridColumn column, Qt::FocusReason reason)
             setState(NoState);
         edit(target);
     }
+    editor_->setAccessibleName(cell_name(current_));
     editor_->setFocus(reason);
     return true;
 }
@@ -289,6 +291,22 @@ void ChannelGrid::forward_mouse(QMouseEvent* event)
     QCoreApplication::sendEvent(editor_, &forwarded);
 }
 
+void ChannelGrid::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex index = currentIndex();
+    const bool activates = (event->key() == Qt::Key_Space || event->key() == Qt::Key_F2)
+                           && event->modifiers() == Qt::NoModifier;
+    if (!activates || !index.isValid() || !index.flags().testFlag(Qt::ItemIsEnabled)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const GridCellPos cell = ChannelTableModel::position(index);
+    if (code_column(cell.column) || cell.column == GridColumn::Bandwidth)
+        on_clicked(cell);
+    else
+        edit_cell(cell.row, cell.column, Qt::OtherFocusReason);
+}
+
 void ChannelGrid::mousePressEvent(QMouseEvent* event)
 {
     if (!press_on_cell(event))
@@ -395,6 +413,11 @@ void ChannelGrid::changeEvent(QEvent* event)
         // The captions only; the cells hold the plan's texts, which are data.
         corner_->setText(channel_heading());
         emit model_->headerDataChanged(Qt::Horizontal, 0, kGridColumns - 1);
+        editor_->setAccessibleName(cell_name(current_));
+        for (int row = 0; row < kRowCount; ++row)
+            for (Side side : {Side::Rx, Side::Tx})
+                if (ListChooser* chooser = choosers_[row][int(side)])
+                    chooser->setAccessibleName(cell_name({row, display_column(side)}));
         measure();
     }
 }

@@ -93,6 +93,9 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Space or F2 on the cell at the cursor does what a click does: opens a
+    // code's list, toggles a bandwidth, edits a frequency.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -28,12 +28,6 @@ int chooser_key(int row, Side column)
     return typing_key(row, kGridColumns + int(column));
 }
 
-QString cell_name(GridCellPos cell)
-{
-    return ChannelGrid::tr("channel %1 %2")
-        .arg(cell.row + 1)
-        .arg(column_heading(cell.column));
-}
 
 }  // namespace
 

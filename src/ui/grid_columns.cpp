@@ -30,6 +30,13 @@ QString channel_heading()
     return QCoreApplication::translate("tarvex::ChannelGrid", kChannelHeader);
 }
 
+QString cell_name(GridCellPos cell)
+{
+    return QCoreApplication::translate("tarvex::ChannelGrid", "channel %1 %2")
+        .arg(cell.row + 1)
+        .arg(column_heading(cell.column));
+}
+
 GridColumn display_column(Side column)
 {
     return column == Side::Rx ? GridColumn::RxCode : GridColumn::TxCode;

@@ -51,4 +51,7 @@ struct GridCellPos {
     bool operator==(const GridCellPos&) const = default;
 };
 
+// "channel 3 Rx Code": a cell as a report and a screen reader name it.
+QString cell_name(GridCellPos cell);
+
 }  // namespace tarvex

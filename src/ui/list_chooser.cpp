@@ -1,11 +1,15 @@
 #include "ui/list_chooser.h"
 
+#include <QAccessible>
+
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+
+#include "ui/chooser_accessible.h"
 
 namespace tarvex {
 namespace {
@@ -21,6 +25,12 @@ QCompleter* placeholder_completer()
 
 ListChooser::ListChooser(Typing typing, QWidget* parent) : QComboBox(parent)
 {
+    // A screen reader names a chooser by what it chooses, not by its value.
+    static const bool named = [] {
+        QAccessible::installFactory(&ChooserAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(named);
     // An editable combo box would make, at once, a completer over its list and
     // its drop-down list; together they cost more than all the rest of a
     // chooser, the window has seven of them, and no chooser completes typed

@@ -80,6 +80,9 @@ MainWindow::MainWindow(MainWindowOptions options)
 
     setCentralWidget(build_central());
     status_ = new StatusPanels(statusBar());
+    texts_->keep([panel = status_->status_panel()] {
+        panel->setAccessibleDescription(tr("Status of the radio link"));
+    });
     build_menus();
     wire_commands();
     follow_link();

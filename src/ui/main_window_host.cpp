@@ -3,6 +3,7 @@
 // its link: the two main buttons, the window timers and the port status
 // refresh after an operation.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,7 +113,13 @@ void MainWindow::on_progress_window_closed()
 void MainWindow::set_status_text(const QString& text)
 {
     const QString shown = notice_words(text);
-    status_->status_panel()->setText(shown);
+    QLabel* panel = status_->status_panel();
+    panel->setText(shown);
+    // A screen reader hears each new text ("Write OK"), not only shows it.
+    if (!shown.isEmpty()) {
+        QAccessibleEvent announced(panel, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&announced);
+    }
     emit status_text_set(shown);
 }
 

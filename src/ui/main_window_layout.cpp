@@ -46,9 +46,12 @@ QWidget* MainWindow::build_central()
     layout->addWidget(build_top_row());
     auto* middle = new QHBoxLayout;
     auto* channel_setup = new QGroupBox(central);
-    texts_->keep([channel_setup] { channel_setup->setTitle(tr("Channel Setup")); });
     channel_setup->setObjectName(QStringLiteral("Frame1"));
     grid_ = new ChannelGrid(plan_, *history_, channel_setup);
+    texts_->keep([channel_setup, grid = grid_] {
+        channel_setup->setTitle(tr("Channel Setup"));
+        grid->setAccessibleName(tr("Channel plan"));
+    });
     (new QVBoxLayout(channel_setup))->addWidget(grid_);
     middle->addWidget(channel_setup, 1);
     auto* right = new QVBoxLayout;
@@ -89,6 +92,16 @@ QWidget* MainWindow::build_top_row()
     files_and_model->addWidget(controls_.save_as_button);
     files_and_model->addWidget(controls_.region_chooser);
     files_and_model->addWidget(controls_.model_chooser);
+    // What a screen reader says for each chooser: what it chooses, never its value.
+    texts_->keep([c = controls_] {
+        c.region_chooser->setAccessibleName(tr("Region"));
+        c.region_chooser->setAccessibleDescription(tr("The region's preset: its frequencies fill the channels"));
+        c.model_chooser->setAccessibleName(tr("Model"));
+        c.tx_enable_chooser->setAccessibleName(tr("Tx enable"));
+        c.busy_lock_chooser->setAccessibleName(tr("BusyCh Lock"));
+        c.busy_lock_chooser->setAccessibleDescription(tr("No transmitting on a busy channel"));
+        c.fsk_chooser->setAccessibleName(tr("FSK"));
+    });
     auto* settings = new QHBoxLayout;
     const std::pair<const char*, ListChooser*> labelled[] = {
         {QT_TR_NOOP("Tx"), controls_.tx_enable_chooser},
@@ -154,6 +167,12 @@ QWidget* MainWindow::build_channel_edit()
         frame->setTitle(tr("Channel Edit"));
         count_label->setText(tr("Total number of channels"));
         step_label->setText(tr("Frequency step(k)"));
+        c.channel_count->setAccessibleName(tr("Total number of channels"));
+        c.freq_step->setAccessibleName(tr("Frequency step in kHz"));
+        c.rx_fill_button->setAccessibleName(tr("Fill Rx frequencies"));
+        c.rx_fill_button->setAccessibleDescription(tr("Fills the Rx frequencies from channel 1 up by the frequency step"));
+        c.tx_fill_button->setAccessibleName(tr("Fill Tx frequencies"));
+        c.tx_fill_button->setAccessibleDescription(tr("Fills the Tx frequencies from channel 1 up by the frequency step"));
         c.rx_fill_button->setText(tr("Rx"));
         c.tx_fill_button->setText(tr("Tx"));
     });
