@@ -166,7 +166,8 @@ void MainWindowTest::menus_and_captions()
         "Open Backup...|-|Exit(&E)}",
         "Edit(&E){Undo|Redo|-|Copy|Paste|-|Move Up|Move Down|Insert Channel|Delete Channels|Sort by Rx Frequency|"
         "Set for Selected{Rx Code...|Tx Frequency...|Tx Code...|bandwidth...}}",
-        "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
+        "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-|"
+        "Language(&L){System Default(&D)|-|English|简体中文|繁體中文|Español|Deutsch}}",
         "Model(&M){------|-}",
         "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Back up before Write|"
         "Verify after Write|-|Compare with Radio}",
