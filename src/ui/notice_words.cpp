@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kContext = "tarvex::Notice";
 
-// The texts the operations say (src/link, src/service_ops), word for word.
+// The texts the operations say (src/link, src/ops), word for word.
 // A text added there is added here too, so that lupdate offers it to the
 // translators (scripts/update-translations).
 const char* const kNoticeTexts[] = {
