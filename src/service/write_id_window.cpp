@@ -94,10 +94,19 @@ void WriteIdWindow::set_id_text(const QString& text) { id_box_->setText(text); }
 void WriteIdWindow::set_id_colour(IdBoxColour colour)
 {
     QPalette palette = id_box_->palette();
+    // Black reads on the pure green (15:1) and red (5:1) in a dark palette
+    // too, where the desktop's text is light.
+    palette.setColor(QPalette::Text, design_palette_.color(QPalette::Text));
     switch (colour) {
     case IdBoxColour::Starting: palette.setColor(QPalette::Base, inactive_border_colour()); break;
-    case IdBoxColour::Success: palette.setColor(QPalette::Base, pure_green()); break;
-    case IdBoxColour::Failure: palette.setColor(QPalette::Base, pure_red()); break;
+    case IdBoxColour::Success:
+        palette.setColor(QPalette::Base, pure_green());
+        palette.setColor(QPalette::Text, Qt::black);
+        break;
+    case IdBoxColour::Failure:
+        palette.setColor(QPalette::Base, pure_red());
+        palette.setColor(QPalette::Text, Qt::black);
+        break;
     }
     id_box_->setPalette(palette);
 }

@@ -14,6 +14,7 @@
 #include "ui/channel_table_model.h"
 #include "ui/grid_cell.h"
 #include "ui/grid_delegate.h"
+#include "ui/palette_contrast.h"
 #include "ui/list_chooser.h"
 #include "ui/plan_history.h"
 
@@ -72,6 +73,7 @@ ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* paren
 
     connect(&plan_.changes(), &PlanChanges::rows_changed, this, &ChannelGrid::follow_choosers);
     measure();
+    keep_disabled_rows_readable();
     set_tab_stops(Side::Rx, true);
     set_tab_stops(Side::Tx, true);
     selectionModel()->setCurrentIndex(model_->cell(current_), QItemSelectionModel::NoUpdate);
@@ -291,6 +293,19 @@ void ChannelGrid::forward_mouse(QMouseEvent* event)
     QCoreApplication::sendEvent(editor_, &forwarded);
 }
 
+void ChannelGrid::keep_disabled_rows_readable()
+{
+    // From the desktop's palette, not this grid's own, which holds the colour
+    // set here before; setting the same colour again changes nothing.
+    QPalette own = palette();
+    const QColor readable = readable_disabled_text(QApplication::palette(this));
+    if (own.color(QPalette::Disabled, QPalette::Text) == readable
+        && own.isBrushSet(QPalette::Disabled, QPalette::Text))
+        return;
+    own.setColor(QPalette::Disabled, QPalette::Text, readable);
+    setPalette(own);
+}
+
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex index = currentIndex();
@@ -409,6 +424,8 @@ void ChannelGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         measure();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        keep_disabled_rows_readable();
     if (event->type() == QEvent::LanguageChange) {
         // The captions only; the cells hold the plan's texts, which are data.
         corner_->setText(channel_heading());

@@ -102,6 +102,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The rows beyond the channel count in a disabled colour that still reads
+    // on the cells' base, whatever the desktop's palette (palette_contrast.h).
+    void keep_disabled_rows_readable();
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
