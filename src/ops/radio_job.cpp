@@ -9,7 +9,6 @@
 #include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_log.h"
-#include "link/link_texts.h"
 #include "ops/plain_id_view.h"
 #include "ops/radio_check.h"
 #include "ops/service_operations.h"
@@ -27,12 +26,13 @@ public:
 
     void set_status_text(const QString& text) override
     {
-        // The empty text that clears the panel, and the bare "COM" a give-up
-        // leaves until a refresh that never comes on the console, say nothing.
-        if (text.isEmpty() || text == link_text::kPortStatusPlaceholder)
+        // The empty text that clears the panel says nothing.
+        if (text.isEmpty())
             return;
         status_(text);
     }
+    // The bare "COM" a give-up leaves until a port refresh that never comes here.
+    void show_port_placeholder(const QString&) override {}
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override
     {
