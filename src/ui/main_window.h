@@ -310,8 +310,6 @@ private:
     QString findings_profile_key_;   // empty: the profile the region suggests
     QLabel* findings_panel_ = nullptr;
     QPointer<PlanFindingsWindow> findings_window_;
-    ChannelPlan check_expected_;   // the plan a running check holds the radio up against
-    ChannelPlan check_reading_;    // what the check's read brings from the radio
 };
 
 }  // namespace tarvex

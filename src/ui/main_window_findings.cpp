@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "link/link_texts.h"
+#include "link/write_refusal.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
@@ -94,7 +95,7 @@ PlanFindingsWindow* MainWindow::findings_window() const
 bool MainWindow::write_despite_findings()
 {
     // A plan the write refuses is refused with the write's own words, unasked.
-    if (plan_.check_plan())
+    if (write_refusal(plan_))
         return true;
     const FindingCounts counts = count_findings(plan_findings());
     if (counts.errors == 0)
