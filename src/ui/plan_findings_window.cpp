@@ -48,7 +48,8 @@ PlanFindingsWindow::PlanFindingsWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
-    connect(list_, &QTreeWidget::itemDoubleClicked, this,
+    // A double-click, or Enter on the keyboard.
+    connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { emit channel_chosen(item->data(0, kChannelRole).toInt()); });
     connect(profiles_, &QComboBox::currentIndexChanged, this,
             [this](int index) { emit profile_chosen(profiles_->itemData(index).toString()); });

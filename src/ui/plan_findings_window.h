@@ -28,7 +28,7 @@ public:
     QComboBox* profile_chooser() const { return profiles_; }
 
 signals:
-    // A finding was double-clicked: its channel, 1..25 (0: the settings).
+    // A finding was double-clicked (or Enter pressed on it): its channel, 1..25 (0: the settings).
     void channel_chosen(int channel);
     // Another profile was picked: its key, empty for the region's suggestion.
     void profile_chosen(const QString& key);

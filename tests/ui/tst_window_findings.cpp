@@ -45,7 +45,11 @@ private slots:
         QCOMPARE(item->text(0), QStringLiteral("ch 3"));
         QCOMPARE(item->text(1), QStringLiteral("error"));
         QCOMPARE(item->text(2), QStringLiteral("Tx 512.00000 MHz is outside the radio's band 400 to 490 MHz"));
-        emit list->list()->itemDoubleClicked(item, 0);
+        QVERIFY(w.grid()->selected_rows() != QList<int>{2});
+        QWidget* rows = list->list()->viewport();
+        const QPoint on_item = list->list()->visualItemRect(item).center();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, on_item);
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, on_item);
         QCOMPARE(w.grid()->selected_rows(), QList<int>{2});
 
         // Another profile: the list and the panel follow it, and so does an edit.
