@@ -42,7 +42,9 @@ void MainWindow::build_findings_entries(QMenu* file, QMenu* program)
     findings_panel_ = new QLabel(statusBar());
     findings_panel_->setObjectName(QStringLiteral("FindingsPanel"));
     findings_panel_->setAccessibleName(QStringLiteral("Plan check findings"));
-    statusBar()->insertPermanentWidget(0, findings_panel_);
+    // Permanent widgets count after the status panel, the one ordinary one:
+    // index 1 is the first of them, before the date.
+    statusBar()->insertPermanentWidget(1, findings_panel_);
     connect(&plan_.changes(), &PlanChanges::rows_changed, this, &MainWindow::follow_findings);
     connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::follow_findings);
     follow_findings();
