@@ -611,6 +611,42 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
         <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
         <translation>Füllt die Sendefrequenzen ab Kanal 1 im Frequenzraster</translation>
     </message>
+    <message>
+        <source>Open Stock List...</source>
+        <translation>Standard-Kanalliste öffnen...</translation>
+    </message>
+    <message>
+        <source>Check Plan</source>
+        <translation>Kanalplan prüfen</translation>
+    </message>
+    <message>
+        <source>Plan check findings</source>
+        <translation>Ergebnisse der Kanalplan-Prüfung</translation>
+    </message>
+    <message>
+        <source>Check Plan: %1</source>
+        <translation>Kanalplan prüfen: %1</translation>
+    </message>
+    <message>
+        <source>The plan checks (profile %1) found %2. Write the plan anyway?</source>
+        <translation>Die Kanalplan-Prüfung (Profil %1) fand %2. Den Kanalplan trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; / &quot;%2&quot; lists them.</source>
+        <translation>„%1“ / „%2“ listet sie auf.</translation>
+    </message>
+    <message>
+        <source>Open Stock List</source>
+        <translation>Standard-Kanalliste öffnen</translation>
+    </message>
+    <message>
+        <source>Stock list:</source>
+        <translation>Standardliste:</translation>
+    </message>
+    <message>
+        <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation>Die Standardlisten sind nicht installiert: kein Ordner „lists“ neben dem Programm und kein share/tarvex/lists. Der Kanalplan bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -757,6 +793,236 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
     <message>
         <source>The serial port does not send</source>
         <translation>Die serielle Schnittstelle sendet nicht</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindings</name>
+    <message>
+        <source>the same as ch %1 in everything (Rx %2 MHz)</source>
+        <translation>in allem gleich wie Kanal %1 (RX %2 MHz)</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz against %2 MHz</source>
+        <translation>TX %1 MHz statt %2 MHz</translation>
+    </message>
+    <message>
+        <source>codes %1 against %2</source>
+        <translation>Subtöne %1 statt %2</translation>
+    </message>
+    <message>
+        <source>the same Rx %1 MHz as ch %2 with another %3</source>
+        <translation>gleiche RX %1 MHz wie Kanal %2, aber abweichend: %3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz meets the intermodulation 2 x %2 - %3 = %4 MHz of the Tx of ch %5 and ch %6</source>
+        <translation>RX %1 MHz trifft das Intermodulationsprodukt 2 x %2 - %3 = %4 MHz der Sender von Kanal %5 und Kanal %6</translation>
+    </message>
+    <message>
+        <source> (and %1 other %2)</source>
+        <translation> (und %1 weitere %2)</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>wide on %1 MHz, %2</source>
+        <translation>breit auf %1 MHz, %2</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is none of %2 (%3)</source>
+        <translation>TX %1 MHz gehört zu keinem von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz and Tx %2 MHz differ, but %3 has no repeaters</source>
+        <translation>RX %1 MHz und TX %2 MHz weichen ab, aber %3 hat keine Relaisstationen</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is %2</source>
+        <translation>TX %1 MHz ist %2</translation>
+    </message>
+    <message>
+        <source>frequency is empty</source>
+        <translation>Frequenz ist leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency</source>
+        <translation>„%1“ ist keine Frequenz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2 to %3 MHz</source>
+        <translation>%1 MHz liegt außerhalb des Funkgerät-Bands %2 bis %3 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off both of the radio&apos;s rasters (%2 and %3 kHz steps from %4 MHz)</source>
+        <translation>%1 MHz liegt auf keinem der beiden Kanalraster des Funkgeräts (%2- und %3-kHz-Schritte ab %4 MHz)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>split by %1 MHz on Rx %2 MHz, which is no repeater output of %3</source>
+        <translation>Ablage %1 MHz auf RX %2 MHz, das keine Relais-Ausgabe von %3 ist</translation>
+    </message>
+    <message>
+        <source>split by %1 MHz, not the usual repeater offset of %2 MHz of %3 at Rx %4 MHz</source>
+        <translation>Ablage %1 MHz, nicht die übliche Relaisablage von %2 MHz von %3 bei RX %4 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code %1 without the matching Rx code on a split channel</source>
+        <translation>Sende-Subton %1 ohne passenden Empfangs-Subton auf einem Relaiskanal</translation>
+    </message>
+    <message>
+        <source>Rx code %1 without the matching Tx code on a split channel</source>
+        <translation>Empfangs-Subton %1 ohne passenden Sende-Subton auf einem Relaiskanal</translation>
+    </message>
+    <message>
+        <source>Tx code %1 and Rx code %2 differ on a split channel</source>
+        <translation>Sende-Subton %1 und Empfangs-Subton %2 weichen auf einem Relaiskanal ab</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>keine %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>ch %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>keine Befunde</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>450 to 470 MHz, where Part 90 allows 12.5 kHz channels only</source>
+        <translation>450 bis 470 MHz, wo Part 90 nur 12,5-kHz-Kanäle erlaubt</translation>
+    </message>
+    <message>
+        <source>one of FRS/GMRS channels 8 to 14, which are 12.5 kHz only</source>
+        <translation>einer der FRS/GMRS-Kanäle 8 bis 14, die nur 12,5 kHz haben</translation>
+    </message>
+    <message>
+        <source>PMR446, whose channels are 12.5 kHz</source>
+        <translation>PMR446, dessen Kanäle 12,5 kHz haben</translation>
+    </message>
+    <message>
+        <source>the public walkie-talkie band, whose channels are 12.5 kHz</source>
+        <translation>das öffentliche Handfunkband, dessen Kanäle 12,5 kHz haben</translation>
+    </message>
+    <message>
+        <source>UHF CB, whose channels are 12.5 kHz</source>
+        <translation>UHF CB, dessen Kanäle 12,5 kHz haben</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 22 or 23, for data only: no voice</source>
+        <translation>UHF-CB-Kanal 22 oder 23, nur für Daten: kein Sprechfunk</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 61, 62 or 63, which are reserved</source>
+        <translation>UHF-CB-Kanal 61, 62 oder 63, die reserviert sind</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>keine Region</translation>
+    </message>
+    <message>
+        <source>US Part 90</source>
+        <translation>US Part 90</translation>
+    </message>
+    <message>
+        <source>the 22 FRS/GMRS channels and the GMRS repeater inputs</source>
+        <translation>den 22 FRS/GMRS-Kanälen und den GMRS-Relaiseingaben</translation>
+    </message>
+    <message>
+        <source>the 16 PMR446 channels</source>
+        <translation>den 16 PMR446-Kanälen</translation>
+    </message>
+    <message>
+        <source>the 20 public walkie-talkie channels</source>
+        <translation>den 20 öffentlichen Handfunkkanälen</translation>
+    </message>
+    <message>
+        <source>the 80 UHF CB channels</source>
+        <translation>den 80 UHF-CB-Kanälen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindingsWindow</name>
+    <message>
+        <source>Check Plan</source>
+        <translation>Kanalplan prüfen</translation>
+    </message>
+    <message>
+        <source>Region profile</source>
+        <translation>Regionalprofil</translation>
+    </message>
+    <message>
+        <source>Region profile:</source>
+        <translation>Regionalprofil:</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>As the region suggests (%1)</source>
+        <translation>Wie die Region vorschlägt (%1)</translation>
     </message>
 </context>
 <context>

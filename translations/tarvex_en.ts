@@ -605,6 +605,42 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
         <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Stock List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan check findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan checks (profile %1) found %2. Write the plan anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; / &quot;%2&quot; lists them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Stock List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -750,6 +786,236 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
     </message>
     <message>
         <source>The serial port does not send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindings</name>
+    <message>
+        <source>the same as ch %1 in everything (Rx %2 MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz against %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codes %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same Rx %1 MHz as ch %2 with another %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz meets the intermodulation 2 x %2 - %3 = %4 MHz of the Tx of ch %5 and ch %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (and %1 other %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wide on %1 MHz, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is none of %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz and Tx %2 MHz differ, but %3 has no repeaters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2 to %3 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz is off both of the radio&apos;s rasters (%2 and %3 kHz steps from %4 MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split by %1 MHz on Rx %2 MHz, which is no repeater output of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split by %1 MHz, not the usual repeater offset of %2 MHz of %3 at Rx %4 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx code %1 without the matching Rx code on a split channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx code %1 without the matching Tx code on a split channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx code %1 and Rx code %2 differ on a split channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>450 to 470 MHz, where Part 90 allows 12.5 kHz channels only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of FRS/GMRS channels 8 to 14, which are 12.5 kHz only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMR446, whose channels are 12.5 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the public walkie-talkie band, whose channels are 12.5 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UHF CB, whose channels are 12.5 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UHF CB channel 22 or 23, for data only: no voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UHF CB channel 61, 62 or 63, which are reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Part 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 22 FRS/GMRS channels and the GMRS repeater inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 16 PMR446 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 20 public walkie-talkie channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the 80 UHF CB channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindingsWindow</name>
+    <message>
+        <source>Check Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the region suggests (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

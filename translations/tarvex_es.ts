@@ -611,6 +611,42 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
         <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
         <translation>Rellena las frecuencias Tx desde el canal 1 según el paso de frecuencia</translation>
     </message>
+    <message>
+        <source>Open Stock List...</source>
+        <translation>Abrir lista de canales estándar...</translation>
+    </message>
+    <message>
+        <source>Check Plan</source>
+        <translation>Comprobar plan</translation>
+    </message>
+    <message>
+        <source>Plan check findings</source>
+        <translation>Resultados de la comprobación del plan</translation>
+    </message>
+    <message>
+        <source>Check Plan: %1</source>
+        <translation>Comprobar plan: %1</translation>
+    </message>
+    <message>
+        <source>The plan checks (profile %1) found %2. Write the plan anyway?</source>
+        <translation>La comprobación del plan (perfil %1) encontró %2. ¿Escribir el plan de todos modos?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; / &quot;%2&quot; lists them.</source>
+        <translation>«%1» / «%2» los muestra.</translation>
+    </message>
+    <message>
+        <source>Open Stock List</source>
+        <translation>Abrir lista de canales estándar</translation>
+    </message>
+    <message>
+        <source>Stock list:</source>
+        <translation>Lista estándar:</translation>
+    </message>
+    <message>
+        <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation>Las listas estándar no están instaladas: no hay carpeta «lists» junto al programa ni share/tarvex/lists. El plan no ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -757,6 +793,236 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
     <message>
         <source>The serial port does not send</source>
         <translation>El puerto serie no envía</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindings</name>
+    <message>
+        <source>the same as ch %1 in everything (Rx %2 MHz)</source>
+        <translation>idéntico al canal %1 en todo (Rx %2 MHz)</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz against %2 MHz</source>
+        <translation>Tx %1 MHz frente a %2 MHz</translation>
+    </message>
+    <message>
+        <source>codes %1 against %2</source>
+        <translation>códigos %1 frente a %2</translation>
+    </message>
+    <message>
+        <source>the same Rx %1 MHz as ch %2 with another %3</source>
+        <translation>la misma Rx %1 MHz que el canal %2 con otro valor: %3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz meets the intermodulation 2 x %2 - %3 = %4 MHz of the Tx of ch %5 and ch %6</source>
+        <translation>Rx %1 MHz coincide con la intermodulación 2 x %2 - %3 = %4 MHz de las Tx de los canales %5 y %6</translation>
+    </message>
+    <message>
+        <source> (and %1 other %2)</source>
+        <translation> (y %1 %2 más)</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>pares</translation>
+    </message>
+    <message>
+        <source>wide on %1 MHz, %2</source>
+        <translation>ancho en %1 MHz, %2</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is none of %2 (%3)</source>
+        <translation>Tx %1 MHz no es ninguno de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz and Tx %2 MHz differ, but %3 has no repeaters</source>
+        <translation>Rx %1 MHz y Tx %2 MHz difieren, pero %3 no tiene repetidores</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is %2</source>
+        <translation>Tx %1 MHz es %2</translation>
+    </message>
+    <message>
+        <source>frequency is empty</source>
+        <translation>la frecuencia está vacía</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency</source>
+        <translation>«%1» no es una frecuencia</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2 to %3 MHz</source>
+        <translation>%1 MHz está fuera de la banda del equipo, de %2 a %3 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off both of the radio&apos;s rasters (%2 and %3 kHz steps from %4 MHz)</source>
+        <translation>%1 MHz no cae en ninguna de las dos canalizaciones del equipo (pasos de %2 y %3 kHz desde %4 MHz)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>split by %1 MHz on Rx %2 MHz, which is no repeater output of %3</source>
+        <translation>desplazamiento de %1 MHz en Rx %2 MHz, que no es una salida de repetidor de %3</translation>
+    </message>
+    <message>
+        <source>split by %1 MHz, not the usual repeater offset of %2 MHz of %3 at Rx %4 MHz</source>
+        <translation>desplazamiento de %1 MHz, no el habitual de repetidor de %2 MHz de %3 en Rx %4 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code %1 without the matching Rx code on a split channel</source>
+        <translation>código Tx %1 sin el código Rx correspondiente en un canal con desplazamiento</translation>
+    </message>
+    <message>
+        <source>Rx code %1 without the matching Tx code on a split channel</source>
+        <translation>código Rx %1 sin el código Tx correspondiente en un canal con desplazamiento</translation>
+    </message>
+    <message>
+        <source>Tx code %1 and Rx code %2 differ on a split channel</source>
+        <translation>el código Tx %1 y el código Rx %2 difieren en un canal con desplazamiento</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>ningún %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>ch %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>sin resultados</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>errores</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>advertencias</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>450 to 470 MHz, where Part 90 allows 12.5 kHz channels only</source>
+        <translation>450 a 470 MHz, donde Part 90 solo permite canales de 12,5 kHz</translation>
+    </message>
+    <message>
+        <source>one of FRS/GMRS channels 8 to 14, which are 12.5 kHz only</source>
+        <translation>uno de los canales FRS/GMRS 8 a 14, que son solo de 12,5 kHz</translation>
+    </message>
+    <message>
+        <source>PMR446, whose channels are 12.5 kHz</source>
+        <translation>PMR446, cuyos canales son de 12,5 kHz</translation>
+    </message>
+    <message>
+        <source>the public walkie-talkie band, whose channels are 12.5 kHz</source>
+        <translation>la banda de walkie-talkies de uso público, cuyos canales son de 12,5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB, whose channels are 12.5 kHz</source>
+        <translation>UHF CB, cuyos canales son de 12,5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 22 or 23, for data only: no voice</source>
+        <translation>el canal 22 o 23 de UHF CB, solo para datos: sin voz</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 61, 62 or 63, which are reserved</source>
+        <translation>el canal 61, 62 o 63 de UHF CB, que están reservados</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>ninguna región</translation>
+    </message>
+    <message>
+        <source>US Part 90</source>
+        <translation>US Part 90</translation>
+    </message>
+    <message>
+        <source>the 22 FRS/GMRS channels and the GMRS repeater inputs</source>
+        <translation>los 22 canales FRS/GMRS y las entradas de repetidor GMRS</translation>
+    </message>
+    <message>
+        <source>the 16 PMR446 channels</source>
+        <translation>los 16 canales PMR446</translation>
+    </message>
+    <message>
+        <source>the 20 public walkie-talkie channels</source>
+        <translation>los 20 canales de walkie-talkie de uso público</translation>
+    </message>
+    <message>
+        <source>the 80 UHF CB channels</source>
+        <translation>los 80 canales UHF CB</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindingsWindow</name>
+    <message>
+        <source>Check Plan</source>
+        <translation>Comprobar plan</translation>
+    </message>
+    <message>
+        <source>Region profile</source>
+        <translation>Perfil regional</translation>
+    </message>
+    <message>
+        <source>Region profile:</source>
+        <translation>Perfil regional:</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>As the region suggests (%1)</source>
+        <translation>Según la región (%1)</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,42 @@ Qt %2
         <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
         <translation>从信道 1 起按频率步进填充发射频率</translation>
     </message>
+    <message>
+        <source>Open Stock List...</source>
+        <translation>打开标准信道表...</translation>
+    </message>
+    <message>
+        <source>Check Plan</source>
+        <translation>检查信道表</translation>
+    </message>
+    <message>
+        <source>Plan check findings</source>
+        <translation>信道表检查结果</translation>
+    </message>
+    <message>
+        <source>Check Plan: %1</source>
+        <translation>检查信道表：%1</translation>
+    </message>
+    <message>
+        <source>The plan checks (profile %1) found %2. Write the plan anyway?</source>
+        <translation>信道表检查（规范 %1）发现 %2。仍要写入此信道表吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; / &quot;%2&quot; lists them.</source>
+        <translation>“%1” / “%2” 中列出了这些结果。</translation>
+    </message>
+    <message>
+        <source>Open Stock List</source>
+        <translation>打开标准信道表</translation>
+    </message>
+    <message>
+        <source>Stock list:</source>
+        <translation>标准信道表：</translation>
+    </message>
+    <message>
+        <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation>未安装标准信道表：程序旁没有“lists”文件夹，也没有 share/tarvex/lists。信道表未作更改。</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -757,6 +793,236 @@ Qt %2
     <message>
         <source>The serial port does not send</source>
         <translation>串口无法发送</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindings</name>
+    <message>
+        <source>the same as ch %1 in everything (Rx %2 MHz)</source>
+        <translation>与信道 %1 完全相同（接收 %2 MHz）</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz against %2 MHz</source>
+        <translation>发射 %1 MHz 与 %2 MHz</translation>
+    </message>
+    <message>
+        <source>codes %1 against %2</source>
+        <translation>亚音 %1 与 %2</translation>
+    </message>
+    <message>
+        <source>the same Rx %1 MHz as ch %2 with another %3</source>
+        <translation>与信道 %2 同为接收 %1 MHz，但%3不同</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz meets the intermodulation 2 x %2 - %3 = %4 MHz of the Tx of ch %5 and ch %6</source>
+        <translation>接收 %1 MHz 落在信道 %5 与信道 %6 发射的互调产物 2 x %2 - %3 = %4 MHz 上</translation>
+    </message>
+    <message>
+        <source> (and %1 other %2)</source>
+        <translation>（另有 %1 %2）</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>wide on %1 MHz, %2</source>
+        <translation>%1 MHz 上使用宽带，%2</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is none of %2 (%3)</source>
+        <translation>发射 %1 MHz 不属于%2（%3）</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz and Tx %2 MHz differ, but %3 has no repeaters</source>
+        <translation>接收 %1 MHz 与发射 %2 MHz 不同，但 %3 没有中继台</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is %2</source>
+        <translation>发射 %1 MHz 是%2</translation>
+    </message>
+    <message>
+        <source>frequency is empty</source>
+        <translation>频率为空</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency</source>
+        <translation>“%1”不是频率</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2 to %3 MHz</source>
+        <translation>%1 MHz 超出对讲机频段 %2 至 %3 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off both of the radio&apos;s rasters (%2 and %3 kHz steps from %4 MHz)</source>
+        <translation>%1 MHz 不在对讲机的任一频率栅格上（自 %4 MHz 起步进 %2 kHz 和 %3 kHz）</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>split by %1 MHz on Rx %2 MHz, which is no repeater output of %3</source>
+        <translation>收发频差 %1 MHz，接收 %2 MHz 不是 %3 的中继台下行频率</translation>
+    </message>
+    <message>
+        <source>split by %1 MHz, not the usual repeater offset of %2 MHz of %3 at Rx %4 MHz</source>
+        <translation>收发频差 %1 MHz，不是 %3 在接收 %4 MHz 处常用的中继频差 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code %1 without the matching Rx code on a split channel</source>
+        <translation>异频信道有发射亚音 %1，却没有对应的接收亚音</translation>
+    </message>
+    <message>
+        <source>Rx code %1 without the matching Tx code on a split channel</source>
+        <translation>异频信道有接收亚音 %1，却没有对应的发射亚音</translation>
+    </message>
+    <message>
+        <source>Tx code %1 and Rx code %2 differ on a split channel</source>
+        <translation>异频信道的发射亚音 %1 与接收亚音 %2 不同</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>无%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 个%2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>ch %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>无问题</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>450 to 470 MHz, where Part 90 allows 12.5 kHz channels only</source>
+        <translation>450 至 470 MHz，Part 90 在此只允许 12.5 kHz 信道</translation>
+    </message>
+    <message>
+        <source>one of FRS/GMRS channels 8 to 14, which are 12.5 kHz only</source>
+        <translation>FRS/GMRS 第 8 至 14 信道之一，这些信道只用 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>PMR446, whose channels are 12.5 kHz</source>
+        <translation>PMR446，其信道为 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>the public walkie-talkie band, whose channels are 12.5 kHz</source>
+        <translation>公众对讲机频段，其信道为 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB, whose channels are 12.5 kHz</source>
+        <translation>UHF CB，其信道为 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 22 or 23, for data only: no voice</source>
+        <translation>UHF CB 第 22 或 23 信道，仅限数据：不得通话</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 61, 62 or 63, which are reserved</source>
+        <translation>UHF CB 第 61、62 或 63 信道，这些信道为保留信道</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>无地区</translation>
+    </message>
+    <message>
+        <source>US Part 90</source>
+        <translation>美国 Part 90</translation>
+    </message>
+    <message>
+        <source>the 22 FRS/GMRS channels and the GMRS repeater inputs</source>
+        <translation>22 个 FRS/GMRS 信道及 GMRS 中继台上行频率</translation>
+    </message>
+    <message>
+        <source>the 16 PMR446 channels</source>
+        <translation>16 个 PMR446 信道</translation>
+    </message>
+    <message>
+        <source>the 20 public walkie-talkie channels</source>
+        <translation>20 个公众对讲机信道</translation>
+    </message>
+    <message>
+        <source>the 80 UHF CB channels</source>
+        <translation>80 个 UHF CB 信道</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindingsWindow</name>
+    <message>
+        <source>Check Plan</source>
+        <translation>检查信道表</translation>
+    </message>
+    <message>
+        <source>Region profile</source>
+        <translation>地区规范</translation>
+    </message>
+    <message>
+        <source>Region profile:</source>
+        <translation>地区规范：</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>检查结果</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>As the region suggests (%1)</source>
+        <translation>按地区建议（%1）</translation>
     </message>
 </context>
 <context>

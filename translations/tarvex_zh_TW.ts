@@ -611,6 +611,42 @@ Qt %2
         <source>Fills the Tx frequencies from channel 1 up by the frequency step</source>
         <translation>從頻道 1 起依頻率步進填入發射頻率</translation>
     </message>
+    <message>
+        <source>Open Stock List...</source>
+        <translation>開啟標準頻道表...</translation>
+    </message>
+    <message>
+        <source>Check Plan</source>
+        <translation>檢查頻道表</translation>
+    </message>
+    <message>
+        <source>Plan check findings</source>
+        <translation>頻道表檢查結果</translation>
+    </message>
+    <message>
+        <source>Check Plan: %1</source>
+        <translation>檢查頻道表：%1</translation>
+    </message>
+    <message>
+        <source>The plan checks (profile %1) found %2. Write the plan anyway?</source>
+        <translation>頻道表檢查（規範 %1）發現 %2。仍要寫入此頻道表嗎？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; / &quot;%2&quot; lists them.</source>
+        <translation>「%1」/「%2」中列出了這些結果。</translation>
+    </message>
+    <message>
+        <source>Open Stock List</source>
+        <translation>開啟標準頻道表</translation>
+    </message>
+    <message>
+        <source>Stock list:</source>
+        <translation>標準頻道表：</translation>
+    </message>
+    <message>
+        <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation>未安裝標準頻道表：程式旁沒有「lists」資料夾，也沒有 share/tarvex/lists。頻道表未作變更。</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
@@ -757,6 +793,236 @@ Qt %2
     <message>
         <source>The serial port does not send</source>
         <translation>序列埠無法傳送</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindings</name>
+    <message>
+        <source>the same as ch %1 in everything (Rx %2 MHz)</source>
+        <translation>與頻道 %1 完全相同（接收 %2 MHz）</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz against %2 MHz</source>
+        <translation>發射 %1 MHz 與 %2 MHz</translation>
+    </message>
+    <message>
+        <source>codes %1 against %2</source>
+        <translation>亞音 %1 與 %2</translation>
+    </message>
+    <message>
+        <source>the same Rx %1 MHz as ch %2 with another %3</source>
+        <translation>與頻道 %2 同為接收 %1 MHz，但%3不同</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz meets the intermodulation 2 x %2 - %3 = %4 MHz of the Tx of ch %5 and ch %6</source>
+        <translation>接收 %1 MHz 落在頻道 %5 與頻道 %6 發射的互調產物 2 x %2 - %3 = %4 MHz 上</translation>
+    </message>
+    <message>
+        <source> (and %1 other %2)</source>
+        <translation>（另有 %1 %2）</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>對</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>對</translation>
+    </message>
+    <message>
+        <source>wide on %1 MHz, %2</source>
+        <translation>%1 MHz 上使用寬頻，%2</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is none of %2 (%3)</source>
+        <translation>發射 %1 MHz 不屬於%2（%3）</translation>
+    </message>
+    <message>
+        <source>Rx %1 MHz and Tx %2 MHz differ, but %3 has no repeaters</source>
+        <translation>接收 %1 MHz 與發射 %2 MHz 不同，但 %3 沒有中繼台</translation>
+    </message>
+    <message>
+        <source>Tx %1 MHz is %2</source>
+        <translation>發射 %1 MHz 是%2</translation>
+    </message>
+    <message>
+        <source>frequency is empty</source>
+        <translation>頻率為空</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no frequency</source>
+        <translation>「%1」不是頻率</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2 to %3 MHz</source>
+        <translation>%1 MHz 超出對講機頻段 %2 至 %3 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is off both of the radio&apos;s rasters (%2 and %3 kHz steps from %4 MHz)</source>
+        <translation>%1 MHz 不在對講機的任一頻率柵格上（自 %4 MHz 起步進 %2 kHz 和 %3 kHz）</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>split by %1 MHz on Rx %2 MHz, which is no repeater output of %3</source>
+        <translation>收發頻差 %1 MHz，接收 %2 MHz 不是 %3 的中繼台下行頻率</translation>
+    </message>
+    <message>
+        <source>split by %1 MHz, not the usual repeater offset of %2 MHz of %3 at Rx %4 MHz</source>
+        <translation>收發頻差 %1 MHz，不是 %3 在接收 %4 MHz 處常用的中繼頻差 %2 MHz</translation>
+    </message>
+    <message>
+        <source>Tx code %1 without the matching Rx code on a split channel</source>
+        <translation>異頻頻道有發射亞音 %1，卻沒有對應的接收亞音</translation>
+    </message>
+    <message>
+        <source>Rx code %1 without the matching Tx code on a split channel</source>
+        <translation>異頻頻道有接收亞音 %1，卻沒有對應的發射亞音</translation>
+    </message>
+    <message>
+        <source>Tx code %1 and Rx code %2 differ on a split channel</source>
+        <translation>異頻頻道的發射亞音 %1 與接收亞音 %2 不同</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>無%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 個%2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>ch %1</source>
+        <translation>頻道 %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>無問題</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>450 to 470 MHz, where Part 90 allows 12.5 kHz channels only</source>
+        <translation>450 至 470 MHz，Part 90 在此只允許 12.5 kHz 頻道</translation>
+    </message>
+    <message>
+        <source>one of FRS/GMRS channels 8 to 14, which are 12.5 kHz only</source>
+        <translation>FRS/GMRS 第 8 至 14 頻道之一，這些頻道只用 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>PMR446, whose channels are 12.5 kHz</source>
+        <translation>PMR446，其頻道為 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>the public walkie-talkie band, whose channels are 12.5 kHz</source>
+        <translation>公眾對講機頻段，其頻道為 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB, whose channels are 12.5 kHz</source>
+        <translation>UHF CB，其頻道為 12.5 kHz</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 22 or 23, for data only: no voice</source>
+        <translation>UHF CB 第 22 或 23 頻道，僅限數據：不得通話</translation>
+    </message>
+    <message>
+        <source>UHF CB channel 61, 62 or 63, which are reserved</source>
+        <translation>UHF CB 第 61、62 或 63 頻道，這些頻道為保留頻道</translation>
+    </message>
+    <message>
+        <source>no region</source>
+        <translation>無地區</translation>
+    </message>
+    <message>
+        <source>US Part 90</source>
+        <translation>美國 Part 90</translation>
+    </message>
+    <message>
+        <source>the 22 FRS/GMRS channels and the GMRS repeater inputs</source>
+        <translation>22 個 FRS/GMRS 頻道及 GMRS 中繼台上行頻率</translation>
+    </message>
+    <message>
+        <source>the 16 PMR446 channels</source>
+        <translation>16 個 PMR446 頻道</translation>
+    </message>
+    <message>
+        <source>the 20 public walkie-talkie channels</source>
+        <translation>20 個公眾對講機頻道</translation>
+    </message>
+    <message>
+        <source>the 80 UHF CB channels</source>
+        <translation>80 個 UHF CB 頻道</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::PlanFindingsWindow</name>
+    <message>
+        <source>Check Plan</source>
+        <translation>檢查頻道表</translation>
+    </message>
+    <message>
+        <source>Region profile</source>
+        <translation>地區規範</translation>
+    </message>
+    <message>
+        <source>Region profile:</source>
+        <translation>地區規範：</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>檢查結果</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>頻道</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>級別</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>As the region suggests (%1)</source>
+        <translation>依地區建議（%1）</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,7 @@ void MainWindow::build_menus()
     program->addSeparator();
     controls_.write_id_action = translated(program->addAction(QString()), QT_TR_NOOP("Write ID"));
     build_list_and_check_entries(file, program);
+    build_findings_entries(file, program);
     build_help_menu(translated(bar->addMenu(QString()), QT_TR_NOOP("Help(&H)")));
 
     // Items that only carry a check mark do nothing when chosen.
