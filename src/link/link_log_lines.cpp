@@ -105,6 +105,11 @@ void LinkLogLines::reply_accepted(const QByteArray& bytes)
     last_request_.clear();
 }
 
+void LinkLogLines::bytes_rejected(const QByteArray& bytes, const QString& why)
+{
+    add(QLatin1Char('<'), hex(bytes) + kGap + QStringLiteral("not taken: ") + why);
+}
+
 void LinkLogLines::timed_out(int attempts_left)
 {
     const int attempt = qMax(1, sends_of_request_);

@@ -5,6 +5,7 @@
 //        0 ms  >  58 06 00 00 00 03 10 00 72          X settings  1:Normal  region 4:custom  16 channels  ...
 //       31 ms  <  41 00 41                            reply ok
 //       52 ms  >  57 09 06 00 0A 05 0A 05 00 00 00 7E  W ch 7  Rx 450.12500  Tx 450.12500  codes OFF/OFF  narrow
+//     4990 ms  <  41 00 42                            not taken: bad checksum
 //     5060 ms  -  time-out, attempt 1 of 1
 //     5061 ms  =  timed out: The radio did not answer channel 8 ("W").
 //
@@ -40,6 +41,7 @@ public:
     void operation_started(const QString& name) override;
     void frame_sent(const QByteArray& bytes) override;
     void reply_accepted(const QByteArray& bytes) override;
+    void bytes_rejected(const QByteArray& bytes, const QString& why) override;
     void timed_out(int attempts_left) override;
     void port_lost(const QString& reason) override;
     void operation_finished(const Outcome& outcome) override;
