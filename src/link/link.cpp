@@ -306,6 +306,8 @@ void Link::open_port(qint16 port_number)
     port_->clear_output();
     // 11. RThreshold 0: no receive events until a frame has been sent.
     port_->set_rthreshold(0);
+    if (log_)
+        log_->port_opened(port_number, port_->device_name());
     // The last request of whoever held the port before may still be answered.
     line_active_at_ = SerialPort::Clock::now();
     late_replies_until_ = line_active_at_ + std::chrono::milliseconds(kLateReplyMs);
@@ -462,6 +464,7 @@ int Link::settle_ms_left() const
 void Link::on_receive_event()
 {
     reply_timer_.set_enabled(false);
+    log_dropped_input();
     for (;;) {
         bool consumed = false;
         try {
@@ -538,8 +541,16 @@ void Link::log_noise()
     noise_.clear();
 }
 
+void Link::log_dropped_input()
+{
+    const QByteArray early = port_->take_dropped_input();
+    if (!early.isEmpty() && log_)
+        log_->bytes_rejected(early, QStringLiteral("came before the settle time ended (an echo, noise)"));
+}
+
 void Link::take_stale_input()
 {
+    log_dropped_input();
     if (!port_->is_open() || port_->in_buffer_count() == 0)
         return;
     while (port_->in_buffer_count() > 0 && receive_byte()) {
@@ -761,6 +772,10 @@ void Link::complete(Outcome outcome)
     exchanging_ = false;
     outcome.add_notices(std::exchange(ending_, {}));
     running_lease_.release();
+    try {
+        log_dropped_input();
+    } catch (...) {
+    }
     if (std::exchange(operation_logged_, false) && log_)
         log_->operation_finished(outcome);
     emit finished(outcome);

@@ -87,6 +87,12 @@ public:
     // Who hears of every frame and every operation from now on (nothing: nobody).
     void set_log(LinkLog* log) { log_ = log; }
     LinkLog* log() const { return log_; }
+    // What the next operation is for, beside its name in the link log ("verify after write").
+    void name_next_operation(const QString& purpose)
+    {
+        if (log_)
+            log_->name_next_operation(purpose);
+    }
 
     // Starting an operation returns at once; the operation shows its progress
     // through the host and ends with exactly one finished(Outcome). What the
@@ -307,6 +313,8 @@ private:
     void reject_frame(const char* why);
     // Reads what the port holds through the receiver, none of it taken as a reply.
     void take_stale_input();
+    // What the port dropped as come before the settle time ended, into the log.
+    void log_dropped_input();
     // Noise bytes dropped one by one, logged as one line.
     void log_noise();
 

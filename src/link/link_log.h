@@ -17,6 +17,8 @@ public:
     // What the next operation is for, beside its name ("backup before write"),
     // said by whoever composes operations.
     virtual void name_next_operation(const QString& purpose) = 0;
+    // The link opened port COM`number` on `device`: the blocks name both.
+    virtual void port_opened(int number, const QString& device) = 0;
     // An operation took the link: "write", "read", "service exchange", "frame".
     virtual void operation_started(const QString& name) = 0;
     // A frame as it went out on the wire.

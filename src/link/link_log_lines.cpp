@@ -47,8 +47,13 @@ void LinkLogLines::open(const QString& name)
     QString head = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + kGap + name;
     if (!purpose_.isEmpty())
         head += QStringLiteral(" (") + purpose_ + QLatin1Char(')');
-    if (!port_.isEmpty())
-        head += kGap + port_;
+    QString port = port_;
+    if (port.isEmpty() && port_number_ > 0)
+        port = QStringLiteral("COM%1").arg(port_number_);
+    if (!device_.isEmpty() && port != device_)
+        port = port.isEmpty() ? device_ : QStringLiteral("%1 (%2)").arg(port, device_);
+    if (!port.isEmpty())
+        head += kGap + port;
     purpose_.clear();
     block_ = {head};
     left_out_ = 0;
@@ -79,6 +84,12 @@ void LinkLogLines::close(const QString& last_line)
     if (sink_)
         sink_(block_);
     block_.clear();
+}
+
+void LinkLogLines::port_opened(int number, const QString& device)
+{
+    port_number_ = number;
+    device_ = device;
 }
 
 void LinkLogLines::operation_started(const QString& name)

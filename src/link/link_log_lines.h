@@ -30,7 +30,8 @@ class LinkLogLines : public LinkLog {
 public:
     using Sink = std::function<void(const QStringList& block)>;
 
-    // `port` names the port in each block's first line.
+    // `port` names the port in each block's first line, with the device the
+    // link opened behind it: "COM1 (/dev/ttyUSB0)"; empty: the port's number.
     LinkLogLines(QString port, Sink sink);
     // An operation still open (live reports) goes to the sink.
     ~LinkLogLines() override;
@@ -38,6 +39,7 @@ public:
     void set_port(const QString& port) { port_ = port; }
     void name_next_operation(const QString& purpose) override { purpose_ = purpose; }
 
+    void port_opened(int number, const QString& device) override;
     void operation_started(const QString& name) override;
     void frame_sent(const QByteArray& bytes) override;
     void reply_accepted(const QByteArray& bytes) override;
@@ -51,7 +53,9 @@ private:
     void add(QChar direction, const QString& text);
     void close(const QString& last_line);
 
-    QString port_;
+    QString port_;               // as its owner names it ("COM1", "/dev/ttyUSB0"); empty: COM<number>
+    int port_number_ = 0;        // the port opened last, and its device
+    QString device_;
     Sink sink_;
     QString purpose_;
     bool open_ = false;

@@ -105,6 +105,8 @@ void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind
         },
         Qt::SingleShotConnection);
     // The check's own box follows at once: the read's "Read OK" box is left out.
+    link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
+                                                         : QStringLiteral("compare with radio"));
     link_->start_read(check_reading_, ReadOkBox::Skip);
 }
 

@@ -178,10 +178,41 @@ private slots:
             QVERIFY2(log.contains(QStringLiteral("not taken: ")), qPrintable(log));
         if (command.first() == QStringLiteral("id"))
             QCOMPARE(run.out, QByteArray("0\n"));
+        // The check after the write is named so, beside the device.
+        if (command.first() == QStringLiteral("write"))
+            QVERIFY2(log.contains(QStringLiteral("  read (verify after write)  ") + radio.device()), qPrintable(log));
         if (command.first() == QStringLiteral("read")) {
             const CliRun again = run_cli({kPort, radio.device(), QStringLiteral("read")});
             QCOMPARE(run.out, again.out);
         }
+    }
+
+    // What arrived and was not taken is in the link log with why, so that a
+    // spoilt line does not look like a silent radio.
+    void rejected_bytes_are_logged_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("bad checksum") << "--bad-checksum" << 1 << "not taken: bad checksum";
+        QTest::newRow("cut short") << "--cut-short" << 1 << "not taken: cut short";
+        QTest::newRow("noise") << "--noise" << 0 << "not taken: noise (no reply begins so)";
+        QTest::newRow("echo") << "--echo" << 0 << "not taken: came before the settle time ended (an echo, noise)";
+    }
+    void rejected_bytes_are_logged()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, exit_code);
+        QFETCH(QString, why);
+        SimRadioProcess radio;
+        QVERIFY2(radio.start({fault}), qPrintable(radio.error()));
+        const QString log_path = folder_.filePath(QStringLiteral("rejected.log"));
+        QFile::remove(log_path);
+        const CliRun run = run_cli({kPort, radio.device(), QStringLiteral("rssi"), QStringLiteral("read"),
+                                    QStringLiteral("--log-link"), log_path});
+        QVERIFY2(run.finished && run.exit_code == exit_code, qPrintable(describe(run)));
+        const QString log = QString::fromUtf8(read_file(log_path));
+        QVERIFY2(log.contains(why), qPrintable(log));
     }
 
 private:
