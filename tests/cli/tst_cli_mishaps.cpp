@@ -203,6 +203,19 @@ private slots:
                "4:custom."
             << 0 << QString();
 
+        // A switch of the settings in other letters than its list's would reach
+        // the radio as the other setting: a receive-only radio that transmits.
+        QTest::newRow("write Tx \"disable\"")
+            << "Tx disable" << write_plan << 2
+            << "The Tx setting \"disable\" (channel file line 130) cannot be sent to the radio: it must be Enable "
+               "or Disable."
+            << 0 << QString();
+        QTest::newRow("write the model \"3:Super\"")
+            << "model 3:Super" << write_plan << 2
+            << "The model setting \"3:Super\" (channel file line 1) cannot be sent to the radio: it must be "
+               "1:Normal or 2:Professional."
+            << 0 << QString();
+
         // Frequencies that are no number: the plan cannot be put into frames.
         QTest::newRow("write an Rx frequency that is no number")
             << "Rx of channel 1 abc" << write_plan << 2 << "Transmission ERROR" << 0
@@ -278,6 +291,10 @@ private slots:
             bytes = plan_bytes() + "2:CHINA\r\n20\r\n100\r\nEnable\r\nOFF\r\nOFF\r\n";
         } else if (setup == "99 channels") {
             bytes = plan_with_line(127, QStringLiteral("99"));
+        } else if (setup == "Tx disable") {
+            bytes = plan_with_line(129, QStringLiteral("disable"));
+        } else if (setup == "model 3:Super") {
+            bytes = plan_with_line(0, QStringLiteral("3:Super"));
         } else if (setup == "unknown region") {
             bytes = plan_with_line(126, QStringLiteral("5:Mars"));
         } else if (setup == "Rx of channel 1 abc") {
