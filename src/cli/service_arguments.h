@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "cli/command_table.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

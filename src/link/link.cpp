@@ -14,6 +14,7 @@
 #include "link/link_texts.h"
 #include "link/receiver.h"
 #include "link/reply_fit.h"
+#include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -648,7 +649,7 @@ void Link::abort_report()
                             no_answer_detail()));
         }
         set_write_or_read_running(false);
-        say(Notice::status(link_text::kPortStatusPlaceholder));
+        say(Notice::port_placeholder(link_text::kPortStatusPlaceholder));
     }
     reply_timer_.set_enabled(false);
 }
@@ -845,11 +846,7 @@ Outcome Link::caught_failure()
     try {
         throw;
     } catch (const CodecError& error) {
-        // The plan or an entry cannot be put into a frame: nothing of it was sent.
-        QString sentence = QString::fromUtf8(error.what());
-        if (!sentence.isEmpty())
-            sentence[0] = sentence[0].toUpper();
-        return {OutcomeKind::BadInput, sentence + u'.'};
+        return codec_failure(error);
     } catch (const PortError& error) {
         return {OutcomeKind::TransmissionError, error.detail()};
     } catch (const std::exception& error) {
