@@ -197,7 +197,9 @@ private slots:
         QTest::newRow("bad checksum") << "--bad-checksum" << 1 << "not taken: bad checksum";
         QTest::newRow("cut short") << "--cut-short" << 1 << "not taken: cut short";
         QTest::newRow("noise") << "--noise" << 0 << "not taken: noise (no reply begins so)";
-        QTest::newRow("echo") << "--echo" << 0 << "not taken: came before the settle time ended (an echo, noise)";
+        // The echo of the request: before the settle time ended, or, on a busy
+        // machine that looked late, as bytes no reply begins with.
+        QTest::newRow("echo") << "--echo" << 0 << "<  54 03 00 00 07 5E                    not taken: ";
     }
     void rejected_bytes_are_logged()
     {

@@ -175,8 +175,13 @@ private slots:
             << incomplete + "it holds 1 line" + " where a channel file has 132, each ending in CR LF, and it contains "
                    "NUL bytes. The lines it lacks were not loaded." + refused
             << 0 << QString();
+        // --force takes the lines there are: the one empty line of an empty file
+        // is an empty model, which would reach the radio as 1:Normal.
         QTest::newRow("write an empty file with --force")
-            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kBackedUpWriteFrames << QString();
+            << "empty" << QStringList{"write", "--force", "FILE"} << 2
+            << "The model setting \"\" (channel file line 1) cannot be sent to the radio: it must be 1:Normal or "
+               "2:Professional."
+            << 0 << QString();
         QTest::newRow("show an empty file warns and shows")
             << "empty" << show_file << 0 << incomplete + "it holds 0 lines" + lacking << 0 << QString();
         QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kBackedUpWriteFrames << QString();
