@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include "languages/translated_texts.h"
 #include "link/link_texts.h"
 #include "link/write_refusal.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
-#include "languages/translated_texts.h"
 #include "ui/main_window.h"
 #include "ui/notice_words.h"
 #include "ui/plan_findings_window.h"
