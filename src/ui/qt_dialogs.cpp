@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -82,10 +83,11 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
                                                        : box.text() + QStringLiteral("\n\n") + box.informativeText());
     words->addWidget(text, 1);
     layout->addLayout(words, 1);
-    auto* answers = new QDialogButtonBox(buttons == MessageButtons::YesNo
-                                             ? QDialogButtonBox::Yes | QDialogButtonBox::No
-                                             : QDialogButtonBox::Ok,
+    auto* answers = new QDialogButtonBox(asks_yes_or_no(buttons) ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                                                 : QDialogButtonBox::Ok,
                                          &dialog);
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        answers->button(QDialogButtonBox::No)->setDefault(true);
     QDialogButtonBox::StandardButton chosen = QDialogButtonBox::NoButton;
     QObject::connect(answers, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
         chosen = answers->standardButton(button);
@@ -99,7 +101,7 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
     dialog.exec();
     // Closed without a button: as a message box's Escape, No or OK.
     if (chosen == QDialogButtonBox::NoButton)
-        chosen = buttons == MessageButtons::YesNo ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        chosen = asks_yes_or_no(buttons) ? QDialogButtonBox::No : QDialogButtonBox::Ok;
     return answer_of(chosen);
 }
 
@@ -130,9 +132,9 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
     make_room_for_caption(box);
     if (taller_than(box, screen_room(parent)))
         return scrolling_message(parent, box, buttons);
-    if (buttons == MessageButtons::YesNo) {
+    if (asks_yes_or_no(buttons)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);

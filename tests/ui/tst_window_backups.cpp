@@ -115,11 +115,13 @@ private slots:
         QVERIFY(!rw.dialogs().messages.isEmpty());
         const auto& question = rw.dialogs().messages[0];
         QCOMPARE(question.text, read_failed_question());
-        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.buttons, MessageButtons::YesNoDefaultNo);
         QVERIFY2(question.detail.contains(QStringLiteral("did not answer")), qPrintable(question.detail));
         QCOMPARE(rw.radio.radio().frame_count('S'), 3);
         QCOMPARE(rw.radio.radio().frame_count('X'), settings_frames);
         QCOMPARE(rw.dialogs().messages.size(), answer == MessageAnswer::No ? 1 : 2);
+        if (answer == MessageAnswer::No)
+            QCOMPARE(rw.w().status_text(), QStringLiteral("Not written: the radio could not be backed up"));
         QVERIFY(backups().isEmpty());
         QVERIFY(rw.w().main_buttons_enabled());
     }
