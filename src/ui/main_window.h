@@ -33,6 +33,7 @@ class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
+struct RadioCheck;
 struct SheetPlan;
 class StatusPanels;
 class IntervalTimer;
@@ -249,7 +250,7 @@ private:
     void report_check(const QList<PlanDifference>& differences);
     // The end of a write's read-back: the status panel says how the check
     // went, and one box says "Write OK" with the check's result beneath.
-    void end_verify(const Outcome& read_back);
+    void end_verify(const RadioCheck& check);
     void mark_differences(const QList<PlanDifference>& differences);
     // "Import CSV...", "Export CSV...", "Open Backup..." above "Exit(&E)";
     // "Back up before Write", "Verify after Write" and "Compare with Radio" at
@@ -296,8 +297,6 @@ private:
     bool writing_ = false;       // a write of the window is under way (its backup read done)
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
-    ChannelPlan check_expected_;   // the plan a running check holds the radio up against
-    ChannelPlan check_reading_;    // what the check's read brings from the radio
 };
 
 }  // namespace tarvex

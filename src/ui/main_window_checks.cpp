@@ -9,7 +9,7 @@
 
 #include "link/link.h"
 #include "link/link_texts.h"
-#include "link/radio_check.h"
+#include "ops/radio_check.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
 
@@ -94,24 +94,16 @@ void MainWindow::compare_with_radio()
 
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
-    // The radio is read into a copy of what is expected, so that what the
-    // radio does not keep (the fill step) never counts as a difference.
-    check_expected_ = expected;
-    check_reading_ = expected;
-    connect(
-        link_.get(), &Link::finished, this,
-        [this, kind](const Outcome& result) {
-            if (kind == CheckKind::Verify && !shutting_down_ && result != OutcomeKind::Cancelled) {
-                end_verify(result);
-                return;
-            }
-            tell_end(result);
-            if (result == OutcomeKind::Ok && !shutting_down_)
-                report_check(plan_differences(check_expected_, check_reading_));
-        },
-        Qt::SingleShotConnection);
     // The check's own box follows at once: the read's "Read OK" box is left out.
-    link_->start_read(check_reading_, ReadOkBox::Skip);
+    check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
+        if (kind == CheckKind::Verify && !shutting_down_ && check.result != OutcomeKind::Cancelled) {
+            end_verify(check);
+            return;
+        }
+        tell_end(check.result);
+        if (check.result == OutcomeKind::Ok && !shutting_down_)
+            report_check(check.differences);
+    });
 }
 
 void MainWindow::report_check(const QList<PlanDifference>& differences)
@@ -127,8 +119,9 @@ void MainWindow::report_check(const QList<PlanDifference>& differences)
             QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
-void MainWindow::end_verify(const Outcome& read_back)
+void MainWindow::end_verify(const RadioCheck& check)
 {
+    const Outcome& read_back = check.result;
     // The read's own status texts first; its boxes give way to the one box
     // that tells of the write and of the check together.
     set_ui_timers_enabled(false);
@@ -139,8 +132,7 @@ void MainWindow::end_verify(const Outcome& read_back)
     if (!read_back) {
         status = QStringLiteral("Verify failed: the radio could not be read back");
         detail = QStringLiteral("Verify failed: the radio could not be read back. ") + read_back.words();
-    } else if (const QList<PlanDifference> differences = plan_differences(check_expected_, check_reading_);
-               differences.isEmpty()) {
+    } else if (const QList<PlanDifference>& differences = check.differences; differences.isEmpty()) {
         status = QStringLiteral("Verify OK");
         detail = status;
         icon = MessageIcon::None;
