@@ -90,4 +90,14 @@ QString shown_server(const SharedServer& server)
     return shown;
 }
 
+QString server_url(const SharedServer& server)
+{
+    QString url = shown_server(server);
+    if (!server.options.isEmpty()) {
+        url += url.contains(u'?') ? u'&' : u'?';
+        url += QString(server.options).replace(u';', u'&');
+    }
+    return url;
+}
+
 }  // namespace tarvex

@@ -39,6 +39,8 @@ SharedServerParse parse_shared_server(const QString& url);
 
 // The server as messages name it: the URL without its password.
 QString shown_server(const SharedServer& server);
+// The server's URL without its password but with its further settings.
+QString server_url(const SharedServer& server);
 
 struct RegisterSettings {
     QString local_path = default_register_path();
