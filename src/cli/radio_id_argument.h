@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "register/remembered_server.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex {
 namespace {
