@@ -74,6 +74,11 @@ private slots:
             QVERIFY2(said.contains(QStringLiteral("kept on this bench and sent on when it answers")), qPrintable(said));
         }
 
+        // What a bench could not send before it ended (the server may have
+        // come back only after it) goes with the bench's next run.
+        for (const QString& local : locals)
+            RadioRegister next_run({.local_path = local, .shared_url = server_.url(), .retry_ms = 100});
+
         RawDatabase raw(socket_folder_of(server_.url()), QStringLiteral("tarvex"), QStringLiteral("postgres"));
         QStringList on_server = raw.column(QStringLiteral("SELECT id FROM register_records"));
         QStringList on_benches = record_ids(locals[0]) + record_ids(locals[1]);
