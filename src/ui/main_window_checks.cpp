@@ -93,6 +93,8 @@ void MainWindow::compare_with_radio()
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
     // The check's own box follows at once: the read's "Read OK" box is left out.
+    link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
+                                                         : QStringLiteral("compare with radio"));
     check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
         tell_end(check.result);
         if (check.result == OutcomeKind::Ok && !shutting_down_)

@@ -181,6 +181,10 @@ private slots:
         QCOMPARE(lines[2].split(u' ', Qt::SkipEmptyParts).at(4), QStringLiteral("25"));
         const QString oldest = lines[2].split(u' ', Qt::SkipEmptyParts).last();
         QCOMPARE(read_file(oldest), fresh_radio_);
+        // --port may stand before the command, as for every other command.
+        const CliRun before_the_command = run_cli({"--port", sim.device(), "backups", "--backup-dir", folder.path()});
+        QVERIFY2(before_the_command.exit_code == 0, qPrintable(describe(before_the_command)));
+        QCOMPARE(before_the_command.out, listing.out);
 
         const CliRun other_port = run_cli({"backups", "--backup-dir", folder.path(), "--port", "COM9"});
         QCOMPARE(other_port.exit_code, 0);
