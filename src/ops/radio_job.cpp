@@ -192,6 +192,7 @@ void RadioJob::on_finished(const Outcome& result)
     phase_ = Phase::Verify;
     written_ = link_->plan();
     read_back_ = written_;
+    link_->name_next_operation(QStringLiteral("verify after write"));
     link_->start_read(read_back_);
 }
 

@@ -27,6 +27,7 @@ class QPushButton;
 namespace tarvex {
 
 class ChannelGrid;
+class HistoryWindow;
 class Dialogs;
 class Link;
 class ListChooser;
@@ -83,6 +84,7 @@ struct MainWindowControls {
     QAction* open_backup = nullptr;              // "Open Backup..."
     QAction* backup_before_write = nullptr;      // "Back up before Write", checkable, on by default, remembered
     QAction* verify_after_write = nullptr;       // "Verify after Write", checkable, remembered
+    QAction* radio_history = nullptr;            // "Radio History..."
     QAction* save_link_log = nullptr;            // "Save Link Log..."
     QAction* about = nullptr;                    // "About Tarvex"
     QAction* compare_with_radio = nullptr;       // "Compare with Radio"
@@ -169,6 +171,8 @@ public:
     // program's particulars (main_window_help.cpp).
     void save_link_log();
     void show_about();
+    // The register's records, with the backups they name (history_window.h).
+    void show_radio_history();
     const RecentLinkLog& link_log() const { return link_log_memory_; }
     void copy();
     void paste();
@@ -310,6 +314,7 @@ private:
     IntervalTimer* splash_timer_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
+    QPointer<HistoryWindow> history_window_;   // "Radio History...", made when first asked for
     ServiceWindowFactory service_factory_;
     struct ServiceWindow {
         ServiceWindowKind kind;

@@ -95,6 +95,8 @@ void MainWindow::compare_with_radio()
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
     // The check's own box follows at once: the read's "Read OK" box is left out.
+    link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
+                                                         : QStringLiteral("compare with radio"));
     check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
         if (kind == CheckKind::Verify && !shutting_down_ && check.result != OutcomeKind::Cancelled) {
             end_verify(check);

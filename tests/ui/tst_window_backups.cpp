@@ -126,7 +126,7 @@ private slots:
         QVERIFY(rw.w().main_buttons_enabled());
     }
 
-    // Listed newest first, narrowed to a port, opened into the grid.
+    // Listed newest first, narrowed to a port or a radio, opened into the grid.
     void open_backup_lists_and_opens()
     {
         WindowFixture f;
@@ -137,7 +137,7 @@ private slots:
         ChannelPlan sixteen;
         sixteen.channel_count = QStringLiteral("16");
         QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM1"), seven, noon).path.isEmpty());
-        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM2"), sixteen, noon.addSecs(60)).path.isEmpty());
+        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM2"), sixteen, noon.addSecs(60), 1042).path.isEmpty());
 
         f.w().controls().open_backup->trigger();
         auto* dialog = f.w().findChild<BackupDialog*>();
@@ -146,9 +146,14 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("COM2"));
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2026-12-16 12:00:00"));
-        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("7"));
-        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("446.00625"));
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("7"));
+        QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("446.00625"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("1042"));
 
+        dialog->choose_radio(1042);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("COM2"));
+        dialog->radio_filter()->setCurrentIndex(0);
         dialog->port_filter()->setCurrentText(QStringLiteral("COM1"));
         QCOMPARE(list->topLevelItemCount(), 1);
         QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);

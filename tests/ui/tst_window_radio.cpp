@@ -375,12 +375,18 @@ void WindowRadioTest::exit_during_an_operation()
     // The program ends at once: before the reply interval running at the exit.
     std::optional<Deadline> since_exit;
     int requests_at_exit = 0;
-    QTimer::singleShot(300, &w, [&] {
+    // Halfway: once the radio has heard a few of the operation's frames.
+    QTimer halfway;
+    QObject::connect(&halfway, &QTimer::timeout, &w, [&] {
+        if (radio.radio().frame_count(request) < 3)
+            return;
+        halfway.stop();
         dialogs.answers = {MessageAnswer::Yes};
         requests_at_exit = radio.radio().frame_count(request);
         since_exit.emplace(w.link().scaled_interval(kLongReplyInterval));
         w.close();
     });
+    halfway.start(5);
     // A program that stays alive would be stopped here, with another status.
     QTimer::singleShot(10'000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
