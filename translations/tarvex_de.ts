@@ -31,6 +31,10 @@
         <source>What the radio held before each write, newest first, in %1</source>
         <translation>Was das Funkgerät vor jedem Schreiben enthielt, neueste zuerst, in %1</translation>
     </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>Funkgeräte-ID</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ChannelGrid</name>
@@ -292,16 +296,8 @@
         <translation>Eine Frequenz in der Tabelle ist keine Zahl; der Plan kann nicht mit dem Funkgerät verglichen werden.</translation>
     </message>
     <message>
-        <source>Verify OK</source>
-        <translation>Prüfung OK</translation>
-    </message>
-    <message>
         <source>The radio holds the plan in the window.</source>
         <translation>Das Funkgerät enthält den Plan des Fensters.</translation>
-    </message>
-    <message>
-        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
-        <translation>Prüfung fehlgeschlagen: Das Funkgerät enthält etwas anderes als geschrieben (geschrieben -&gt; Funkgerät):</translation>
     </message>
     <message>
         <source>The radio differs from the window (window -&gt; radio):</source>
@@ -646,6 +642,14 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
     <message>
         <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
         <translation>Die Standardlisten sind nicht installiert: kein Ordner „lists“ neben dem Programm und kein share/tarvex/lists. Der Kanalplan bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Radio History...</source>
+        <translation>Funkgeräte-Verlauf...</translation>
+    </message>
+    <message>
+        <source> (with changes not saved)</source>
+        <translation> (mit ungespeicherten Änderungen)</translation>
     </message>
 </context>
 <context>

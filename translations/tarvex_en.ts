@@ -31,6 +31,10 @@
         <source>What the radio held before each write, newest first, in %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Radio ID</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ChannelGrid</name>
@@ -292,15 +296,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Verify OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The radio holds the plan in the window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -639,6 +635,14 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
     </message>
     <message>
         <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (with changes not saved)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,10 @@
         <source>What the radio held before each write, newest first, in %1</source>
         <translation>Lo que tenía la radio antes de cada escritura, la más reciente primero, en %1</translation>
     </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>ID del equipo</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ChannelGrid</name>
@@ -292,16 +296,8 @@
         <translation>Una frecuencia de la tabla no es un número; el plan no se puede comparar con la radio.</translation>
     </message>
     <message>
-        <source>Verify OK</source>
-        <translation>Verificación correcta</translation>
-    </message>
-    <message>
         <source>The radio holds the plan in the window.</source>
         <translation>La radio tiene el plan de la ventana.</translation>
-    </message>
-    <message>
-        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
-        <translation>Verificación fallida: la radio tiene algo distinto de lo escrito (escrito -&gt; radio):</translation>
     </message>
     <message>
         <source>The radio differs from the window (window -&gt; radio):</source>
@@ -646,6 +642,14 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
     <message>
         <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
         <translation>Las listas estándar no están instaladas: no hay carpeta «lists» junto al programa ni share/tarvex/lists. El plan no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Radio History...</source>
+        <translation>Historial del equipo...</translation>
+    </message>
+    <message>
+        <source> (with changes not saved)</source>
+        <translation> (con cambios sin guardar)</translation>
     </message>
 </context>
 <context>

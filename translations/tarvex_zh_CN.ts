@@ -31,6 +31,10 @@
         <source>What the radio held before each write, newest first, in %1</source>
         <translation>每次写频前电台中的数据，最新的在前，位于 %1</translation>
     </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>电台 ID</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ChannelGrid</name>
@@ -292,16 +296,8 @@
         <translation>表格中有频率不是数字，无法与电台比较。</translation>
     </message>
     <message>
-        <source>Verify OK</source>
-        <translation>校验成功</translation>
-    </message>
-    <message>
         <source>The radio holds the plan in the window.</source>
         <translation>电台中的数据与窗口中的相同。</translation>
-    </message>
-    <message>
-        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
-        <translation>校验失败：电台中的数据与写入的不同（写入 -&gt; 电台）：</translation>
     </message>
     <message>
         <source>The radio differs from the window (window -&gt; radio):</source>
@@ -646,6 +642,14 @@ Qt %2
     <message>
         <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
         <translation>未安装标准信道表：程序旁没有“lists”文件夹，也没有 share/tarvex/lists。信道表未作更改。</translation>
+    </message>
+    <message>
+        <source>Radio History...</source>
+        <translation>电台历史记录...</translation>
+    </message>
+    <message>
+        <source> (with changes not saved)</source>
+        <translation>（有未保存的更改）</translation>
     </message>
 </context>
 <context>

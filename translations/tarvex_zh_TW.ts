@@ -31,6 +31,10 @@
         <source>What the radio held before each write, newest first, in %1</source>
         <translation>每次寫頻前無線電中的資料，最新的在前，位於 %1</translation>
     </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>無線電 ID</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::ChannelGrid</name>
@@ -292,16 +296,8 @@
         <translation>表格中有頻率不是數字，無法與無線電比較。</translation>
     </message>
     <message>
-        <source>Verify OK</source>
-        <translation>校驗成功</translation>
-    </message>
-    <message>
         <source>The radio holds the plan in the window.</source>
         <translation>無線電中的資料與視窗中的相同。</translation>
-    </message>
-    <message>
-        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
-        <translation>校驗失敗：無線電中的資料與寫入的不同（寫入 -&gt; 無線電）：</translation>
     </message>
     <message>
         <source>The radio differs from the window (window -&gt; radio):</source>
@@ -646,6 +642,14 @@ Qt %2
     <message>
         <source>The stock lists are not installed: no folder &quot;lists&quot; beside the program, nor share/tarvex/lists. The plan is unchanged.</source>
         <translation>未安裝標準頻道表：程式旁沒有「lists」資料夾，也沒有 share/tarvex/lists。頻道表未作變更。</translation>
+    </message>
+    <message>
+        <source>Radio History...</source>
+        <translation>無線電歷史記錄...</translation>
+    </message>
+    <message>
+        <source> (with changes not saved)</source>
+        <translation>（有未儲存的變更）</translation>
     </message>
 </context>
 <context>

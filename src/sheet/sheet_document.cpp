@@ -34,21 +34,29 @@ QString settings_lines(const ChannelPlan& plan)
         {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "BusyCh Lock"), plan.settings.busy_lock},
         {QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "FSK"), plan.settings.fsk},
     };
+    // The captions stand apart from their values, the longest one too.
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const auto& [caption, value] : lines)
-        html += QStringLiteral("<tr>") + cell(sheet_words(caption) + u':') + cell(value)
-            + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1:</td>")
+                    .arg(sheet_words(caption).toHtmlEscaped())
+            + cell(value) + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
 
-// "Duplex + 5.000000 MHz" beside a channel that sends elsewhere; nothing
-// beside a simplex one.
+// "Duplex + 5 MHz" beside a channel that sends elsewhere (the offset as
+// people say it: "0.5", "0.0125", no trailing zeros); nothing beside a
+// simplex one.
 QString shift_text(const ChannelRow& channel)
 {
     const std::optional<DuplexShift> shift = duplex_shift(channel);
     if (!shift)
         return QString();
-    return sheet_words(QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Duplex %1 %2 MHz")).arg(shift->direction, shift->offset_mhz);
+    QString offset = shift->offset_mhz;
+    while (offset.endsWith(u'0'))
+        offset.chop(1);
+    if (offset.endsWith(u'.'))
+        offset.chop(1);
+    return sheet_words(QT_TRANSLATE_NOOP("tarvex::ChannelSheet", "Duplex %1 %2 MHz")).arg(shift->direction, offset);
 }
 
 QString channel_table(const ChannelPlan& plan)

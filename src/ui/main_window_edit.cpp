@@ -17,11 +17,11 @@ void MainWindow::build_edit_menu(QMenu* menu)
 {
     QUndoStack* stack = history_->stack();
     MainWindowControls& c = controls_;
-    c.undo = translated(menu->addAction(QString(), stack, &QUndoStack::undo), QT_TR_NOOP("Undo"));
+    c.undo = translated(menu->addAction(QString(), history_, &PlanHistory::undo), QT_TR_NOOP("Undo"));
     c.undo->setShortcut(QKeySequence::Undo);
     c.undo->setEnabled(false);
     connect(stack, &QUndoStack::canUndoChanged, c.undo, &QAction::setEnabled);
-    c.redo = translated(menu->addAction(QString(), stack, &QUndoStack::redo), QT_TR_NOOP("Redo"));
+    c.redo = translated(menu->addAction(QString(), history_, &PlanHistory::redo), QT_TR_NOOP("Redo"));
     c.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
     c.redo->setEnabled(false);
