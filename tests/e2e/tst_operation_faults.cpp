@@ -24,12 +24,13 @@ const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
 
 // Time scales of the rows. A radio that never gives a good answer is given up
 // at the tests' usual scale. Where the radio answers some requests in time and
-// lets others time out, the product's own intervals: a busy machine that
-// delays the simulated radio's answers by many times its latency still gets
-// them in before the reply timer. Where every request is answered, intervals
-// longer than ended() waits: no time-out can end such a run.
+// lets others time out, half the product's intervals (500 ms for the settings
+// request of a read, 2.5 s for the others): a busy machine that delays the
+// simulated radio's answers by ten times its latency still gets them in
+// before the reply timer. Where every request is answered, intervals longer
+// than ended() waits: no time-out can end such a run.
 constexpr double kNothingAnswered = kTestTimeScale;
-constexpr double kAnswersThenTimeOut = 1.0;
+constexpr double kAnswersThenTimeOut = 0.5;
 
 // What tells one operation from the other: its requests on the wire, its
 // texts, how the test prepares the radio and checks the channels afterwards.
