@@ -236,7 +236,7 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 void MainWindow::write_radio()
 {
     // A menu entry chosen while an operation runs starts nothing.
-    if (link_->busy())
+    if (link_->busy() || !write_despite_findings())
         return;
     // The write follows the backup's read at once, with no box between them.
     back_up_then([this] {

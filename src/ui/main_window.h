@@ -14,6 +14,7 @@
 #include "link/host.h"
 #include "link/link_log_lines.h"
 #include "plan/channel_plan.h"
+#include "plan/plan_checks.h"
 #include "plan/plan_differences.h"
 #include "ui/grid_columns.h"
 
@@ -29,6 +30,7 @@ class ChannelGrid;
 class Dialogs;
 class Link;
 class ListChooser;
+class PlanFindingsWindow;
 class PlanHistory;
 class PortMenu;
 class ProgressWindow;
@@ -75,6 +77,7 @@ struct MainWindowControls {
     QAction* test = nullptr;                     // "TEST model"
     QAction* write_id_action = nullptr;          // "Write ID"
     QAction* import_csv = nullptr;               // "Import CSV..."
+    QAction* open_stock_list = nullptr;          // "Open Stock List..."
     QAction* export_csv = nullptr;               // "Export CSV..."
     QAction* open_backup = nullptr;              // "Open Backup..."
     QAction* backup_before_write = nullptr;      // "Back up before Write", checkable, on by default, remembered
@@ -82,6 +85,7 @@ struct MainWindowControls {
     QAction* save_link_log = nullptr;            // "Save Link Log..."
     QAction* about = nullptr;                    // "About Tarvex"
     QAction* compare_with_radio = nullptr;       // "Compare with Radio"
+    QAction* check_plan = nullptr;               // "Check Plan"
     QAction* undo = nullptr;                     // "Undo"
     QAction* redo = nullptr;                     // "Redo"
     QAction* copy = nullptr;                     // "Copy"
@@ -150,6 +154,10 @@ public:
     // The frequency list in and out (main_window_lists.cpp).
     void import_csv();
     void export_csv();
+    // "Open Stock List...": one of the lists that come with the program,
+    // imported as "Import CSV..." imports a file, then checked against its
+    // own region profile.
+    void open_stock_list();
     // The radio held up against the plan in the window without touching it
     // (main_window_checks.cpp); the differing cells are marked.
     void compare_with_radio();
@@ -170,6 +178,15 @@ public:
     void sort_channels();
     // Asks for one value and puts it in the column of every selected channel.
     void set_for_selected(GridColumn column);
+    // The plan checks (main_window_findings.cpp): "Check Plan" opens the list
+    // of findings (or brings it forward); the status bar's findings panel
+    // counts them as the plan changes. The profile is the window's choice,
+    // the region's suggestion until one is picked in the list.
+    void show_plan_findings();
+    PlanFindingsWindow* findings_window() const;
+    QList<PlanFinding> plan_findings() const;
+    const RegionProfile& findings_profile() const;
+    QString findings_text() const;
     // The channel sheet (main_window_sheet.cpp): the plan as it would be
     // saved, named after its file or the radio it was read from.
     SheetPlan sheet() const;
@@ -243,6 +260,17 @@ private:
     // "Back up before Write", "Verify after Write" and "Compare with Radio" at
     // the end of "Program(&P)".
     void build_list_and_check_entries(QMenu* file, QMenu* program);
+    // "Check Plan" at the end of "Program(&P)" and the findings panel.
+    // "Open Stock List..." below "Import CSV...".
+    void build_findings_entries(QMenu* file, QMenu* program);
+    void follow_findings();
+    // The profile the findings are checked against from now on (empty: the region's).
+    void use_findings_profile(const QString& key);
+    // Imports a CSV list into the plan with the import's report; false when nothing was imported.
+    bool import_list_file(const QString& path);
+    // Before "Write": true unless the checks find errors and the user, asked
+    // once (No the default), does not want the plan written all the same.
+    bool write_despite_findings();
     // "Help(&H)": "Save Link Log...", "About Tarvex".
     void build_help_menu(QMenu* help);
     // Before "Write": the radio read into a backup first when "Back up before
@@ -279,6 +307,9 @@ private:
     bool first_painted_ = false;
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
+    QString findings_profile_key_;   // empty: the profile the region suggests
+    QLabel* findings_panel_ = nullptr;
+    QPointer<PlanFindingsWindow> findings_window_;
 };
 
 }  // namespace tarvex

@@ -188,6 +188,7 @@ void MainWindow::build_menus()
     program->addSeparator();
     controls_.write_id_action = program->addAction(QStringLiteral("Write ID"));
     build_list_and_check_entries(file, program);
+    build_findings_entries(file, program);
     build_help_menu(bar->addMenu(QStringLiteral("Help(&H)")));
 
     // Items that only carry a check mark do nothing when chosen.

@@ -36,7 +36,7 @@ private slots:
         row("unknown tool option", {QStringLiteral("--baud"), QStringLiteral("read")},
             QStringLiteral("Unknown option '--baud'."));
         row("write without a file", {QStringLiteral("write")},
-            QStringLiteral("'write' needs [--force] [--verify] [--no-backup] [--backup-dir DIR] [--all] [--repeat] "
+            QStringLiteral("'write' needs [--force] [--verify] [--check [--profile NAME]] [--no-backup] [--backup-dir DIR] [--all] [--repeat] "
                            "[--log FILE] FILE."));
         row("write with two files", {QStringLiteral("write"), plan_path_, plan_path_},
             QStringLiteral("'write' does not take the argument '%1'.").arg(plan_path_));
@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("-h")}
                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] read [-o FILE|FOLDER] [--all] [--log FILE]");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("--help")}
-                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--no-backup] "
+                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--check [--profile NAME]] [--no-backup] "
                                                  "[--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE");
         QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("--help")}
                               << QStringLiteral("Usage: tarvex-cli show FILE");
