@@ -106,6 +106,7 @@ private:
     std::array<int, 256> m_frame_counts{};
     int m_requests_heard = 0;
     bool m_hung = false;
+
     int m_report_tick = 0;
     std::mt19937 m_random;
 };

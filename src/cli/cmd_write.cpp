@@ -23,7 +23,8 @@ void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done
 {
     const ChannelPlan written = session->plan();
     compare_with_radio(
-        session, written, QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
+        session, written, QStringLiteral("verify after write"),
+        QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
         [done](const ConsoleCheck& check) {
             if (check.failed) {
                 print_error(

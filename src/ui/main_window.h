@@ -27,6 +27,7 @@ class QPushButton;
 namespace tarvex {
 
 class ChannelGrid;
+class HistoryWindow;
 class Dialogs;
 class Link;
 class ListChooser;
@@ -35,6 +36,7 @@ class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
+struct RadioCheck;
 struct SheetPlan;
 class StatusPanels;
 class IntervalTimer;
@@ -82,6 +84,7 @@ struct MainWindowControls {
     QAction* open_backup = nullptr;              // "Open Backup..."
     QAction* backup_before_write = nullptr;      // "Back up before Write", checkable, on by default, remembered
     QAction* verify_after_write = nullptr;       // "Verify after Write", checkable, remembered
+    QAction* radio_history = nullptr;            // "Radio History..."
     QAction* save_link_log = nullptr;            // "Save Link Log..."
     QAction* about = nullptr;                    // "About Tarvex"
     QAction* compare_with_radio = nullptr;       // "Compare with Radio"
@@ -168,6 +171,8 @@ public:
     // program's particulars (main_window_help.cpp).
     void save_link_log();
     void show_about();
+    // The register's records, with the backups they name (history_window.h).
+    void show_radio_history();
     const RecentLinkLog& link_log() const { return link_log_memory_; }
     void copy();
     void paste();
@@ -246,15 +251,27 @@ private:
     // runs, the two timers while any operation runs.
     void follow_link();
     void on_link_busy_changed(bool busy);
+    // While a write or read works on the plan, nothing changes it: every
+    // control that edits, opens, imports or saves the plan is disabled, the
+    // grid takes no clicks or typing, and the status bar says so.
+    void lock_plan(bool locked);
     // The panel names the port's state again a second after an operation.
     void arm_port_status_refresh();
+    // A report of an edit that left something out ("5 values not pasted",
+    // "nothing moved") in the status panel; it goes with the next action
+    // that succeeds (drop_report), when the panel still shows it.
+    void show_report(const QString& report);
+    void drop_report();
     // Tells how a write or read of the window ended (its status texts and boxes).
     void tell_end(const Outcome& outcome);
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };
     void check_radio_against(const ChannelPlan& expected, CheckKind kind);
-    void report_check(const QList<PlanDifference>& differences, CheckKind kind);
+    void report_check(const QList<PlanDifference>& differences);
+    // The end of a write's read-back: the status panel says how the check
+    // went, and one box says "Write OK" with the check's result beneath.
+    void end_verify(const RadioCheck& check);
     void mark_differences(const QList<PlanDifference>& differences);
     // "Import CSV...", "Export CSV...", "Open Backup..." above "Exit(&E)";
     // "Back up before Write", "Verify after Write" and "Compare with Radio" at
@@ -279,6 +296,9 @@ private:
     void back_up_then(std::function<void()> write);
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
+    // True when the plan has no unsaved changes, or the user answers Yes to
+    // `question` beneath the word that they would be lost (No is the default).
+    bool may_drop_unsaved(const QString& question);
 
     ChannelPlan plan_;
     PlanHistory* history_ = nullptr;
@@ -294,6 +314,7 @@ private:
     IntervalTimer* splash_timer_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
+    QPointer<HistoryWindow> history_window_;   // "Radio History...", made when first asked for
     ServiceWindowFactory service_factory_;
     struct ServiceWindow {
         ServiceWindowKind kind;
@@ -305,6 +326,8 @@ private:
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
     bool first_painted_ = false;
+    QString report_;             // the report the status panel shows, until it goes
+    bool writing_ = false;       // a write of the window is under way (its backup read done)
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
     QString findings_profile_key_;   // empty: the profile the region suggests

@@ -24,6 +24,8 @@ const QString kListFilter = QStringLiteral("CSV(*.csv)");
 
 void MainWindow::import_csv()
 {
+    if (history_->locked() || !may_drop_unsaved(QStringLiteral("Import a list over them?")))
+        return;
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen = dialogs_->open_file_name(this, kListFilter, QString());
     set_ui_timers_enabled(true);
@@ -89,6 +91,8 @@ void MainWindow::open_stock_list()
 
 void MainWindow::export_csv()
 {
+    if (history_->locked())
+        return;
     plan_.refresh_and_commit_choosers();
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen =

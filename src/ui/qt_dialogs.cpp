@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -83,11 +83,10 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
                                                        : box.text() + QStringLiteral("\n\n") + box.informativeText());
     words->addWidget(text, 1);
     layout->addLayout(words, 1);
-    auto* answers = new QDialogButtonBox(buttons == MessageButtons::YesNo
-                                             ? QDialogButtonBox::Yes | QDialogButtonBox::No
-                                             : QDialogButtonBox::Ok,
+    auto* answers = new QDialogButtonBox(asks_yes_or_no(buttons) ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                                                 : QDialogButtonBox::Ok,
                                          &dialog);
-    if (default_no)
+    if (default_no || buttons == MessageButtons::YesNoDefaultNo)
         answers->button(QDialogButtonBox::No)->setDefault(true);
     QDialogButtonBox::StandardButton chosen = QDialogButtonBox::NoButton;
     QObject::connect(answers, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
@@ -102,7 +101,7 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
     dialog.exec();
     // Closed without a button: as a message box's Escape, No or OK.
     if (chosen == QDialogButtonBox::NoButton)
-        chosen = buttons == MessageButtons::YesNo ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        chosen = asks_yes_or_no(buttons) ? QDialogButtonBox::No : QDialogButtonBox::Ok;
     return answer_of(chosen);
 }
 
@@ -135,9 +134,10 @@ MessageAnswer message_box(QWidget* parent, const QString& text, const QString& c
     make_room_for_caption(box);
     if (taller_than(box, screen_room(parent)))
         return scrolling_message(parent, box, buttons, default_no);
-    if (buttons == MessageButtons::YesNo) {
+    if (asks_yes_or_no(buttons)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(default_no ? QMessageBox::No : QMessageBox::Yes);
+        box.setDefaultButton(default_no || buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No
+                                                                                      : QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);

@@ -107,6 +107,11 @@ private slots:
             QStringLiteral("WIDE must be a whole number from 0 to 255, not '4o'."));
         row("negative ID", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("-5")},
             QStringLiteral("ID -5 is out of range: give a whole number from 0 to 4294967295."));
+        // An ID is digits alone: a blank or a plus sign makes no number, not one out of range.
+        row("ID with a blank", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral(" 5")},
+            QStringLiteral("ID must be a whole number from 0 to 4294967295, not ' 5'."));
+        row("ID with a plus sign", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("+5")},
+            QStringLiteral("ID must be a whole number from 0 to 4294967295, not '+5'."));
         row("ID past 32 bits", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("4294967296")},
             QStringLiteral("ID 4294967296 is out of range: give a whole number from 0 to 4294967295."));
         row("read into a missing folder",

@@ -208,13 +208,13 @@ private slots:
         Bench b(1.0);
         b.open();
         const int interval = b.link->scaled_interval(kShortReplyInterval);
-        b.port->answers.push_back(QByteArray::fromHex("4402"));
+        b.port->answers.push_back(QByteArray::fromHex("4404"));
         b.port->on_call = [&, done = false](const QString& call) mutable {
             if (done || call != QLatin1String("RThreshold 1"))
                 return;
             done = true;
-            later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("0102")); });
-            later(interval + kSettleMs + 100, [&b] { b.port->arrive(QByteArray::fromHex("49")); });
+            later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("8080302D")); });
+            later(interval + kSettleMs + 100, [&b] { b.port->arrive(QByteArray::fromHex("A5")); });
         };
         QVERIFY(exchanged(*b.link, build_threshold_read_frame).ok());
         QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E"));
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(b.link->busy());
         QCOMPARE(written(*b.link).kind(), OutcomeKind::Refused);
         QCOMPARE(exchanged(*b.link, build_id_read_frame).kind(), OutcomeKind::Refused);
-        b.port->answers.push_back(QByteArray::fromHex("410041"));
+        b.port->answers.push_back(QByteArray::fromHex("4404075BCD158C"));
         QVERIFY(exchanged(*b.link, lease, build_id_read_frame).ok());
         lease.release();
         QVERIFY(!b.link->busy());
@@ -383,7 +383,7 @@ private slots:
             heard_while_waiting += b.port->rthreshold() == 1 ? 1 : 0;
             b.port->arrive(QByteArray(1, '\x00'));
         });
-        noise.start(0);
+        noise.start(10);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         noise.stop();
         QVERIFY(heard_while_waiting > 0);

@@ -170,7 +170,7 @@ void MainWindowTest::menus_and_captions()
         "Model(&M){------|-}",
         "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Back up before Write|"
         "Verify after Write|-|Compare with Radio|-|Check Plan}",
-        "Help(&H){Save Link Log...|About Tarvex}",
+        "Help(&H){Radio History...|Save Link Log...|About Tarvex}",
     };
     QCOMPARE(menus, expected);
 
