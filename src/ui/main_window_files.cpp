@@ -53,6 +53,13 @@ void MainWindow::open_file()
     open_channel_file(*chosen);
 }
 
+void MainWindow::open_file_from_command_line(const QString& path)
+{
+    dialog_file_name_ = path;
+    set_ui_timers_enabled(false);
+    open_channel_file(path);
+}
+
 void MainWindow::open_channel_file(const QString& path)
 {
     const ChannelFileLoad result = load_channel_file(path, plan_);
