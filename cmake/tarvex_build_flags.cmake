@@ -47,6 +47,12 @@ if(TARVEX_DPKG_BUILDFLAGS)
     string(REGEX REPLACE "  +" " " flags "${flags}")
     set(tarvex_dpkg_${kind} "${flags}")
   endforeach()
+  # GCC 12 also checks the calls whose buffer sizes are known only at run
+  # time (level 3, as Debian's later releases set it); at level 2 a program
+  # whose copies all have run-time sizes gets no checked call at all.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    string(REPLACE "-D_FORTIFY_SOURCE=2" "-D_FORTIFY_SOURCE=3" tarvex_dpkg_CPPFLAGS "${tarvex_dpkg_CPPFLAGS}")
+  endif()
   string(APPEND CMAKE_CXX_FLAGS " ${tarvex_dpkg_CPPFLAGS} ${tarvex_dpkg_CXXFLAGS}")
   foreach(kind EXE SHARED MODULE)
     string(APPEND CMAKE_${kind}_LINKER_FLAGS " ${tarvex_dpkg_LDFLAGS}")
