@@ -32,7 +32,7 @@
 #include "bench_stress.h"
 #include "bench_support.h"
 #include "line_rate_port.h"
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 #include "link/link.h"
 
 namespace tarvex::bench {

@@ -6,7 +6,7 @@
 
 #include "cli/command_table.h"
 #include "cli/port_argument.h"
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 
 namespace tarvex::cli {
 

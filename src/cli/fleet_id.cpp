@@ -12,7 +12,7 @@
 #include "cli/fleet_commands.h"
 #include "cli/fleet_run.h"
 #include "cli/service_arguments.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

@@ -13,8 +13,8 @@
 #include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_texts.h"
-#include "link/radio_check.h"
-#include "service_ops/service_ops.h"
+#include "ops/radio_check.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

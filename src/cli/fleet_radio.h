@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "cli/fleet_ports.h"
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 #include "link/host.h"
 #include "plan/channel_plan.h"
 

@@ -10,19 +10,20 @@
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
 #include "file/backup_folder.h"
+#include "link/write_refusal.h"
 
 namespace tarvex::cli {
 namespace {
 
 // The write-time rules, checked once before any radio is asked, so that a
-// plan every radio would refuse is said once and sends nothing.
-bool plan_passes_rules(ChannelPlan plan)
+// plan every radio would refuse is said once and sends nothing. Any other
+// refusal (a frequency that is no number, or one the frame cannot carry)
+// each radio's write says itself.
+bool plan_passes_rules(const ChannelPlan& plan)
 {
-    // A frequency that is no number stops the refresh; each radio's write says so.
-    if (!plan.set_step_flags() || !plan.refresh_and_commit_choosers())
-        return true;
-    if (const auto violation = plan.check_plan()) {
-        print_line(stderr, violation->message);
+    const std::optional<WriteRefusal> refusal = write_refusal(plan);
+    if (refusal && refusal->reason == WriteRefusal::Reason::Rules) {
+        print_line(stderr, refusal->message);
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/console_text.h"
 #include "cli/link_session.h"
 #include "cli/plan_file_input.h"
-#include "link/radio_check.h"
+#include "ops/radio_check.h"
 
 namespace tarvex::cli {
 

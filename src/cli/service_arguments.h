@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "cli/command_table.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::cli {
 

@@ -13,6 +13,7 @@
 #include "link/frames.h"
 #include "link/link_texts.h"
 #include "link/receiver.h"
+#include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -694,11 +695,7 @@ Outcome Link::caught_failure()
     try {
         throw;
     } catch (const CodecError& error) {
-        // The plan or an entry cannot be put into a frame: nothing of it was sent.
-        QString sentence = QString::fromUtf8(error.what());
-        if (!sentence.isEmpty())
-            sentence[0] = sentence[0].toUpper();
-        return {OutcomeKind::BadInput, sentence + u'.'};
+        return codec_failure(error);
     } catch (const PortError& error) {
         return {OutcomeKind::TransmissionError, error.detail()};
     } catch (const std::exception& error) {

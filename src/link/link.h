@@ -32,6 +32,7 @@
 namespace tarvex {
 
 class ChannelPlan;
+struct WriteRefusal;
 
 // Who owns the link.
 enum class OperationKind { None, Write, Read, Service };
@@ -292,7 +293,7 @@ private:
     void reply_read_step();
     void ask_channel_for_read(int channel);
     void finish_read();
-    Outcome write_plan_fits();
+    Outcome write_refused(const WriteRefusal& refusal);
     Outcome transmission_failed(Outcome failure);
     Outcome read_error(Outcome result);
     void show_progress();

@@ -7,6 +7,7 @@
 #include "link/link.h"
 #include "link/link_texts.h"
 #include "link/settings_codec.h"
+#include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -43,13 +44,8 @@ void Link::begin_write()
         state_.reports_to_view = 0;
         state_.idle = 0;
 
-        if (const auto violation = plan_.check_plan()) {
-            say(Notice::box(violation->message, link_text::kNote, MessageIcon::Warning, violation->detail));
-            return complete(
-                {OutcomeKind::BadInput, violation->detail.isEmpty() ? violation->message : violation->detail});
-        }
-        if (Outcome fits = write_plan_fits(); !fits)
-            return complete(fits);
+        if (const std::optional<WriteRefusal> refusal = refusal_of_refreshed_plan(plan_))
+            return complete(write_refused(*refusal));
 
         set_write_or_read_running(true);
         show_progress();
@@ -147,40 +143,21 @@ void Link::write_ended()
     complete({});
 }
 
-// Every frame of the write is built once before the first byte goes out, so a
-// plan that cannot travel is refused whole instead of leaving the radio half
-// written. A frequency whose step count the frame cannot carry gets the
-// write-time rules' kind of message; a text that is not a number raises the
-// builder's error (the write then ends with "Transmission ERROR").
-Outcome Link::write_plan_fits()
+// The write stops before its first frame, in the words of its reason.
+Outcome Link::write_refused(const WriteRefusal& refusal)
 {
-    LinkState probe = state_;
-    probe.frame_index = 0;
-    probe.frame_sub = 0;
-    build_settings_frame(probe, plan_);
-    if (!frame_fits_wire(probe))
-        throw CodecError("the settings do not fit their frame");
-
-    for (int row = 0; row < kRowCount; ++row) {
-        const FrequencyFault fault = channel_frequency_fault(plan_, row);
-        if (fault != FrequencyFault::None) {
-            const QString which = fault == FrequencyFault::Rx ? QStringLiteral("Rx")
-                                                              : QStringLiteral("Tx");
-            const QString message = link_text::frequency_out_of_range(row + 1, which);
-            say(Notice::box(message, link_text::kNote, MessageIcon::Warning));
-            return {OutcomeKind::BadInput, message};
-        }
-        probe.channel_in_hand = row;
-        probe.frame_index = row;
-        try {
-            build_channel_frame(probe, plan_);
-        } catch (const CodecError& error) {
-            throw CodecError("channel " + std::to_string(row + 1) + ": " + error.what());
-        }
-        if (!frame_fits_wire(probe))
-            throw CodecError("channel " + std::to_string(row + 1) + " does not fit its frame");
+    switch (refusal.reason) {
+    case WriteRefusal::Reason::Rules:
+        say(Notice::box(refusal.message, link_text::kNote, MessageIcon::Warning, refusal.detail));
+        return {OutcomeKind::BadInput, refusal.detail.isEmpty() ? refusal.message : refusal.detail};
+    case WriteRefusal::Reason::FrequencyOutOfRange:
+        say(Notice::box(refusal.message, link_text::kNote, MessageIcon::Warning));
+        return {OutcomeKind::BadInput, refusal.message};
+    case WriteRefusal::Reason::NotANumber:
+    case WriteRefusal::Reason::DoesNotFit:
+        break;
     }
-    return {};
+    return transmission_failed(refusal.failure);
 }
 
 void Link::show_progress()

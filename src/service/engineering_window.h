@@ -2,7 +2,7 @@
 // The engineering window: reads and writes the radio's two RSSI
 // squelch thresholds. A thin view over the threshold operations of the link.
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "service/service_window.h"
 
 class QGroupBox;

@@ -2,7 +2,7 @@
 // The test window: starts and stops the radio's live register and
 // battery reports and shows each report as it arrives, open or closed.
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "service/service_window.h"
 
 class QGroupBox;

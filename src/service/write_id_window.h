@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "service/service_window.h"
 
 class QGroupBox;

@@ -284,8 +284,6 @@ private:
     bool first_painted_ = false;
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
-    ChannelPlan check_expected_;   // the plan a running check holds the radio up against
-    ChannelPlan check_reading_;    // what the check's read brings from the radio
 };
 
 }  // namespace tarvex

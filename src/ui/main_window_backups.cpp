@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "file/backup_folder.h"
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 #include "link/link.h"
 #include "link/link_texts.h"
 #include "ui/backup_dialog.h"

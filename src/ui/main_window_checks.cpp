@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "link/radio_check.h"
+#include "ops/radio_check.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
 
@@ -92,20 +92,12 @@ void MainWindow::compare_with_radio()
 
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
-    // The radio is read into a copy of what is expected, so that what the
-    // radio does not keep (the fill step) never counts as a difference.
-    check_expected_ = expected;
-    check_reading_ = expected;
-    connect(
-        link_.get(), &Link::finished, this,
-        [this, kind](const Outcome& result) {
-            tell_end(result);
-            if (result == OutcomeKind::Ok && !shutting_down_)
-                report_check(plan_differences(check_expected_, check_reading_), kind);
-        },
-        Qt::SingleShotConnection);
     // The check's own box follows at once: the read's "Read OK" box is left out.
-    link_->start_read(check_reading_, ReadOkBox::Skip);
+    check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
+        tell_end(check.result);
+        if (check.result == OutcomeKind::Ok && !shutting_down_)
+            report_check(check.differences, kind);
+    });
 }
 
 void MainWindow::report_check(const QList<PlanDifference>& differences, CheckKind kind)

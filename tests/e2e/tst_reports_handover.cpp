@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "support/sim_link_fixture.h"
 #include "support/operation_end.h"
 

@@ -8,7 +8,7 @@
 
 #include "link/frames.h"
 #include "link/link.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "support/recording_link.h"
 #include "support/operation_end.h"
 

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 #include "service/engineering_window.h"
 #include "service_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 using namespace tarvex;
 

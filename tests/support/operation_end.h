@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "link/link.h"
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 namespace tarvex::test {
 

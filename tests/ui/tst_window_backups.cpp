@@ -15,9 +15,9 @@
 
 #include "file/backup_folder.h"
 #include "file/channel_file.h"
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 #include "link/link.h"
-#include "link/radio_check.h"
+#include "ops/radio_check.h"
 #include "radio_window.h"
 #include "support/operation_end.h"
 #include "ui/backup_dialog.h"

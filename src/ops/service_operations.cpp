@@ -1,4 +1,4 @@
-#include "service_ops/service_ops.h"
+#include "ops/service_operations.h"
 
 #include <algorithm>
 #include <memory>

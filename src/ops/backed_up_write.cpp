@@ -1,44 +1,16 @@
 // The read and the save that come before every write.
 
-#include "link/backed_up_write.h"
+#include "ops/backed_up_write.h"
 
 #include <memory>
 
 #include "file/backup_folder.h"
-#include "link/channel_codec.h"
-#include "link/frames.h"
 #include "link/link.h"
-#include "link/radio_check.h"
-#include "link/settings_codec.h"
+#include "link/write_refusal.h"
+#include "ops/radio_check.h"
 
 namespace tarvex {
 namespace {
-
-// Whether the write would stop before its first frame (a write-time rule, a
-// frequency the frame cannot carry, a text that is no number): then it is
-// left to say so itself, and the radio is not read for nothing.
-bool write_refuses(const ChannelPlan& plan)
-{
-    ChannelPlan probe = plan;
-    if (!probe.set_step_flags() || !probe.refresh_and_commit_choosers() || probe.check_plan())
-        return true;
-    LinkState state;
-    try {
-        build_settings_frame(state, probe);
-        bool fits = frame_fits_wire(state);
-        for (int row = 0; fits && row < kRowCount; ++row) {
-            state.channel_in_hand = row;
-            fits = channel_frequency_fault(probe, row) == FrequencyFault::None;
-            if (fits) {
-                build_channel_frame(state, probe);
-                fits = frame_fits_wire(state);
-            }
-        }
-        return !fits;
-    } catch (const CodecError&) {
-        return true;
-    }
-}
 
 // Why the read for the backup failed: the read's own sentence says what went
 // unanswered; its last box otherwise.
@@ -48,11 +20,11 @@ QString why_backup_failed(const Outcome& read)
 }
 
 // Nothing when no backup is read (backups off, the link busy, a plan the
-// write refuses); a stop when the folder cannot take it; otherwise an empty
+// write refuses: it is left to say so itself, and the radio is not read for nothing); a stop when the folder cannot take it; otherwise an empty
 // result, and the read comes next.
 std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings)
 {
-    if (!settings.enabled || link.busy() || write_refuses(link.plan()))
+    if (!settings.enabled || link.busy() || write_refusal(link.plan()))
         return std::nullopt;
     // A folder that cannot take the backup stops the write before the radio is asked.
     if (const std::optional<QString> problem = backup_folder_problem(settings.folder)) {

@@ -1,4 +1,4 @@
-#include "link/radio_check.h"
+#include "ops/radio_check.h"
 
 #include <memory>
 
