@@ -256,6 +256,8 @@ reproducible)
     odd=$(dpkg-deb "$part" "$deb" | tar -tv --full-time | grep -v " $release_date 00:00:00 " || true)
     [ -z "$odd" ] || fail "files not dated the release's day ($release_date):"$'\n'"$odd"
   done
+  odd=$(ar tv "$deb" | awk '$1 != "rw-r--r--" || $2 != "0/0"')
+  [ -z "$odd" ] || fail "the package's members have modes that follow the builder's umask:"$'\n'"$odd"
   odd=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ || $2 != "root/root"')
   [ -z "$odd" ] || fail "files with modes or owners that follow the builder:"$'\n'"$odd"
   while IFS= read -r gz; do
