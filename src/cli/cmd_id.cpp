@@ -4,7 +4,7 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
-#include "cli/id_console.h"
+#include "ops/plain_id_view.h"
 #include "cli/input_lines.h"
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
@@ -19,7 +19,7 @@ constexpr int kMaxCount = 1000000;
 
 void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone& done)
 {
-    auto view = std::make_shared<IdConsole>();
+    auto view = std::make_shared<PlainIdView>();
     read_id(session->link(), *view, [session, view, done](const Outcome& result) {
         if (result == OutcomeKind::Cancelled)
             return done(session->report_interrupt(QStringLiteral("the ID was not read.")));
@@ -92,7 +92,7 @@ private:
     }
 
     std::shared_ptr<LinkSession> session_;
-    IdConsole view_;
+    PlainIdView view_;
     InputLines input_;
     int count_;
     int radio_ = 0;

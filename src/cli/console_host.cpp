@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cli/console_text.h"
-#include "link/link_texts.h"
 
 namespace tarvex::cli {
 namespace {
@@ -29,11 +28,8 @@ ConsoleHost::~ConsoleHost()
 
 void ConsoleHost::set_status_text(const QString& text)
 {
-    // The panel is always cleared before a new text: that empty text is no
-    // line. Nor is the bare "COM" a give-up leaves in the window's port
-    // panel until its refresh names the port's state: on the console no
-    // refresh follows, and the word alone says nothing.
-    if (text.isEmpty() || text == link_text::kPortStatusPlaceholder)
+    // The panel is always cleared before a new text: that empty text is no line.
+    if (text.isEmpty())
         return;
     print(text);
     last_status_ = text;

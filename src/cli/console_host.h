@@ -20,6 +20,10 @@ public:
     ~ConsoleHost() override;
 
     void set_status_text(const QString& text) override;
+    // The bare "COM" a give-up leaves in the window's port panel until its
+    // refresh names the port's state: on the console no refresh follows, and
+    // the word alone says nothing.
+    void show_port_placeholder(const QString&) override {}
     // Prints the text as one line and its detail on the next. There is nobody
     // to answer a Yes/No box: it counts as No, the answer that changes nothing.
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,

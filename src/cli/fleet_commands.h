@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "cli/command_table.h"
-#include "cli/fleet_radio.h"
+#include "ops/radio_job.h"
 #include "cli/plan_file_input.h"
 
 namespace tarvex::cli {

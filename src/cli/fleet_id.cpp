@@ -10,7 +10,7 @@
 
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
-#include "cli/fleet_run.h"
+#include "cli/fleet_console.h"
 #include "cli/service_arguments.h"
 #include "ops/service_operations.h"
 
@@ -26,7 +26,7 @@ public:
         : fleet_(std::move(fleet)), tasks_(radio_tasks(fleet_, FleetOperation::WriteId, ChannelPlan())),
           next_(first_id), wanted_(wanted), done_(std::move(done)) {}
 
-    FleetRun& run() { return run_; }
+    FleetConsole& run() { return run_; }
 
     void round()
     {
@@ -86,7 +86,7 @@ private:
             QStringLiteral("no radio was being written; the next free ID is %1.").arg(next_)));
     }
 
-    FleetRun run_{QStringLiteral("id write")};
+    FleetConsole run_{QStringLiteral("id write")};
     QList<FleetPort> fleet_;
     QList<RadioTask> tasks_;
     quint32 next_;

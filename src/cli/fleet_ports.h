@@ -12,14 +12,9 @@
 #include "cli/command_table.h"
 #include "cli/port_argument.h"
 #include "link/port_map.h"
+#include "ops/radio_port.h"
 
 namespace tarvex::cli {
-
-struct FleetPort {
-    QString label;       // as given ("COM3", "/dev/pts/4"); "COMn" for a port found by --all
-    PortChoice choice;
-    QString device;      // the device the port reaches now; empty: none (its open fails)
-};
 
 // The ports --all takes from a port listing: those with a USB cable behind
 // them, and those whose TARVEX_COMn puts a pseudo-terminal (a simulated

@@ -9,7 +9,7 @@
 
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
-#include "cli/fleet_run.h"
+#include "cli/fleet_console.h"
 #include "cli/service_arguments.h"
 #include "file/channel_file.h"
 #include "file/safe_save.h"
@@ -76,7 +76,7 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
     QStringList paths;
     if (const int refused = fleet_read_refused(arguments, output, fleet, paths); refused != kExitOk)
         return done(refused);
-    auto run = std::make_shared<FleetRun>(QStringLiteral("read"));
+    auto run = std::make_shared<FleetConsole>(QStringLiteral("read"));
     if (arguments.has(kLogOption.long_name) && !run->open_log(arguments.value(kLogOption.long_name)))
         return done(kExitBadInput);
 

@@ -6,7 +6,8 @@
 #include "cli/backup_options.h"
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
-#include "cli/fleet_run.h"
+#include "cli/fleet_console.h"
+#include "cli/link_log_file.h"
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
 #include "file/backup_folder.h"
@@ -42,7 +43,7 @@ QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation opera
     const std::optional<double> scale = time_scale_from_environment();
     QList<RadioTask> tasks;
     for (qsizetype row = 0; row < ports.size(); ++row)
-        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale, {}});
+        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale, {}, link_log_for, {}});
     return tasks;
 }
 
@@ -52,12 +53,12 @@ namespace {
 // prompt for the next radios, until "q", the end of input or a signal.
 class FleetWriteRounds : public std::enable_shared_from_this<FleetWriteRounds> {
 public:
-    FleetWriteRounds(QList<FleetPort> fleet, QList<RadioTask> tasks, FleetRun::Finish finish, bool repeat,
+    FleetWriteRounds(QList<FleetPort> fleet, QList<RadioTask> tasks, FleetConsole::Finish finish, bool repeat,
                      CommandDone done)
         : fleet_(std::move(fleet)), tasks_(std::move(tasks)), finish_(std::move(finish)), repeat_(repeat),
           done_(std::move(done)) {}
 
-    FleetRun& run() { return run_; }
+    FleetConsole& run() { return run_; }
 
     void round()
     {
@@ -85,10 +86,10 @@ private:
             QStringLiteral("no radio was being written; each radio in the table holds what its line says.")));
     }
 
-    FleetRun run_{QStringLiteral("write")};
+    FleetConsole run_{QStringLiteral("write")};
     QList<FleetPort> fleet_;
     QList<RadioTask> tasks_;
-    FleetRun::Finish finish_;
+    FleetConsole::Finish finish_;
     bool repeat_;
     CommandDone done_;
 };
@@ -119,6 +120,7 @@ void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplet
     QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan);
     for (RadioTask& task : tasks) {
         task.backup = backup_settings(arguments, task.port.choice);
+        task.stopped_words = stopped_write_words;
         task.verify = verify;
     }
     // The plan as named on the command line, with the hash of what was read from it.

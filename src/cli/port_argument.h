@@ -9,13 +9,9 @@
 #include <optional>
 
 #include "link/serial_port.h"
+#include "ops/radio_port.h"
 
 namespace tarvex::cli {
-
-struct PortChoice {
-    int number = 1;    // the port number the link opens with open_port
-    QString device;    // a device given outright; empty: the device the port map gives `number`
-};
 
 // Nothing when the argument is neither a port name nor a device path.
 std::optional<PortChoice> parse_port_argument(const QString& argument);

@@ -49,10 +49,17 @@ public:
         for (const Notice& notice : notices) {
             if (notice.kind == Notice::Kind::Status)
                 show_status(notice.text);
+            else if (notice.kind == Notice::Kind::PortPlaceholder)
+                show_port_placeholder(notice.text);
             else if (boxes == Boxes::Show)
                 message(notice.text, notice.caption, notice.icon, MessageButtons::Ok, notice.detail);
         }
     }
+
+    // A status text that holds the panel until the port refresh names the
+    // port's state (Notice::Kind::PortPlaceholder). A face with no such
+    // refresh shows nothing.
+    virtual void show_port_placeholder(const QString& text) { show_status(text); }
 
     // The progress window and its bar, which runs from 0 to full_scale: the
     // value of the last step of the operation, so a complete one fills it.

@@ -514,7 +514,7 @@ void Link::abort_report()
                             no_answer_detail()));
         }
         set_write_or_read_running(false);
-        say(Notice::status(link_text::kPortStatusPlaceholder));
+        say(Notice::port_placeholder(link_text::kPortStatusPlaceholder));
     }
     reply_timer_.set_enabled(false);
 }

@@ -12,7 +12,10 @@ namespace tarvex {
 enum class MessageIcon { None, Warning, Information };
 
 struct Notice {
-    enum class Kind { Status, Box };
+    // PortPlaceholder: a status text that only holds the panel until the
+    // window's port refresh names the port's state (the bare "COM" a give-up
+    // leaves); a face with no such refresh, such as the console, shows nothing.
+    enum class Kind { Status, PortPlaceholder, Box };
 
     Kind kind = Kind::Box;
     QString text;
@@ -21,6 +24,10 @@ struct Notice {
     QString detail;                     // beneath a box's text: what was wrong and where
 
     static Notice status(QString text) { return {Kind::Status, std::move(text), {}, MessageIcon::None, {}}; }
+    static Notice port_placeholder(QString text)
+    {
+        return {Kind::PortPlaceholder, std::move(text), {}, MessageIcon::None, {}};
+    }
     static Notice box(QString text, QString caption, MessageIcon icon = MessageIcon::None, QString detail = {})
     {
         return {Kind::Box, std::move(text), std::move(caption), icon, std::move(detail)};

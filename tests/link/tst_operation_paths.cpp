@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(boxes_shown_before, 0);
         QStringList notices;
         for (const Notice& notice : outcome.notices())
-            notices.append((notice.kind == Notice::Kind::Status ? "status:" : "box:") + notice.text);
+            notices.append((notice.kind == Notice::Kind::Box ? "box:" : "status:") + notice.text);
         QCOMPARE(notices, told);
         QCOMPARE(outcome.words(), words);
 

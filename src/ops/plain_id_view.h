@@ -1,17 +1,17 @@
 #pragma once
-// The Write ID window's boxes on the console: the ID to write (or the ID
-// read) and the count of radios written. Colours and buttons have nothing to
-// show there.
+// The Write ID window's boxes without a window: the ID to write (or the ID
+// read) and the count of radios written, for the console and a radio of a
+// fleet. Colours and buttons have nothing to show there.
 
 #include <QString>
 
 #include "ops/service_operations.h"
 
-namespace tarvex::cli {
+namespace tarvex {
 
-class IdConsole : public IdView {
+class PlainIdView : public IdView {
 public:
-    explicit IdConsole(QString id = {}) : m_id(std::move(id)) {}
+    explicit PlainIdView(QString id = {}) : m_id(std::move(id)) {}
 
     QString id_text() const override { return m_id; }
     void set_id_text(const QString& text) override { m_id = text; }
@@ -26,4 +26,4 @@ private:
     int m_count = 0;
 };
 
-}  // namespace tarvex::cli
+}  // namespace tarvex

@@ -1,22 +1,19 @@
-#include "cli/fleet_radio.h"
+#include "ops/radio_job.h"
 
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
-#include "cli/backup_options.h"
-#include "cli/id_console.h"
-#include "cli/link_log_file.h"
-#include "cli/link_session.h"
 #include "link/host.h"
 #include "link/host_serial_port.h"
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "link/link_log.h"
+#include "ops/plain_id_view.h"
 #include "ops/radio_check.h"
 #include "ops/service_operations.h"
 
-namespace tarvex::cli {
+namespace tarvex {
 
 // The operations' window for one radio of a fleet: its status texts, boxes
 // and progress go out as the radio's signals.
@@ -29,12 +26,13 @@ public:
 
     void set_status_text(const QString& text) override
     {
-        // The empty text that clears the panel, and the bare "COM" a give-up
-        // leaves until a refresh that never comes on the console, say nothing.
-        if (text.isEmpty() || text == link_text::kPortStatusPlaceholder)
+        // The empty text that clears the panel says nothing.
+        if (text.isEmpty())
             return;
         status_(text);
     }
+    // The bare "COM" a give-up leaves until a port refresh that never comes here.
+    void show_port_placeholder(const QString&) override {}
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override
     {
@@ -89,7 +87,8 @@ void RadioJob::start()
     host_ = std::make_unique<FleetHost>([this, row](const QString& text) { emit status(row, text); },
                                         [this, row](int percent) { emit progress(row, percent); });
     plan_ = task_.plan;
-    link_log_ = link_log_for(task_.port.label);
+    if (task_.link_log)
+        link_log_ = task_.link_log(task_.port.label);
     link_ = std::make_unique<Link>(plan_, *host_, fleet_serial_port(task_.port));
     link_->set_log(link_log_.get());
     connect(&stop_, &FleetStop::stop, link_.get(), &Link::cancel);
@@ -168,7 +167,7 @@ void RadioJob::start_write()
 
 void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
 {
-    failed(failure(stopped.outcome), stopped_write_words(stopped));
+    failed(failure(stopped.outcome), task_.stopped_words ? task_.stopped_words(stopped) : stopped.outcome.detail());
     end();
 }
 
@@ -221,13 +220,13 @@ void RadioJob::verify_read_back(const Outcome& result)
 void RadioJob::write_id_and_read_back()
 {
     // An ID counts as used only once the radio gives it back.
-    written_id_ = std::make_unique<IdConsole>(QString::number(task_.id));
+    written_id_ = std::make_unique<PlainIdView>(QString::number(task_.id));
     write_id(*link_, *written_id_, [this](const Outcome& write) {
         if (!write) {
             failed(failure(write), write.words());
             return end();
         }
-        read_back_id_ = std::make_unique<IdConsole>();
+        read_back_id_ = std::make_unique<PlainIdView>();
         read_id(*link_, *read_back_id_, [this](const Outcome& read) { id_read_back(read); });
     });
 }
@@ -256,4 +255,4 @@ void RadioJob::end()
     emit done();
 }
 
-}  // namespace tarvex::cli
+}  // namespace tarvex

@@ -3,7 +3,7 @@
 // the last: the board, the signals that interrupt the run, the log, the
 // tally of radios, and the rounds themselves.
 //
-// A round runs every radio (fleet_radio.h) side by side on the main thread
+// A round runs every radio side by side on the main thread (ops/fleet_run.h)
 // and reports its end once the last radio has finished; SIGINT, SIGTERM or
 // SIGHUP meanwhile cancel every radio still running. Each radio is logged
 // and counted the moment it finishes.
@@ -14,21 +14,20 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "cli/fleet_board.h"
 #include "cli/fleet_log.h"
-#include "cli/fleet_radio.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_signals.h"
+#include "ops/fleet_run.h"
 
 namespace tarvex::cli {
 
-class FleetRun {
+class FleetConsole {
 public:
     // `operation`: the operation's name in the log ("write", "read", "id write").
-    explicit FleetRun(QString operation);
-    ~FleetRun();
+    explicit FleetConsole(QString operation);
+    ~FleetConsole();
 
     // Opens the log named by --log, if any. False (said why) when it cannot be opened.
     bool open_log(const QString& path);
@@ -70,8 +69,7 @@ public:
 
 private:
     void count(const RadioTask& task, const RadioOutcome& outcome);
-    void radio_done(RadioJob& job);
-
+    void radio_done(const RadioTask& task, RadioOutcome outcome);
 
     QString operation_;
     InterruptSignals interrupts_;
@@ -85,14 +83,11 @@ private:
     int verified_ = 0;
     int failed_ = 0;
     int interrupted_radios_ = 0;
-    // Last in, first out: the radios let go of their ports before the
-    // signal handlers go.
-    QObject context_;   // the round's events come to the command through the event loop on it
-    std::unique_ptr<FleetStop> stop_;                 // the round's
-    std::vector<std::unique_ptr<RadioJob>> jobs_;     // the round's radios, until the next round
     Finish finish_;
     std::function<void()> round_done_;
-    qsizetype running_ = 0;
+    // Last in, first out: the radios let go of their ports before the
+    // signal handlers go.
+    FleetRun fleet_;
 };
 
 // The word for an outcome in the log and the table: ok, verified, failed,

@@ -1,7 +1,6 @@
-#include "cli/fleet_run.h"
+#include "cli/fleet_console.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -28,11 +27,23 @@ QString result_word(const RadioOutcome& outcome)
     return QStringLiteral("failed");
 }
 
-FleetRun::FleetRun(QString operation) : operation_(std::move(operation)) {}
+FleetConsole::FleetConsole(QString operation) : operation_(std::move(operation))
+{
+    QObject::connect(&fleet_, &FleetRun::status, &board_, &FleetBoard::show_status);
+    QObject::connect(&fleet_, &FleetRun::progress, &board_, &FleetBoard::show_progress);
+    QObject::connect(&fleet_, &FleetRun::radio_finished, &fleet_,
+                     [this](const RadioTask& task, const RadioOutcome& outcome) { radio_done(task, outcome); });
+    QObject::connect(&fleet_, &FleetRun::round_finished, &fleet_, [this] {
+        finish_ = {};
+        if (auto done = std::exchange(round_done_, {}))
+            done();
+    });
+    QObject::connect(&interrupts_, &InterruptSignals::interrupted, &fleet_, &FleetRun::stop);
+}
 
-FleetRun::~FleetRun() = default;
+FleetConsole::~FleetConsole() = default;
 
-bool FleetRun::open_log(const QString& path)
+bool FleetConsole::open_log(const QString& path)
 {
     QString error;
     log_ = FleetLog::open(path, &error);
@@ -42,62 +53,37 @@ bool FleetRun::open_log(const QString& path)
     return false;
 }
 
-void FleetRun::run(const QList<RadioTask>& tasks, const Finish& finish, std::function<void()> then)
+void FleetConsole::run(const QList<RadioTask>& tasks, const Finish& finish, std::function<void()> then)
 {
-    // The last round's radios go first, then the stop they listened to.
-    jobs_.clear();
-    stop_ = std::make_unique<FleetStop>();
-    QObject::connect(&interrupts_, &InterruptSignals::interrupted, stop_.get(), &FleetStop::request);
-    if (interrupts_.received())
-        stop_->request();
     finish_ = finish;
     round_done_ = std::move(then);
-    running_ = tasks.size();
-    for (const RadioTask& task : tasks) {
-        jobs_.push_back(std::make_unique<RadioJob>(task, *stop_));
-        RadioJob* job = jobs_.back().get();
-        QObject::connect(job, &RadioJob::status, &board_, &FleetBoard::show_status);
-        QObject::connect(job, &RadioJob::progress, &board_, &FleetBoard::show_progress);
-        // Queued behind the radio's last status, so the line shows it first.
-        QObject::connect(job, &RadioJob::done, &context_, [this, job] { radio_done(*job); }, Qt::QueuedConnection);
-    }
-    // Every radio starts from the event loop, one after the other, and then
-    // they all run side by side on this thread.
-    for (const auto& job : jobs_)
-        QTimer::singleShot(0, job.get(), &RadioJob::start);
-    if (running_ == 0) {
-        finish_ = {};
-        QTimer::singleShot(0, &context_, [done = std::exchange(round_done_, {})] { done(); });
-    }
+    fleet_.run(tasks);
+    if (interrupts_.received())
+        fleet_.stop();
 }
 
-void FleetRun::radio_done(RadioJob& job)
+void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
 {
-    RadioOutcome outcome = job.outcome();
     LogEntry entry;
-    entry.port = job.task().port.label;
-    entry.device = job.task().port.device;
+    entry.port = task.port.label;
+    entry.device = task.port.device;
     entry.operation = operation_;
-    finish_(job.task(), outcome, entry);
+    finish_(task, outcome, entry);
     if (outcome.result == RadioResult::Interrupted)
         outcome.detail = QStringLiteral("stopped part-way");
     entry.result = result_word(outcome);
     entry.duration_ms = outcome.duration_ms;
     entry.detail = outcome.detail;
-    board_.show_status(job.task().row, outcome.detail);
+    board_.show_status(task.row, outcome.detail);
     if (log_ && !log_->add(entry) && !log_failed_) {
         log_failed_ = true;
         print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
                         .arg(QDir::toNativeSeparators(log_->path()), log_->error()));
     }
-    count(job.task(), outcome);
-    if (--running_ > 0)
-        return;
-    finish_ = {};
-    QTimer::singleShot(0, &context_, [done = std::exchange(round_done_, {})] { done(); });
+    count(task, outcome);
 }
 
-void FleetRun::count(const RadioTask& task, const RadioOutcome& outcome)
+void FleetConsole::count(const RadioTask& task, const RadioOutcome& outcome)
 {
     const QString port = task.port.device.isEmpty() || task.port.device == task.port.label
                              ? task.port.label
@@ -121,7 +107,7 @@ void FleetRun::count(const RadioTask& task, const RadioOutcome& outcome)
     }
 }
 
-void FleetRun::print_table()
+void FleetConsole::print_table()
 {
     if (table_rows_.isEmpty())
         return;
@@ -139,7 +125,7 @@ void FleetRun::print_table()
     failures_.clear();
 }
 
-void FleetRun::print_totals(const QString& done_word) const
+void FleetConsole::print_totals(const QString& done_word) const
 {
     print_line(stderr, QStringLiteral("Radios %1: %2, verified: %3, failed: %4.")
                            .arg(done_word)
@@ -148,7 +134,7 @@ void FleetRun::print_totals(const QString& done_word) const
                            .arg(failed_));
 }
 
-void FleetRun::wait_for_next(const QString& prompt, std::function<void(bool go_on)> then)
+void FleetConsole::wait_for_next(const QString& prompt, std::function<void(bool go_on)> then)
 {
     print_line(stderr, prompt);
     input_.next_line(interrupts_, [this, then = std::move(then)](InputLines::Outcome line) {
@@ -156,7 +142,7 @@ void FleetRun::wait_for_next(const QString& prompt, std::function<void(bool go_o
     });
 }
 
-int FleetRun::exit_status(const QString& radios_stopped, const QString& between_rounds) const
+int FleetConsole::exit_status(const QString& radios_stopped, const QString& between_rounds) const
 {
     if (interrupts_.received()) {
         const int number = interrupts_.signal_number();

@@ -1,29 +1,30 @@
 #pragma once
-// One radio of a fleet run. Every radio's link runs on the main thread, side
-// by side with the others: an operation is driven by its port's events and
-// its timers and ends by signal, so no radio waits for another. Nothing of a
-// radio is shared with another: each has its own copy of the plan, its own
-// port, link and host, and it tells the board its status and progress by signal.
+// One radio's job in a run of several (the tool's fleet, a bench window).
+// Every radio's link runs on the main thread, side by side with the others:
+// an operation is driven by its port's events and its timers and ends by
+// signal, so no radio waits for another. Nothing of a radio is shared with
+// another: each has its own copy of the plan, its own port, link and host,
+// and it tells whoever shows it its status and progress by signal.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "cli/fleet_ports.h"
-#include "ops/backed_up_write.h"
 #include "link/host.h"
+#include "ops/backed_up_write.h"
+#include "ops/radio_port.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
-class Link;
-class LinkLogLines;
-class Outcome;
-}
 
-namespace tarvex::cli {
+class Link;
+class LinkLog;
+class Outcome;
+class PlainIdView;
 
 enum class FleetOperation { Write, Read, WriteId };
 
@@ -36,6 +37,11 @@ struct RadioTask {
     bool verify = false;                // write: read back and compared once the write went through
     std::optional<double> time_scale;   // the link's interval scale; nothing: the real intervals
     BackupSettings backup;              // write: the backup before it
+    // The link log of the radio's port (its label given); empty or nothing: none.
+    std::function<std::unique_ptr<LinkLog>(const QString& port_label)> link_log;
+    // How a write that stopped before it began (the backup's read or save
+    // failed) is told on the radio's line; empty: the stop's own detail.
+    std::function<QString(const BackedUpWrite&)> stopped_words;
 };
 
 enum class RadioResult { Ok, Failed, NotOpened, Interrupted };
@@ -68,7 +74,6 @@ private:
 };
 
 class FleetHost;
-class IdConsole;
 
 class RadioJob : public QObject {
     Q_OBJECT
@@ -113,11 +118,11 @@ private:
     ChannelPlan plan_;
     ChannelPlan written_;
     ChannelPlan read_back_;
-    std::unique_ptr<IdConsole> written_id_;     // id write: the ID box of the write
-    std::unique_ptr<IdConsole> read_back_id_;   // and of the read back
-    std::unique_ptr<LinkLogLines> link_log_;
+    std::unique_ptr<PlainIdView> written_id_;     // id write: the ID box of the write
+    std::unique_ptr<PlainIdView> read_back_id_;   // and of the read back
+    std::unique_ptr<LinkLog> link_log_;
     std::unique_ptr<FleetHost> host_;
     std::unique_ptr<Link> link_;
 };
 
-}  // namespace tarvex::cli
+}  // namespace tarvex
