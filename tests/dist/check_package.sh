@@ -205,7 +205,12 @@ lintian)
   # login at the machine's mail name): tags about that address speak of the
   # builder's account, not of the package, and are left to the packager.
   builder_tags='bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|malformed-contact|no-phrase'
-  faults=$(grep -E '^[EWIP]: ' <<<"$tags" | grep -vE ": ($builder_tags) " || true)
+  # hardening-no-fortify-functions on tarvex-cli is lintian's own guess (an
+  # information tag): its only fortifiable calls are memcpy with sizes the
+  # compiler cannot know, which no level of _FORTIFY_SOURCE checks; the
+  # hardening check above holds it to lintian's rule for the other cases.
+  faults=$(grep -E '^[EWIP]: ' <<<"$tags" | grep -vE ": ($builder_tags) " |
+    grep -vE '^I: tarvex: hardening-no-fortify-functions \[usr/bin/tarvex-cli\]$' || true)
   grep -E 'hardening|copyright|changelog' <<<"$faults" >/dev/null &&
     fail "lintian found faults in the hardening, the copyright file or the changelog"
   grep -E '^E: ' <<<"$faults" >/dev/null && fail "lintian found errors"

@@ -9,7 +9,7 @@ set -euo pipefail
 tarvex=$1
 fail() { printf 'FAIL: %s\n' "$*"; exit 1; }
 
-"$tarvex" &
+QT_QPA_PLATFORM=xcb "$tarvex" &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true' EXIT
 window=
