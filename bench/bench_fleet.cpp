@@ -32,6 +32,7 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
             return std::nullopt;
         radios.back()->port->reset_counts();
     }
+    wait_out_opening();
     QEventLoop loop;
     qsizetype running = qsizetype(radios.size());
     std::vector<bool> written(radios.size(), false);

@@ -141,6 +141,7 @@ int run(QCoreApplication& app)
     const std::unique_ptr<RadioLink> radio_link = open_radio_link(device, true);
     if (!radio_link)
         return 1;
+    wait_out_opening();
     Link& link = *radio_link->link;
     LineRateSerialPort& port = *radio_link->port;
 

@@ -58,6 +58,7 @@ int run_stress(const StressSettings& settings)
     const std::unique_ptr<RadioLink> radio_link = open_radio_link(device, true);
     if (!radio_link)
         return 1;
+    wait_out_opening();
     Link& link = *radio_link->link;
     LineRateSerialPort& port = *radio_link->port;
 

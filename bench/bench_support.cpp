@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,6 +125,13 @@ std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)
         return nullptr;
     }
     return radio;
+}
+
+void wait_out_opening()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kLateReplyMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start)

@@ -94,6 +94,10 @@ Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start);
 Outcome run_to_end(Link& link, const std::function<bool()>& start);
 
 // Opens the link on `device`; says why and gives nothing when it cannot.
+// A port just opened may still get the answer to whatever its last holder
+// asked, and the link lets its first request wait for that (once per opening,
+// not per operation): the figures start after it, wait_out_opening() below.
 std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace);
+void wait_out_opening();
 
 }  // namespace tarvex::bench

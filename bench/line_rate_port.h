@@ -80,6 +80,7 @@ public:
     {
         port_->drop_input_received_before(deadline);
     }
+    QByteArray take_dropped_input() override { return port_->take_dropped_input(); }
 
     void set_rthreshold(int value) override { port_->set_rthreshold(value); }
     int rthreshold() const override { return port_->rthreshold(); }

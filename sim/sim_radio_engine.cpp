@@ -166,9 +166,10 @@ QByteArray SimRadioEngine::noise_bytes()
 
 int SimRadioEngine::reply_latency_ms()
 {
+    const int late = m_requests_heard == m_options.late_request ? m_options.late_by_ms : 0;
     if (m_options.latency_max_ms <= m_options.latency_ms)
-        return m_options.latency_ms;
-    return std::uniform_int_distribution<int>(m_options.latency_ms, m_options.latency_max_ms)(m_random);
+        return m_options.latency_ms + late;
+    return std::uniform_int_distribution<int>(m_options.latency_ms, m_options.latency_max_ms)(m_random) + late;
 }
 
 QByteArray SimRadioEngine::idle_noise()

@@ -97,6 +97,7 @@ private:
     QList<SimFrameLogEntry> m_log;
     int m_requests_heard = 0;
     bool m_hung = false;
+
     int m_report_tick = 0;
     std::mt19937 m_random;
 };

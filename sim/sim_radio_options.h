@@ -48,6 +48,12 @@ struct SimRadioOptions {
     // When above latency_ms: each reply waits a random time from latency_ms
     // up to this, as a radio whose answers jitter.
     int latency_max_ms = 0;
+    // The reply to the late_request-th request heard (1: the first; 0: none)
+    // waits late_by_ms longer than the others: an answer that comes after the
+    // program has given up on it and sent the request again, or after the
+    // program was stopped and the next one has opened the port.
+    int late_request = 0;
+    int late_by_ms = 0;
     // Interval of the live reports after "U" 1 or 2.
     int report_interval_ms = 200;
     // Seed of the noise bytes, so that a run can be repeated.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <memory>
@@ -69,10 +70,23 @@ int run_tool(QCoreApplication& app)
     if (!command)
         return usage_error(QStringLiteral("Unknown command '%1'.").arg(request.command), "tarvex-cli");
     const QString command_hint = QStringLiteral("tarvex-cli ") + command->name;
-    if (!request.ports.isEmpty() && !command->uses_port)
-        return usage_error(QStringLiteral("'%1' does not use a port.").arg(command->name), command_hint);
+    QStringList command_arguments = request.arguments;
+    if (!request.ports.isEmpty() && !command->uses_port) {
+        // A command with a --port of its own (the filter of "backups") takes
+        // the one before the command as its own, as the README promises.
+        const QString port_option = QStringLiteral("--port");
+        const bool own_port =
+            std::any_of(command->options.cbegin(), command->options.cend(),
+                        [&port_option](const CommandOption& option) { return option.long_name == port_option; });
+        if (!own_port)
+            return usage_error(QStringLiteral("'%1' does not use a port.").arg(command->name), command_hint);
+        QStringList given;
+        for (const QString& port : request.ports)
+            given << port_option << port;
+        command_arguments = given + command_arguments;
+    }
 
-    const auto parsed = parse_command_arguments(*command, request.arguments, request.ports);
+    const auto parsed = parse_command_arguments(*command, command_arguments, request.ports);
     if (std::holds_alternative<HelpRequested>(parsed)) {
         print_text(stdout, command_help(*command));
         return kExitOk;

@@ -5,6 +5,7 @@
 #include "cli/backup_options.h"
 #include "cli/command_table.h"
 #include "cli/console_text.h"
+#include "cli/radio_id_argument.h"
 #include "cli/text_columns.h"
 #include "file/backup_folder.h"
 
@@ -14,15 +15,29 @@ namespace {
 const CommandOption kPortFilterOption{QString(), QStringLiteral("--port"), QStringLiteral("PORT"),
                                       QStringLiteral("only the backups of this port (COM3, /dev/ttyUSB0)")};
 
+const CommandOption kRadioIdFilterOption{QString(), QStringLiteral("--radio-id"), QStringLiteral("N"),
+                                         QStringLiteral("only the backups of the radio with this ID")};
+
 int run_backups(const CommandArguments& arguments)
 {
     const QString folder = backup_folder(arguments);
     const QString port = port_file_stem(arguments.value(kPortFilterOption.long_name));
-    const QList<BackupEntry> entries = list_backups(folder, port);
+    std::optional<quint32> radio_id;
+    if (arguments.has(kRadioIdFilterOption.long_name)) {
+        radio_id = radio_id_argument(arguments.value(kRadioIdFilterOption.long_name));
+        if (!radio_id) {
+            print_line(stderr, radio_id_refusal(arguments.value(kRadioIdFilterOption.long_name)));
+            return kExitBadInput;
+        }
+    }
+    const QList<BackupEntry> entries = list_backups(folder, port, radio_id);
     if (entries.isEmpty()) {
-        print_line(stderr, QStringLiteral("No backups%1 in \"%2\".")
-                               .arg(port.isEmpty() ? QString() : QStringLiteral(" of ") + port,
-                                    QDir::toNativeSeparators(folder)));
+        QString whose;
+        if (!port.isEmpty())
+            whose += QStringLiteral(" of ") + port;
+        if (radio_id)
+            whose += QStringLiteral(" of radio ID %1").arg(*radio_id);
+        print_line(stderr, QStringLiteral("No backups%1 in \"%2\".").arg(whose, QDir::toNativeSeparators(folder)));
         return kExitOk;
     }
     QList<QStringList> rows{backup_column_titles() << QStringLiteral("File")};
@@ -37,18 +52,20 @@ int run_backups(const CommandArguments& arguments)
 
 const CommandRegistration backups_command{
     {.name = QStringLiteral("backups"),
-     .synopsis = QStringLiteral("[--port PORT] [--backup-dir DIR]"),
+     .synopsis = QStringLiteral("[--port PORT] [--radio-id N] [--backup-dir DIR]"),
      .summary = QStringLiteral("list the backups made before each write, newest first"),
      .help = QStringLiteral(
          "Lists the backups that every write makes of what the radio held before it,\n"
-         "newest first: the time, the port, the number of channels, channel 1's Rx\n"
-         "frequency and the file. Each file is an ordinary channel file: 'write FILE'\n"
+         "newest first: the time, the port, the radio's ID (when it told one), the\n"
+         "number of channels, channel 1's Rx frequency and the file. Each file is an\n"
+         "ordinary channel file: 'write FILE'\n"
          "puts that plan back into a radio. A file that is no complete channel file\n"
          "is listed as damaged, with the reason on standard error.\n"
          "\n"
          "The backups folder is ~/.local/share/Tarvex/backups unless --backup-dir\n"
-         "names another; it keeps the newest 500 backups."),
-     .options = {kPortFilterOption, kBackupDirOption},
+         "names another; it keeps the newest 10 backups of every radio (by its ID, or\n"
+         "by its port for a radio without one) and every backup of the last 30 days."),
+     .options = {kPortFilterOption, kRadioIdFilterOption, kBackupDirOption},
      .run = at_once(run_backups)},
 };
 

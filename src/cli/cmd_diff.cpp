@@ -24,7 +24,8 @@ void run_diff(const CommandArguments& arguments, const CommandDone& done)
     const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
     if (!session)
         return done(status);
-    compare_with_radio(session, *first, QStringLiteral("the read was stopped; nothing was compared."),
+    compare_with_radio(session, *first, QStringLiteral("compare with radio"),
+                       QStringLiteral("the read was stopped; nothing was compared."),
                        [done](const ConsoleCheck& check) {
                            done(check.failed ? *check.failed : print_differences(check.differences));
                        });

@@ -75,20 +75,22 @@ private:
         switch (line) {
         case InputLines::Outcome::Line:
             // "q" stops the series, as it does between the rounds of several ports.
-            if (input_.last_line().trimmed().toLower() == "q") {
-                print_line(stderr,
-                           QStringLiteral("Stopped: %1; ID %2 was not written.").arg(tally(), view_.id_text()));
-                return done_(kExitOk);
-            }
+            if (input_.last_line().trimmed().toLower() == "q")
+                return stop(QStringLiteral("Stopped"));
             return write_next();
         case InputLines::Outcome::Ended:
-            print_error(
-                QStringLiteral("Standard input ended: %1; ID %2 was not written.").arg(tally(), view_.id_text()));
-            return done_(kExitBadInput);
+            // The end of the input stops it as "q" does, as in the fleet form.
+            return stop(QStringLiteral("Stopped at the end of the input"));
         case InputLines::Outcome::Interrupted:
             return done_(session_->report_interrupt(
                 QStringLiteral("%1; ID %2 was not written.").arg(tally(), view_.id_text())));
         }
+    }
+
+    void stop(const QString& why)
+    {
+        print_line(stderr, QStringLiteral("%1: %2; ID %3 was not written.").arg(why, tally(), view_.id_text()));
+        done_(kExitOk);
     }
 
     std::shared_ptr<LinkSession> session_;
@@ -159,7 +161,8 @@ const CommandRegistration id_command{
          "  next ID+1\n"
          "With --count K above 1 it writes K radios one after the other with the IDs\n"
          "ID, ID+1, ...: after each success it waits for the next radio (Enter on a\n"
-         "terminal, a line on standard input otherwise; q stops the series). It stops\n"
+         "terminal, a line on standard input otherwise; q or the end of the input\n"
+         "stops the series, exit status 0). It stops\n"
          "at the first radio that fails, with exit status 1, and says which ID was not\n"
          "written. A series that would run past 4294967295 is refused before any\n"
          "radio is asked.\n"

@@ -8,19 +8,69 @@
 #include "cli/output_file.h"
 #include "file/channel_csv.h"
 #include "file/channel_file.h"
+#include "file/stock_lists.h"
 
 namespace tarvex::cli {
 namespace {
 
 const QString kChannelFile = QStringLiteral("The channel file");
+const QString kListOption = QStringLiteral("--list");
+
+QString known_lists()
+{
+    QStringList names;
+    for (const StockList& list : stock_lists())
+        names.append(list.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// `--list` alone: the stock lists, one a line, and where they are.
+int print_stock_lists()
+{
+    const QString folder = stock_list_folder();
+    for (const StockList& list : stock_lists()) {
+        const QString path = stock_list_path(list);
+        const bool there = !path.isEmpty() && QFile::exists(path);
+        print_line(stdout, QStringLiteral("%1  %2  (profile %3)%4")
+                               .arg(list.name.leftJustified(13), list.title, list.profile_key,
+                                    there ? QString() : QStringLiteral("  missing")));
+    }
+    print_line(stderr, folder.isEmpty() ? QStringLiteral("The folder of the stock lists is missing.")
+                                        : QStringLiteral("Stock lists: %1").arg(QDir::toNativeSeparators(folder)));
+    return folder.isEmpty() ? kExitBadInput : kExitOk;
+}
+
+// The file to import: IN.csv, or the stock list --list names.
+std::optional<QString> list_path(const CommandArguments& arguments)
+{
+    if (!arguments.has(kListOption))
+        return arguments.positionals.first();
+    const std::optional<StockList> list = find_stock_list(arguments.positionals.first());
+    if (!list) {
+        print_error(QStringLiteral("There is no stock list \"%1\"; it must be one of %2.")
+                        .arg(printable_text(arguments.positionals.first()), known_lists()));
+        return std::nullopt;
+    }
+    print_line(stderr, QStringLiteral("%1: check it with --profile %2.").arg(list->title, list->profile_key));
+    return stock_list_path(*list);
+}
 
 int run_import(const CommandArguments& arguments)
 {
+    if (arguments.positionals.isEmpty()) {
+        if (arguments.has(kListOption))
+            return print_stock_lists();
+        print_error(QStringLiteral("import needs a CSV list (IN.csv), or --list NAME."));
+        return kExitBadInput;
+    }
     const std::optional<Output> output = output_of(arguments, kChannelFile);
     if (!output)
         return kExitBadInput;
 
-    const QString path = arguments.positionals.first();
+    const std::optional<QString> chosen = list_path(arguments);
+    if (!chosen)
+        return kExitBadInput;
+    const QString path = *chosen;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         print_error(QStringLiteral("The list \"%1\" cannot be read: %2.")
@@ -42,7 +92,7 @@ int run_import(const CommandArguments& arguments)
 
 const CommandRegistration import_command{
     {.name = QStringLiteral("import"),
-     .synopsis = QStringLiteral("IN.csv [-o FILE]"),
+     .synopsis = QStringLiteral("IN.csv [-o FILE] | --list [NAME] [-o FILE]"),
      .summary = QStringLiteral("turn a CSV frequency list into a channel file"),
      .help = QStringLiteral(
          "Reads a CSV frequency list (the column layout of \"export\"; columns found by\n"
@@ -57,10 +107,16 @@ const CommandRegistration import_command{
          "neither code list, reverse squelch, Duplex \"off\", a mode other than FM or NFM,\n"
          "a number that does not read; every such row is listed by its Location. Rows\n"
          "past the 25th, names, comments and other columns the radio has no place for are\n"
-         "left out with a warning on standard error."),
+         "left out with a warning on standard error.\n"
+         "\n"
+         "With --list NAME the list is one of the stock lists that come with the program\n"
+         "(frs-gmrs, pmr446, china-public, uhf-cb-au-nz, in share/tarvex/lists), imported\n"
+         "the same way; --list alone lists them with the region profile each passes."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
-                  QStringLiteral("the channel file to write (\"-\": standard output)")}},
-     .min_arguments = 1,
+                  QStringLiteral("the channel file to write (\"-\": standard output)")},
+                 {QString(), kListOption, QString(),
+                  QStringLiteral("import the stock list NAME; alone: list the stock lists")}},
+     .min_arguments = 0,
      .max_arguments = 1,
      .run = at_once(run_import)},
 };

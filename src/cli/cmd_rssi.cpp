@@ -31,9 +31,10 @@ private:
 // A threshold given on the command line: a whole number the byte can carry.
 bool threshold_argument_usable(const QString& name, const QString& text)
 {
-    if (parse_threshold_text(text).status == ThresholdText::Status::Ok)
+    const ThresholdText::Status status = parse_threshold_text(text).status;
+    if (status == ThresholdText::Status::Ok)
         return true;
-    number_argument_refused(name, text, 0, 255);
+    number_argument_refused(name, text, 0, 255, status == ThresholdText::Status::OutOfByte);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
 #include "cli/plan_file_input.h"
+#include "cli/plan_findings.h"
 #include "cli/port_argument.h"
 #include "cli/radio_comparison.h"
 
@@ -22,7 +23,8 @@ void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done
 {
     const ChannelPlan written = session->plan();
     compare_with_radio(
-        session, written, QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
+        session, written, QStringLiteral("verify after write"),
+        QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
         [done](const ConsoleCheck& check) {
             if (check.failed) {
                 print_error(
@@ -66,7 +68,7 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
     if (wants_fleet(arguments))
         return run_fleet_write(arguments, incomplete_file_rule(arguments), arguments.has(kVerifyOption), done);
     const std::optional<ChannelPlan> plan = load_plan(arguments.positionals.first(), incomplete_file_rule(arguments));
-    if (!plan)
+    if (!plan || (arguments.has(kCheckOption) && !plan_passes_checks(arguments, *plan)))
         return done(kExitBadInput);
 
     int status = kExitOk;
@@ -85,7 +87,7 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
 
 const CommandRegistration write_command{
     {.name = QStringLiteral("write"),
-     .synopsis = QStringLiteral("[--force] [--verify] [--no-backup] [--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE"),
+     .synopsis = QStringLiteral("[--force] [--verify] [--check [--profile NAME]] [--no-backup] [--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE"),
      .summary = QStringLiteral("write a channel file into the radio"),
      .help = QStringLiteral(
          "Opens the channel file FILE as the window's Open command does and writes the\n"
@@ -101,6 +103,10 @@ const CommandRegistration write_command{
          "that cannot be read is not written (exit status 1; --no-backup writes without\n"
          "a backup), nor is one whose backup cannot be saved (exit status 2). The\n"
          "folder keeps the newest 500 backups; 'tarvex-cli backups' lists them.\n"
+         "\n"
+         "With --check the plan checks run first (see 'check'; --profile picks the\n"
+         "region profile): their findings go to standard error, and a plan with an\n"
+         "error is not written (exit status 2).\n"
          "\n"
          "With --verify the radio is read back after \"Write OK\" and compared with what\n"
          "was written: \"Verify OK\", or the differences on standard output as \"diff\"\n"
@@ -119,6 +125,7 @@ const CommandRegistration write_command{
                   QStringLiteral("write a file that is no complete channel file all the same")},
                  {QString(), kVerifyOption, QString(),
                   QStringLiteral("read the radio back after the write and compare")},
+                 check_option(), profile_option(),
                  kNoBackupOption, kBackupDirOption, kAllOption, kRepeatOption, kLogOption},
      .min_arguments = 1,
      .max_arguments = 1,

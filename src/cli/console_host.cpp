@@ -46,7 +46,7 @@ MessageAnswer ConsoleHost::show_message(const QString& text, const QString& /*ca
     if (!detail.isEmpty())
         print(detail);
     last_status_.clear();
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
 void ConsoleHost::show_progress_window(const QString& caption, int full_scale)

@@ -9,6 +9,7 @@
 #include "cli/fleet_console.h"
 #include "cli/link_log_file.h"
 #include "cli/link_session.h"
+#include "cli/plan_findings.h"
 #include "cli/service_arguments.h"
 #include "file/backup_folder.h"
 #include "link/write_refusal.h"
@@ -106,7 +107,7 @@ void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplet
     const std::optional<ChannelPlan> plan = load_plan(path, incomplete);
     if (!plan)
         return done(kExitBadInput);
-    if (!plan_passes_rules(*plan))
+    if (!plan_passes_rules(*plan) || (arguments.has(kCheckOption) && !plan_passes_checks(arguments, *plan)))
         return done(kExitBadInput);
     // A backups folder that cannot take the backups stops the run before any radio is asked.
     if (!arguments.has(kNoBackupOption.long_name)) {

@@ -11,8 +11,10 @@
 namespace tarvex::cli {
 
 void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
-                        const QString& consequence, std::function<void(const ConsoleCheck&)> then)
+                        const QString& purpose, const QString& consequence,
+                        std::function<void(const ConsoleCheck&)> then)
 {
+    session->link().name_next_operation(purpose);
     check_radio(session->link(), expected, ReadOkBox::Show,
                 [session, consequence, then = std::move(then)](const RadioCheck& check) {
                     session->host().tell(check.result);

@@ -25,9 +25,11 @@ struct ConsoleCheck {
 
 // Reads the radio over the session and compares it with `expected`; `then`
 // hears the check once the read has ended. A read that fails has said why;
-// an interrupted one says so, with `consequence`.
+// an interrupted one says so, with `consequence`. `purpose` names the read in
+// the link log ("verify after write").
 void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
-                        const QString& consequence, std::function<void(const ConsoleCheck&)> then);
+                        const QString& purpose, const QString& consequence,
+                        std::function<void(const ConsoleCheck&)> then);
 
 // The differences on standard output, one line each; kExitOk when there are
 // none, 1 (as diff(1)) when there are.

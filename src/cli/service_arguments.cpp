@@ -23,10 +23,13 @@ QString subcommand_error(const QString& command, const QString& usage)
     return QStringLiteral("'%1' takes %2.").arg(command, usage);
 }
 
-int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max)
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max,
+                            std::optional<bool> out_of_range)
 {
-    static const QRegularExpression whole_number(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
-    if (whole_number.match(text).hasMatch())
+    // Only digits (with a minus) make a number out of range; a blank or a plus
+    // sign makes no number at all, as the parsers take them.
+    static const QRegularExpression whole_number(QStringLiteral("^-?[0-9]+$"));
+    if (out_of_range.value_or(whole_number.match(text).hasMatch()))
         return bad_input(QStringLiteral("%1 %2 is out of range: give a whole number from %3 to %4.")
                              .arg(name, text.trimmed())
                              .arg(min)

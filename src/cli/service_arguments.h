@@ -4,6 +4,7 @@
 // wording. (The exit status after an operation: exit_status_for in link_session.h.)
 
 #include <QString>
+#include <optional>
 
 #include "cli/command_table.h"
 #include "ops/service_operations.h"
@@ -21,8 +22,10 @@ QString subcommand_error(const QString& command, const QString& usage);
 
 // A whole-number argument that was refused: a number outside its range says
 // so, anything else is no whole number at all. Prints it; gives the bad-input
-// exit status.
-int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max);
+// exit status. `out_of_range`: whether the text is a number out of range, as
+// its parser read it; by default only digits (with a minus) are.
+int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max,
+                            std::optional<bool> out_of_range = std::nullopt);
 
 // Whether a series of `count` IDs from `first_id` runs past the largest ID
 // (the radio's ID is four bytes). When it does, says so; the caller then

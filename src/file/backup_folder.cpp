@@ -3,6 +3,7 @@
 #include "file/backup_folder.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -67,9 +68,12 @@ QString port_file_stem(const QString& port)
     return name;
 }
 
-QString backup_file_name(const QDateTime& local_time, const QString& port_stem, int sequence)
+QString backup_file_name(const QDateTime& local_time, const QString& port_stem, int sequence,
+                         std::optional<quint32> radio_id)
 {
     QString name = local_time.toString(kStampFormat) + QLatin1Char('_') + port_stem;
+    if (radio_id)
+        name += QStringLiteral("_id") + QString::number(*radio_id);
     if (sequence > 1)
         name += QLatin1Char('.') + QString::number(sequence);
     return name + kSuffix;
@@ -78,7 +82,7 @@ QString backup_file_name(const QDateTime& local_time, const QString& port_stem, 
 std::optional<BackupName> parse_backup_file_name(const QString& file_name)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_(.+?)(?:\.(\d+))?\.txt$)"));
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_(.+?)(?:_id(\d{1,10}))?(?:\.(\d+))?\.txt$)"));
     const QRegularExpressionMatch match = pattern.match(file_name);
     if (!match.hasMatch())
         return std::nullopt;
@@ -87,8 +91,14 @@ std::optional<BackupName> parse_backup_file_name(const QString& file_name)
     if (!name.time.isValid())
         return std::nullopt;
     name.port = match.captured(2);
-    if (match.hasCaptured(3))
-        name.sequence = match.captured(3).toInt();
+    if (match.hasCaptured(3)) {
+        const qulonglong id = match.captured(3).toULongLong();
+        if (id > 0xFFFFFFFFull)
+            return std::nullopt;
+        name.radio_id = static_cast<quint32>(id);
+    }
+    if (match.hasCaptured(4))
+        name.sequence = match.captured(4).toInt();
     return name;
 }
 
@@ -103,41 +113,48 @@ std::optional<QString> backup_folder_problem(const QString& folder)
 }
 
 SavedBackup save_backup(const QString& folder, const QString& port_stem, const ChannelPlan& plan,
-                        const QDateTime& local_time)
+                        const QDateTime& local_time, std::optional<quint32> radio_id)
 {
     if (const std::optional<QString> problem = backup_folder_problem(folder))
         return {QString(), *problem};
     const QDir dir(folder);
     QString path;
     for (int sequence = 1; path.isEmpty() || QFileInfo::exists(path); ++sequence)
-        path = dir.filePath(backup_file_name(local_time, port_stem, sequence));
+        path = dir.filePath(backup_file_name(local_time, port_stem, sequence, radio_id));
     ChannelPlan saved = plan;
     saved.refresh_and_commit_choosers();
     if (const std::optional<QString> reason = save_file(path, channel_file_bytes(saved))) {
         return {QString(), QStringLiteral("The backup could not be saved in \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(folder), *reason)};
     }
-    remove_old_backups(folder, kBackupsKept, path);
+    prune_backups(folder, path);
     return {path, QString()};
 }
 
-void remove_old_backups(const QString& folder, int keep, const QString& spared)
+void prune_backups(const QString& folder, const QString& spared, const QDateTime& now)
 {
-    QList<BackupFile> others = backup_files(folder);
     const QString spared_path = QFileInfo(spared).absoluteFilePath();
-    const qsizetype before = others.size();
-    others.removeIf([&](const BackupFile& file) { return QFileInfo(file.path).absoluteFilePath() == spared_path; });
-    // The spared one takes its place among those kept, however old its name.
-    const qsizetype room = keep - (before - others.size());
-    for (qsizetype i = std::max<qsizetype>(room, 0); i < others.size(); ++i)
-        QFile::remove(others[i].path);
+    const QDateTime young = now.addDays(-kBackupDaysKept);
+    // A radio is its ID; a radio that told none is known only by its port.
+    QHash<QString, int> kept_of_radio;
+    for (const BackupFile& file : backup_files(folder)) {   // newest first
+        const QString radio = file.name.radio_id ? QStringLiteral("id ") + QString::number(*file.name.radio_id)
+                                                 : QStringLiteral("port ") + file.name.port.toLower();
+        const bool spared_one = QFileInfo(file.path).absoluteFilePath() == spared_path;
+        // The spared one counts among its radio's newest, however old its name.
+        if (++kept_of_radio[radio] <= kBackupsKeptPerRadio || spared_one || file.name.time >= young)
+            continue;
+        QFile::remove(file.path);
+    }
 }
 
-QList<BackupEntry> list_backups(const QString& folder, const QString& port)
+QList<BackupEntry> list_backups(const QString& folder, const QString& port, std::optional<quint32> radio_id)
 {
     QList<BackupEntry> entries;
     for (const BackupFile& file : backup_files(folder)) {
         if (!port.isEmpty() && file.name.port.compare(port, Qt::CaseInsensitive) != 0)
+            continue;
+        if (radio_id && file.name.radio_id != radio_id)
             continue;
         BackupEntry entry{file.path, file.name, 0, QString(), QString()};
         ChannelPlan plan;
@@ -159,13 +176,15 @@ QStringList backup_columns(const BackupEntry& entry)
 {
     const bool damaged = !entry.problem.isEmpty();
     return {entry.name.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), entry.name.port,
+            entry.name.radio_id ? QString::number(*entry.name.radio_id) : QStringLiteral("-"),
             damaged ? QStringLiteral("damaged") : QString::number(entry.channels),
             damaged ? QStringLiteral("-") : entry.first_rx};
 }
 
 QStringList backup_column_titles()
 {
-    return {QStringLiteral("Time"), QStringLiteral("Port"), QStringLiteral("Channels"), QStringLiteral("Ch 1 Rx")};
+    return {QStringLiteral("Time"), QStringLiteral("Port"), QStringLiteral("Radio ID"), QStringLiteral("Channels"),
+            QStringLiteral("Ch 1 Rx")};
 }
 
 }  // namespace tarvex

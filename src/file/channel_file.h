@@ -69,6 +69,8 @@ struct ChannelFileLoad {
 
 // The sentence that tells why a loaded file is not a complete channel file,
 // naming the file and how many lines it held; empty for a complete one.
+QString incomplete_file_reason(const QString& path, const ChannelFileLoad& load);
+// The same, and that the lines it lacks were not loaded (a file taken all the same).
 QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load);
 // The sentence that tells what became of lines past line 132 (a further group
 // of settings that took the place of the first, blank lines left out); empty

@@ -41,7 +41,7 @@ QString count_of_lines(int lines)
 
 }  // namespace
 
-QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load)
+QString incomplete_file_reason(const QString& path, const ChannelFileLoad& load)
 {
     if (!load.incomplete())
         return {};
@@ -52,9 +52,14 @@ QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load
                           .arg(kChannelFileLines));
     if (load.nul_bytes)
         faults.append(QStringLiteral("it contains NUL bytes"));
-    QString warning = QStringLiteral("The file \"%1\" is not a complete channel file: %2.")
-                          .arg(shown(path), faults.join(QStringLiteral(", and ")));
-    if (load.lines < kChannelFileLines)
+    return QStringLiteral("The file \"%1\" is not a complete channel file: %2.")
+        .arg(shown(path), faults.join(QStringLiteral(", and ")));
+}
+
+QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load)
+{
+    QString warning = incomplete_file_reason(path, load);
+    if (load.incomplete() && load.lines < kChannelFileLines)
         warning += QStringLiteral(" The lines it lacks were not loaded.");
     return warning;
 }

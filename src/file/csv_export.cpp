@@ -15,9 +15,14 @@ using namespace csv;
 
 // Hz as MHz with six decimals, counted in whole numbers so that no binary
 // fraction creeps into the last digit.
+// Six decimals, the sign in front: "-0.500000", never "0.-500000".
 QString mhz_text(long long hz)
 {
-    return QStringLiteral("%1.%2").arg(hz / 1000000).arg(hz % 1000000, 6, 10, QLatin1Char('0'));
+    const long long size = std::llabs(hz);
+    return QStringLiteral("%1%2.%3")
+        .arg(hz < 0 ? QStringLiteral("-") : QString())
+        .arg(size / 1000000)
+        .arg(size % 1000000, 6, 10, QLatin1Char('0'));
 }
 
 long long hz_of(const QString& frequency)

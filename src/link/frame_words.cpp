@@ -34,8 +34,12 @@ QString settings_words(const QByteArray& frame, int first, ChannelPlan& context)
     LinkState state = record_state(frame, first, kSettingsRecordLength);
     decode_settings(state, context);
     const RadioSettings& s = context.settings;
+    // A region byte the list does not know reads as an empty region: say its number.
+    const QString region = s.region_text.isEmpty()
+                               ? QStringLiteral("byte %1 (in no list)").arg(byte_at(frame, first + 1))
+                               : s.region_text;
     return QStringLiteral("settings  %1  region %2  %3 channels  Tx %4  BusyCh Lock %5  FSK %6")
-        .arg(s.model, s.region_text, context.channel_count, s.tx_enable, s.busy_lock, s.fsk);
+        .arg(s.model, region, context.channel_count, s.tx_enable, s.busy_lock, s.fsk);
 }
 
 QString channel_words(const QByteArray& frame, int first, int channel, ChannelPlan& context)
@@ -46,6 +50,13 @@ QString channel_words(const QByteArray& frame, int first, int channel, ChannelPl
     return QStringLiteral("ch %1  Rx %2  Tx %3  codes %4/%5  %6")
         .arg(QString::number(state.channel_in_hand + 1), row.rx_freq, row.tx_freq, row.rx_code, row.tx_code,
              row.bandwidth);
+}
+
+// Four bytes from frame byte `first` on, most significant first.
+quint32 four_bytes(const QByteArray& frame, int first)
+{
+    return quint32(byte_at(frame, first)) << 24 | quint32(byte_at(frame, first + 1)) << 16
+           | quint32(byte_at(frame, first + 2)) << 8 | quint32(byte_at(frame, first + 3));
 }
 
 const char* monitor_words(int mode)
@@ -77,11 +88,7 @@ QString request_words(const QByteArray& frame, ChannelPlan& context)
     case command::kThresholdWrite:
         return head + QStringLiteral("squelch thresholds  narrow %1  wide %2").arg(byte_at(frame, 6)).arg(byte_at(frame, 7));
     case command::kMonitor: return head + QLatin1String(monitor_words(channel));
-    case command::kIdWrite: {
-        const quint32 id = quint32(byte_at(frame, 2)) << 24 | quint32(byte_at(frame, 3)) << 16
-                           | quint32(byte_at(frame, 4)) << 8 | quint32(byte_at(frame, 5));
-        return head + QStringLiteral("ID %1").arg(id);
-    }
+    case command::kIdWrite: return head + QStringLiteral("ID %1").arg(four_bytes(frame, 2));
     case command::kIdRead: return head + QStringLiteral("ask for the ID");
     default: return QStringLiteral("unknown command 0x%1").arg(command_byte, 2, 16, QLatin1Char('0'));
     }
@@ -100,6 +107,11 @@ QString reply_words(const QByteArray& request, const QByteArray& reply, ChannelP
         return QStringLiteral("reply ") + settings_words(reply, 2, context);
     if (asked == command::kChannelRead && length == kChannelRecordLength)
         return QStringLiteral("reply ") + channel_words(reply, 2, byte_at(request, 2), context);
+    // Payload bytes 2 and 3 are the narrow and the wide threshold.
+    if (asked == command::kThresholdRead && length >= 4)
+        return QStringLiteral("reply squelch thresholds  narrow %1  wide %2").arg(byte_at(reply, 4)).arg(byte_at(reply, 5));
+    if (asked == command::kIdRead && length >= 4)
+        return QStringLiteral("reply ID %1").arg(four_bytes(reply, 2));
     return QStringLiteral("reply, %1 bytes").arg(length);
 }
 

@@ -12,7 +12,10 @@
 
 namespace tarvex {
 
-enum class MessageButtons { Ok, YesNo };
+// A question's default button (what Enter answers) is Yes, or No where Yes
+// would lose the technician's edits or write a radio nobody could back up.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
+inline bool asks_yes_or_no(MessageButtons buttons) { return buttons != MessageButtons::Ok; }
 enum class MessageAnswer { Ok, Yes, No };
 
 class Host {

@@ -13,6 +13,7 @@
 #include "link/frames.h"
 #include "link/link_texts.h"
 #include "link/receiver.h"
+#include "link/reply_fit.h"
 #include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
@@ -66,6 +67,9 @@ Link::Link(ChannelPlan& plan, Host& host, std::unique_ptr<SerialPort> port, QObj
     settle_timer_.setSingleShot(true);
     settle_timer_.setTimerType(Qt::PreciseTimer);
     connect(&settle_timer_, &QTimer::timeout, this, &Link::look_at_line);
+    quiet_timer_.setSingleShot(true);
+    quiet_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&quiet_timer_, &QTimer::timeout, this, &Link::look_for_quiet);
     watchdog_.setSingleShot(true);
     connect(&watchdog_, &QTimer::timeout, this, [this] {
         // The reply timer is stopped (a reply cut off mid-frame) or keeps
@@ -303,6 +307,11 @@ void Link::open_port(qint16 port_number)
     port_->clear_output();
     // 11. RThreshold 0: no receive events until a frame has been sent.
     port_->set_rthreshold(0);
+    if (log_)
+        log_->port_opened(port_number, port_->device_name());
+    // The last request of whoever held the port before may still be answered.
+    line_active_at_ = SerialPort::Clock::now();
+    late_replies_until_ = line_active_at_ + std::chrono::milliseconds(kLateReplyMs);
 }
 
 // --- transmit path -------------------------------------------------------------------
@@ -312,6 +321,10 @@ void Link::transmit_frame(AfterFrame after)
     // Called while a reply is awaited or a frame is still settling on the
     // line: sending now would mix two exchanges on the line.
     if (wait_step_ || settled_then_)
+        return;
+    // A port lost under the operation: it ends through its wait, with no
+    // "Please check COM Port" for a port the user did not close.
+    if (port_lost_ && busy())
         return;
     if (!port_->is_open()) {
         host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning,
@@ -327,12 +340,25 @@ void Link::transmit_frame(AfterFrame after)
         port_->clear_output();
         // Nothing that came in before this frame answers it, not even the
         // start of a frame the receiver has taken in already.
+        take_stale_input();
         port_->clear_input();
+        if (reply_in_progress(state_) && log_)
+            log_->bytes_rejected(received_, QStringLiteral("cut short"));
         forget_partial_reply(state_);
         received_.clear();
         const QByteArray wire = frame_bytes(state_);
         const SerialPort::Clock::time_point handed_over = SerialPort::Clock::now();
         handed_over_ = handed_over;
+        if (after == AfterFrame::Reply) {
+            // The same frame again is a resend: a reply to any of its sends answers it.
+            if (wire == request_wire_) {
+                ++request_sends_;
+            } else {
+                request_wire_ = wire;
+                request_sends_ = 1;
+                request_first_sent_ = handed_over;
+            }
+        }
         port_->write_bytes(wire);
         if (log_)
             log_->frame_sent(wire);
@@ -439,6 +465,7 @@ int Link::settle_ms_left() const
 void Link::on_receive_event()
 {
     reply_timer_.set_enabled(false);
+    log_dropped_input();
     for (;;) {
         bool consumed = false;
         try {
@@ -454,9 +481,12 @@ void Link::on_receive_event()
                 // A view that cannot show one report misses only that one.
             }
         }
-        if (!consumed || port_->in_buffer_count() == 0)
+        // The first reply that fits the request answers it; what follows is
+        // no part of it (the next frame sent drops it, with a word in the log).
+        if (!consumed || port_->in_buffer_count() == 0 || (wait_step_ && state_.reply_arrived == 1))
             break;
     }
+    log_noise();
     check_wait();
 }
 
@@ -464,15 +494,120 @@ bool Link::receive_byte()
 {
     PortByteSource source(*port_, log_ ? &received_ : nullptr);
     const ReceiveStep step = tarvex::receive_byte(state_, source);
-    if (step.accepted)
+    if (step.consumed)
+        line_active_at_ = SerialPort::Clock::now();
+    if (step.accepted) {
         last_reply_length_ = step.length;
-    if (step.accepted && log_)
-        log_->reply_accepted(received_);
+        // Replies carry no request number: what came while the line was
+        // being waited quiet, or what has not the length of the request's
+        // answer, is some earlier request's reply (or a live report).
+        if (state_.reports_to_view == 0 && (after_quiet_ || !wait_step_))
+            reject_frame("came while no reply was awaited");
+        else if (state_.reports_to_view == 0 && wait_step_
+                 && !reply_fits_request(quint8(state_.tx_frame[0]), step.length))
+            reject_frame("its length does not fit the request");
+        else if (log_)
+            log_->reply_accepted(received_);
+    } else if (step.reset && log_) {
+        if (step.drop == ReceiveDrop::NoHead) {
+            noise_.append(received_);
+        } else {
+            log_noise();
+            log_->bytes_rejected(received_, step.drop == ReceiveDrop::TooLong ? QStringLiteral("too long")
+                                                                              : QStringLiteral("bad checksum"));
+        }
+    }
     if (step.reset)
         received_.clear();
-    if (step.reset)
+    // While the line is waited quiet no reply is awaited: the reply timer stays off.
+    if (step.reset && !after_quiet_)
         reply_timer_.set_enabled(true);
     return step.consumed;
+}
+
+void Link::reject_frame(const char* why)
+{
+    state_.reply_arrived = 0;
+    if (!log_)
+        return;
+    log_noise();
+    log_->bytes_rejected(received_, QString::fromLatin1(why));
+}
+
+void Link::log_noise()
+{
+    if (noise_.isEmpty() || !log_)
+        return noise_.clear();
+    log_->bytes_rejected(noise_, QStringLiteral("noise (no reply begins so)"));
+    noise_.clear();
+}
+
+void Link::log_dropped_input()
+{
+    const QByteArray early = port_->take_dropped_input();
+    if (!early.isEmpty() && log_)
+        log_->bytes_rejected(early, QStringLiteral("came before the settle time ended (an echo, noise)"));
+}
+
+void Link::take_stale_input()
+{
+    log_dropped_input();
+    if (!port_->is_open() || port_->in_buffer_count() == 0)
+        return;
+    while (port_->in_buffer_count() > 0 && receive_byte()) {
+    }
+    log_noise();
+}
+
+// --- the quiet line before a request --------------------------------------------------
+
+void Link::when_line_quiet(std::function<void()> send)
+{
+    after_quiet_ = std::move(send);
+    quiet_wait_began_ = SerialPort::Clock::now();
+    // No reply is awaited meanwhile, and the reply timer would count attempts.
+    reply_timer_.set_enabled(false);
+    look_for_quiet();
+}
+
+void Link::before_request(std::function<void()> send)
+{
+    if (SerialPort::Clock::now() < late_replies_until_)
+        return when_line_quiet(std::move(send));
+    send();
+}
+
+void Link::look_for_quiet()
+{
+    if (!after_quiet_)
+        return;
+    try {
+        take_stale_input();
+    } catch (...) {
+        // A port failing here fails the request that follows, with its own words.
+    }
+    using namespace std::chrono;
+    const SerialPort::Clock::time_point now = SerialPort::Clock::now();
+    const SerialPort::Clock::time_point quiet_at =
+        std::max({line_active_at_ + milliseconds(kQuietLineMs), settle_end_, late_replies_until_});
+    const bool ending = cancelled_ || port_lost_ || abandoned_ || !port_->is_open();
+    if (!ending && now < quiet_at && now - quiet_wait_began_ < milliseconds(kQuietLimitMs)) {
+        // Looked at every kQuietLineMs at least, so that a byte arriving is seen in time.
+        const auto left = ceil<milliseconds>(std::min(quiet_at - now, nanoseconds(milliseconds(kQuietLineMs))));
+        quiet_timer_.start(int(std::max<qint64>(left.count(), 1)));
+        return;
+    }
+    quiet_timer_.stop();
+    const std::function<void()> send = std::exchange(after_quiet_, {});
+    if (cancelled_)
+        return complete(end_cancelled());
+    send();
+}
+
+void Link::expect_late_reply()
+{
+    late_replies_until_ =
+        std::max(late_replies_until_, SerialPort::Clock::now() + std::chrono::milliseconds(kLateReplyMs));
 }
 
 void Link::on_port_lost(const QString& reason)
@@ -581,6 +716,8 @@ void Link::expect_reply(int interval_ms, WaitStep then)
 
 void Link::check_wait()
 {
+    if (after_quiet_)
+        return look_for_quiet();
     if (!wait_step_)
         return;
     WaitOutcome outcome;
@@ -603,6 +740,16 @@ void Link::check_wait()
         return;
     }
     watchdog_.stop();
+    if (outcome != WaitOutcome::Reply) {
+        expect_late_reply();
+    } else if (std::exchange(request_sends_, 0) > 1) {
+        // A reply to a frame sent more than once may answer an earlier send:
+        // the later sends' replies follow it as far apart as the sends were.
+        late_replies_until_ = std::max(late_replies_until_, SerialPort::Clock::now() + (handed_over_ - request_first_sent_)
+                                                                + std::chrono::milliseconds(kQuietLineMs));
+    }
+    if (outcome == WaitOutcome::Reply)
+        request_wire_.clear();
     const WaitStep then = std::exchange(wait_step_, {});
     then(outcome);
 }
@@ -626,6 +773,10 @@ void Link::complete(Outcome outcome)
     exchanging_ = false;
     outcome.add_notices(std::exchange(ending_, {}));
     running_lease_.release();
+    try {
+        log_dropped_input();
+    } catch (...) {
+    }
     if (std::exchange(operation_logged_, false) && log_)
         log_->operation_finished(outcome);
     emit finished(outcome);
@@ -732,8 +883,14 @@ void Link::begin_exchange(Lease lease, const FrameBuilder& builder)
     when_reports_stopped([this] { send_exchange_request(); });
 }
 
-// One attempt of a service exchange: up to three, 1000 ms apart.
+// One attempt of a service exchange: up to three, 1000 ms apart, each once
+// the line is quiet.
 void Link::send_exchange_request()
+{
+    when_line_quiet([this] { send_exchange_frame(); });
+}
+
+void Link::send_exchange_frame()
 {
     try {
         exchange_builder_(state_);

@@ -46,6 +46,17 @@ constexpr int kLongReplyInterval = 5000;   // frames of a write, channel request
 constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
 // After a frame has left the port, the line settles this long (always real time).
 constexpr int kSettleMs = 20;
+// Replies carry no request number, so before a request the line must be
+// quiet: no byte for this long (a frame's bytes follow each other about a
+// millisecond apart at 9600 baud). Real time, as the settle time.
+constexpr int kQuietLineMs = 20;
+// How long after a request that went unanswered (a time-out, a stop, the last
+// request of an earlier session on this port) its reply may still come. The
+// next request waits until then, dropping what arrives.
+constexpr int kLateReplyMs = 250;
+// A line that never falls quiet (noise) is not waited on longer than this: the
+// request goes out, and only a reply that fits it is taken.
+constexpr int kQuietLimitMs = 500;
 
 class Link : public QObject {
     Q_OBJECT
@@ -77,6 +88,12 @@ public:
     // Who hears of every frame and every operation from now on (nothing: nobody).
     void set_log(LinkLog* log) { log_ = log; }
     LinkLog* log() const { return log_; }
+    // What the next operation is for, beside its name in the link log ("verify after write").
+    void name_next_operation(const QString& purpose)
+    {
+        if (log_)
+            log_->name_next_operation(purpose);
+    }
 
     // Starting an operation returns at once; the operation shows its progress
     // through the host and ends with exactly one finished(Outcome). What the
@@ -240,6 +257,7 @@ private:
     // A service exchange under `lease` (empty: inside a service window's own claim).
     void begin_exchange(Lease lease, const FrameBuilder& builder);
     void send_exchange_request();
+    void send_exchange_frame();
 
     // --- receiving and the reply timer ---
     void on_receive_event();
@@ -279,19 +297,44 @@ private:
     // Milliseconds until the settle time of the last frame ends; 0 once it has.
     int settle_ms_left() const;
 
+    // --- the quiet line before a request ---
+    // Runs `send` once the line has been quiet for kQuietLineMs, no reply to
+    // an unanswered request can still come (late_replies_until_) and the last
+    // frame has settled; what arrives meanwhile is dropped and logged. Before
+    // an operation's first request and before each resend. A cancel meanwhile
+    // ends the operation as cancelled instead, with nothing sent.
+    void when_line_quiet(std::function<void()> send);
+    // The same before a request inside an operation, which waits only while a
+    // late reply may still come; at once otherwise.
+    void before_request(std::function<void()> send);
+    void look_for_quiet();
+    // A wait ended without its reply: the reply may still come for a while.
+    void expect_late_reply();
+    // An accepted frame that is no answer: dropped, with why, in the log.
+    void reject_frame(const char* why);
+    // Reads what the port holds through the receiver, none of it taken as a reply.
+    void take_stale_input();
+    // What the port dropped as come before the settle time ended, into the log.
+    void log_dropped_input();
+    // Noise bytes dropped one by one, logged as one line.
+    void log_noise();
+
     // --- the operations' steps ---
     void begin_write();
     void begin_read();
     void send_settings_for_write();
+    void await_settings_acknowledgement();
     void send_channel_for_write(int channel);
+    void send_channel_frame(int channel);
     void write_step_done();
     void finish_write();
     void write_ended();
     void ask_settings_for_read();
-    void await_settings_of_read(bool short_reply_in_hand);
+    void await_settings_of_read();
     void take_settings_of_read();
     void reply_read_step();
     void ask_channel_for_read(int channel);
+    void send_channel_request(int channel);
     void finish_read();
     Outcome write_refused(const WriteRefusal& refusal);
     Outcome transmission_failed(Outcome failure);
@@ -306,6 +349,7 @@ private:
     IntervalTimer reply_timer_;
     LinkLog* log_ = nullptr;
     QByteArray received_;              // the bytes of the frame coming in, for the log
+    QByteArray noise_;                 // bytes dropped as no reply's head, for the log
 
     OperationKind operation_ = OperationKind::None;
     bool exchanging_ = false;          // a service exchange is waiting
@@ -330,6 +374,17 @@ private:
     bool abandoned_ = false;           // the progress window was closed during a write or read
     bool cancelled_ = false;           // cancel() was called during the running operation
     int last_reply_length_ = 0;
+    // The quiet line: what runs once it is quiet, when the last byte came,
+    // and until when a late reply may still come.
+    std::function<void()> after_quiet_;
+    QTimer quiet_timer_;
+    SerialPort::Clock::time_point quiet_wait_began_{};
+    SerialPort::Clock::time_point line_active_at_{};
+    SerialPort::Clock::time_point late_replies_until_{};
+    // The request awaiting its reply: how often it went out, the first time when.
+    QByteArray request_wire_;
+    int request_sends_ = 0;
+    SerialPort::Clock::time_point request_first_sent_{};
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports
     bool busy_announced_ = false;      // busy_changed(true) was sent for the running operation
     bool write_or_read_running_ = false;

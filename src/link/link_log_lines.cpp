@@ -47,8 +47,13 @@ void LinkLogLines::open(const QString& name)
     QString head = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + kGap + name;
     if (!purpose_.isEmpty())
         head += QStringLiteral(" (") + purpose_ + QLatin1Char(')');
-    if (!port_.isEmpty())
-        head += kGap + port_;
+    QString port = port_;
+    if (port.isEmpty() && port_number_ > 0)
+        port = QStringLiteral("COM%1").arg(port_number_);
+    if (!device_.isEmpty() && port != device_)
+        port = port.isEmpty() ? device_ : QStringLiteral("%1 (%2)").arg(port, device_);
+    if (!port.isEmpty())
+        head += kGap + port;
     purpose_.clear();
     block_ = {head};
     left_out_ = 0;
@@ -81,6 +86,12 @@ void LinkLogLines::close(const QString& last_line)
     block_.clear();
 }
 
+void LinkLogLines::port_opened(int number, const QString& device)
+{
+    port_number_ = number;
+    device_ = device;
+}
+
 void LinkLogLines::operation_started(const QString& name)
 {
     open(name);
@@ -103,6 +114,11 @@ void LinkLogLines::reply_accepted(const QByteArray& bytes)
     add(QLatin1Char('<'), hex(bytes) + kGap + reply_words(answered, bytes, context_));
     sends_of_request_ = 0;
     last_request_.clear();
+}
+
+void LinkLogLines::bytes_rejected(const QByteArray& bytes, const QString& why)
+{
+    add(QLatin1Char('<'), hex(bytes) + kGap + QStringLiteral("not taken: ") + why);
 }
 
 void LinkLogLines::timed_out(int attempts_left)

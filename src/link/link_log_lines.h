@@ -5,6 +5,7 @@
 //        0 ms  >  58 06 00 00 00 03 10 00 72          X settings  1:Normal  region 4:custom  16 channels  ...
 //       31 ms  <  41 00 41                            reply ok
 //       52 ms  >  57 09 06 00 0A 05 0A 05 00 00 00 7E  W ch 7  Rx 450.12500  Tx 450.12500  codes OFF/OFF  narrow
+//     4990 ms  <  41 00 42                            not taken: bad checksum
 //     5060 ms  -  time-out, attempt 1 of 1
 //     5061 ms  =  timed out: The radio did not answer channel 8 ("W").
 //
@@ -29,7 +30,8 @@ class LinkLogLines : public LinkLog {
 public:
     using Sink = std::function<void(const QStringList& block)>;
 
-    // `port` names the port in each block's first line.
+    // `port` names the port in each block's first line, with the device the
+    // link opened behind it: "COM1 (/dev/ttyUSB0)"; empty: the port's number.
     LinkLogLines(QString port, Sink sink);
     // An operation still open (live reports) goes to the sink.
     ~LinkLogLines() override;
@@ -37,9 +39,11 @@ public:
     void set_port(const QString& port) { port_ = port; }
     void name_next_operation(const QString& purpose) override { purpose_ = purpose; }
 
+    void port_opened(int number, const QString& device) override;
     void operation_started(const QString& name) override;
     void frame_sent(const QByteArray& bytes) override;
     void reply_accepted(const QByteArray& bytes) override;
+    void bytes_rejected(const QByteArray& bytes, const QString& why) override;
     void timed_out(int attempts_left) override;
     void port_lost(const QString& reason) override;
     void operation_finished(const Outcome& outcome) override;
@@ -49,7 +53,9 @@ private:
     void add(QChar direction, const QString& text);
     void close(const QString& last_line);
 
-    QString port_;
+    QString port_;               // as its owner names it ("COM1", "/dev/ttyUSB0"); empty: COM<number>
+    int port_number_ = 0;        // the port opened last, and its device
+    QString device_;
     Sink sink_;
     QString purpose_;
     bool open_ = false;

@@ -298,7 +298,16 @@ void QtSerialPort::drop_input_received_before(Clock::time_point deadline) {
 
 void QtSerialPort::drop_early_input() {
     const qint64 dropping = arrivals_.due_to_drop(port_.bytesAvailable());
-    if (dropping > 0) arrivals_.consumed(port_.skip(dropping));
+    if (dropping <= 0) return;
+    // Kept for the log, within reason: a line of noise need not fill the memory.
+    constexpr qsizetype kKeptAtMost = 4096;
+    const QByteArray bytes = port_.read(dropping);
+    arrivals_.consumed(bytes.size());
+    if (dropped_.size() < kKeptAtMost) dropped_.append(bytes.left(kKeptAtMost - dropped_.size()));
+}
+
+QByteArray QtSerialPort::take_dropped_input() {
+    return std::exchange(dropped_, {});
 }
 
 void QtSerialPort::on_ready_read() {

@@ -83,6 +83,7 @@ public:
     void clear_input() override;
     int read_byte() override;
     void drop_input_received_before(Clock::time_point deadline) override;
+    QByteArray take_dropped_input() override;
 
 private:
     void open_device(const QString& device);
@@ -103,6 +104,7 @@ private:
 
     // When the bytes QSerialPort holds came in: noted at each readyRead.
     InputArrivals arrivals_;
+    QByteArray dropped_;                 // dropped as arrived before the deadline, for the log
 };
 
 }  // namespace tarvex

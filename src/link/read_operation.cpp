@@ -52,40 +52,31 @@ void Link::begin_read()
     ask_settings_for_read();
 }
 
-// The settings, asked for again after each of the first two time-outs.
+// The settings, asked for again after each of the first two time-outs, each
+// time once the line is quiet. Only a reply of the settings' length answers
+// (the late acknowledgement of a write stopped part-way does not).
 void Link::ask_settings_for_read()
 {
-    try {
-        build_settings_request(state_);
-        transmit_while_running(AfterFrame::Reply);
-    } catch (...) {
-        return complete(transmission_failed(caught_failure()));
-    }
-    await_settings_of_read(false);
+    when_line_quiet([this] {
+        try {
+            build_settings_request(state_);
+            transmit_while_running(AfterFrame::Reply);
+        } catch (...) {
+            return complete(transmission_failed(caught_failure()));
+        }
+        await_settings_of_read();
+    });
 }
 
-// A frame too short to be the settings is no answer to their request while
-// the radio may still give one: it is the late acknowledgement of a frame sent
-// before (a write stopped part-way, then this read at once). The read waits
-// on; only a radio that sends nothing better before the time-out has answered
-// with it.
-void Link::await_settings_of_read(bool short_reply_in_hand)
+void Link::await_settings_of_read()
 {
-    expect_reply(kShortReplyInterval, [this, short_reply_in_hand](WaitOutcome waited) {
+    expect_reply(kShortReplyInterval, [this](WaitOutcome waited) {
         if (waited == WaitOutcome::Cancelled)
             return complete(end_cancelled());
-        if (waited == WaitOutcome::Reply && last_reply_length_ >= kSettingsRecordLength)
+        if (waited == WaitOutcome::Reply)
             return take_settings_of_read();
-        if (waited == WaitOutcome::Reply) {
-            state_.reply_arrived = 0;
-            return await_settings_of_read(true);
-        }
-        if (state_.given_up != 1) {
-            // Nothing better came: the radio's answer was that short frame.
-            if (short_reply_in_hand)
-                return take_settings_of_read();
+        if (state_.given_up != 1)
             return ask_settings_for_read();
-        }
         // The reply timer has given up and said so; its next tick repeats the
         // give-up steps without a message and stops it.
         reply_timer_.set_interval(kLongReplyInterval);
@@ -98,12 +89,6 @@ void Link::take_settings_of_read()
 {
     state_.attempts_spent = 2;
     reply_read_step();
-    // A reply too short to be the settings would read stale bytes as settings.
-    if (last_reply_length_ < kSettingsRecordLength)
-        return complete(read_error({OutcomeKind::BadReply,
-                                    QStringLiteral("The radio's reply to the settings request holds %1 bytes, "
-                                                   "too few for the settings.")
-                                        .arg(last_reply_length_)}));
     try {
         decode_settings(state_, *read_target_);
         host_.plan_changed();
@@ -125,6 +110,11 @@ void Link::ask_channel_for_read(int channel)
 {
     if (channel == kRowCount)
         return finish_read();
+    before_request([this, channel] { send_channel_request(channel); });
+}
+
+void Link::send_channel_request(int channel)
+{
     state_.channel_in_hand = channel;
     state_.frame_index = channel;
     state_.frame_sub = 0;
@@ -140,14 +130,6 @@ void Link::ask_channel_for_read(int channel)
         if (waited == WaitOutcome::TimedOut)
             return complete(read_error(unanswered()));
         reply_read_step();
-        // Anything but a 7-byte record is no channel: the row keeps what it had.
-        if (last_reply_length_ != kChannelRecordLength)
-            return complete(read_error({OutcomeKind::BadReply,
-                                        QStringLiteral("The radio's reply for channel %1 holds %2 bytes, not a "
-                                                       "channel record of %3.")
-                                            .arg(channel + 1)
-                                            .arg(last_reply_length_)
-                                            .arg(kChannelRecordLength)}));
         try {
             decode_channel(state_, *read_target_);
             host_.plan_changed();

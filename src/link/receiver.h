@@ -22,6 +22,9 @@ public:
     virtual int read_byte() = 0;
 };
 
+// Why the receiver dropped what it had taken in.
+enum class ReceiveDrop { None, NoHead, TooLong, BadChecksum };
+
 // What one byte did.
 struct ReceiveStep {
     bool consumed = false;  // a byte was read at all
@@ -31,7 +34,11 @@ struct ReceiveStep {
     bool accepted = false;  // a frame with a good checksum ended: reply_arrived is 1
     int length = 0;         // payload length of that frame (rx_count is cleared by
                             // the next byte, so it cannot tell this later)
+    ReceiveDrop drop = ReceiveDrop::None;  // with reset and not accepted: why
 };
+
+// A frame begun and not ended: its head has come and its checksum not yet.
+bool reply_in_progress(const LinkState& state);
 
 // Advances the receiver by the byte `b`.
 ReceiveStep receive_byte(LinkState& state, quint8 b);

@@ -83,6 +83,9 @@ public:
     // arrives after the deadline is never dropped, however late this is called.
     using Clock = std::chrono::steady_clock;
     virtual void drop_input_received_before(Clock::time_point deadline) = 0;
+    // The bytes dropped so, since the last call, for the link log (a port
+    // that keeps none gives nothing).
+    virtual QByteArray take_dropped_input() { return {}; }
 
     // RThreshold: 0 no receive events, 1 an event whenever bytes are waiting.
     virtual void set_rthreshold(int value) = 0;

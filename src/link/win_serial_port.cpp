@@ -352,8 +352,14 @@ void WinSerialPort::drop_input_received_before(Clock::time_point deadline) {
 void WinSerialPort::drop_early_input() {
     const qint64 dropping = arrivals_.due_to_drop(input_.size());
     if (dropping <= 0) return;
+    constexpr qsizetype kKeptAtMost = 4096;
+    if (dropped_.size() < kKeptAtMost) dropped_.append(input_.left(std::min<qsizetype>(dropping, kKeptAtMost - dropped_.size())));
     input_.remove(0, dropping);
     arrivals_.consumed(dropping);
+}
+
+QByteArray WinSerialPort::take_dropped_input() {
+    return std::exchange(dropped_, {});
 }
 
 void WinSerialPort::lose_port(unsigned long error) {

@@ -61,6 +61,7 @@ public:
     void clear_input() override;
     int read_byte() override;
     void drop_input_received_before(Clock::time_point deadline) override;
+    QByteArray take_dropped_input() override;
 
 private:
     // One overlapped transfer: its OVERLAPPED block, event and buffer.
@@ -77,6 +78,7 @@ private:
     void finish_write(Completion completion, unsigned long error);
     void lose_port(unsigned long error);
     void drop_early_input();
+    QByteArray dropped_;   // dropped as arrived before the deadline, for the log
     [[noreturn]] void fail(int number, const QString& what) const;
     QString label() const;
 

@@ -60,16 +60,24 @@ void Link::begin_write()
     send_settings_for_write();
 }
 
-// The settings, resent after each of the first two time-outs.
+// The settings, resent after each of the first two time-outs, each time
+// once the line is quiet.
 void Link::send_settings_for_write()
 {
-    try {
-        build_settings_frame(state_, plan_);
-        transmit_while_running(AfterFrame::Reply);
-    } catch (...) {
-        complete(transmission_failed(caught_failure()));
-        return;
-    }
+    when_line_quiet([this] {
+        try {
+            build_settings_frame(state_, plan_);
+            transmit_while_running(AfterFrame::Reply);
+        } catch (...) {
+            complete(transmission_failed(caught_failure()));
+            return;
+        }
+        await_settings_acknowledgement();
+    });
+}
+
+void Link::await_settings_acknowledgement()
+{
     expect_reply(kLongReplyInterval, [this](WaitOutcome waited) {
         if (waited == WaitOutcome::Cancelled)
             return complete(end_cancelled());
@@ -86,6 +94,11 @@ void Link::send_channel_for_write(int channel)
 {
     if (channel == kRowCount)
         return finish_write();
+    before_request([this, channel] { send_channel_frame(channel); });
+}
+
+void Link::send_channel_frame(int channel)
+{
     state_.channel_in_hand = channel;
     state_.frame_index = channel;
     state_.frame_sub = 0;

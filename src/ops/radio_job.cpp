@@ -38,7 +38,7 @@ public:
     {
         status_(Notice::box(text, caption, icon, detail).words());
         // Nobody answers a Yes/No box: No, the answer that changes nothing.
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
     }
     void show_progress_window(const QString&, int full_scale) override { full_scale_ = std::max(1, full_scale); }
     void set_progress(int value, bool visible) override
@@ -192,6 +192,7 @@ void RadioJob::on_finished(const Outcome& result)
     phase_ = Phase::Verify;
     written_ = link_->plan();
     read_back_ = written_;
+    link_->name_next_operation(QStringLiteral("verify after write"));
     link_->start_read(read_back_);
 }
 

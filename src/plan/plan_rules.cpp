@@ -36,11 +36,12 @@ QString text_fault(const ChannelRow& row, int index, bool (*faulty)(const QStrin
 bool empty_text(const QString& text) { return text.isEmpty(); }
 bool long_text(const QString& text) { return text.size() > kMaxFrequencyLength; }
 
-// `row`: the row index the text belongs to, -1 for a setting.
-PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed, int row = -1)
+// `row`: the row index the text belongs to, -1 for a setting; `where`: said after the text.
+PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed, int row = -1,
+                         const QString& where = {})
 {
-    return {row, QStringLiteral("The %1 \"%2\" cannot be sent to the radio: it must be %3.")
-                    .arg(what, value, allowed)};
+    return {row, QStringLiteral("The %1 \"%2\"%3 cannot be sent to the radio: it must be %4.")
+                    .arg(what, value, where, allowed)};
 }
 
 // The radio knows the four regions of the list by their position. An empty
@@ -76,6 +77,28 @@ std::optional<PlanViolation> bandwidth_violation(int row, const QString& bandwid
         return std::nullopt;
     return unsendable(QStringLiteral("channel %1 bandwidth").arg(row + 1), bandwidth,
                       bandwidth_list().join(QStringLiteral(" or ")), row);
+}
+
+// The model, Tx and the two switches travel as one bit each: only the exact
+// texts of their lists mean a bit, and any other ("disable", "On", "3:Super")
+// would reach the radio as the other setting while the window and the files
+// show it as the user typed it. A read gives the exact texts, so a plan read
+// from a radio always passes. The line is where the channel file holds it.
+struct SwitchSetting {
+    const char* name;
+    QString RadioSettings::*field;
+    const QStringList& (*choices)();
+    int file_line;
+};
+
+std::optional<PlanViolation> switch_violation(const RadioSettings& settings, const SwitchSetting& setting)
+{
+    const QString& text = settings.*setting.field;
+    if (setting.choices().contains(text))
+        return std::nullopt;
+    return unsendable(QStringLiteral("%1 setting").arg(QLatin1String(setting.name)), text,
+                      setting.choices().join(QStringLiteral(" or ")), -1,
+                      QStringLiteral(" (channel file line %1)").arg(setting.file_line));
 }
 
 // The radio has 25 channels and takes the number in use as one whole number.
@@ -119,6 +142,16 @@ std::optional<PlanViolation> ChannelPlan::check_plan() const
             return violation;
     }
     // Then the settings, in the order the settings frame carries them.
+    static const SwitchSetting kSwitches[] = {
+        {"model", &RadioSettings::model, &model_list, 1},
+        {"Tx", &RadioSettings::tx_enable, &tx_enable_list, 130},
+        {"BusyCh Lock", &RadioSettings::busy_lock, &off_on_list, 131},
+        {"FSK", &RadioSettings::fsk, &off_on_list, 132},
+    };
+    for (const SwitchSetting& setting : kSwitches) {
+        if (auto violation = switch_violation(settings, setting))
+            return violation;
+    }
     if (auto violation = region_violation(settings.region_text))
         return violation;
     return channel_count_violation(channel_count);

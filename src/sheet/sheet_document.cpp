@@ -27,21 +27,29 @@ QString settings_lines(const ChannelPlan& plan)
         {"BusyCh Lock", plan.settings.busy_lock},
         {"FSK", plan.settings.fsk},
     };
+    // The captions stand apart from their values, the longest one too.
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const auto& [caption, value] : lines)
-        html += QStringLiteral("<tr>") + cell(QString::fromLatin1(caption) + u':') + cell(value)
-            + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1:</td>")
+                    .arg(QString::fromLatin1(caption).toHtmlEscaped())
+            + cell(value) + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
 
-// "Duplex + 5.000000 MHz" beside a channel that sends elsewhere; nothing
-// beside a simplex one.
+// "Duplex + 5 MHz" beside a channel that sends elsewhere (the offset as
+// people say it: "0.5", "0.0125", no trailing zeros); nothing beside a
+// simplex one.
 QString shift_text(const ChannelRow& channel)
 {
     const std::optional<DuplexShift> shift = duplex_shift(channel);
     if (!shift)
         return QString();
-    return QStringLiteral("Duplex %1 %2 MHz").arg(shift->direction, shift->offset_mhz);
+    QString offset = shift->offset_mhz;
+    while (offset.endsWith(u'0'))
+        offset.chop(1);
+    if (offset.endsWith(u'.'))
+        offset.chop(1);
+    return QStringLiteral("Duplex %1 %2 MHz").arg(shift->direction, offset);
 }
 
 QString channel_table(const ChannelPlan& plan)

@@ -19,8 +19,15 @@ constexpr qreal kFooterLines = 2;           // the footer line and a blank line 
 
 void paint_footer(QPainter& painter, const QRectF& area, const QString& fingerprint, int page, int pages)
 {
+    // A fingerprint is read and typed digit by digit: no "ff" or "fi"
+    // ligature may stand for two of its digits.
+    QFont plain = painter.font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    painter.save();
+    painter.setFont(plain);
     painter.drawText(area, Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("Fingerprint %1").arg(fingerprint));
     painter.drawText(area, Qt::AlignBottom | Qt::AlignRight, QStringLiteral("page %1 of %2").arg(page).arg(pages));
+    painter.restore();
 }
 
 }  // namespace

@@ -262,6 +262,9 @@ bool ChannelGrid::press_on_cell(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid())
         return false;
+    // Nor does any cell while the window keeps the plan as it is (a write runs).
+    if (!viewport()->isEnabled())
+        return true;
     // A switched-off row takes no clicks.
     if (!index.flags().testFlag(Qt::ItemIsEnabled))
         return true;

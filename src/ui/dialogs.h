@@ -30,6 +30,14 @@ public:
                                   MessageIcon icon, MessageButtons buttons,
                                   const QString& detail = {}) = 0;
 
+    // A Yes/No question whose default button (Enter) is No: for a step that
+    // is better not taken by accident.
+    virtual MessageAnswer question_default_no(QWidget* parent, const QString& text, const QString& caption,
+                                              MessageIcon icon, const QString& detail = {})
+    {
+        return message(parent, text, caption, icon, MessageButtons::YesNo, detail);
+    }
+
     // The file dialogs; nothing when the user cancels. The open dialog accepts
     // only a file that exists. How the save dialog treats a name is the
     // caller's choice: the channel file's "SaveAs" keeps its old ways.
@@ -52,6 +60,8 @@ class QtDialogs : public Dialogs {
 public:
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons, const QString& detail) override;
+    MessageAnswer question_default_no(QWidget* parent, const QString& text, const QString& caption,
+                                      MessageIcon icon, const QString& detail) override;
     std::optional<QString> open_file_name(QWidget* parent, const QString& filter,
                                           const QString& initial_name) override;
     std::optional<QString> save_file_name(QWidget* parent, const QString& filter,

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -66,6 +67,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     history_ = new PlanHistory(plan_, this);
     // The choosers and the caption follow the plan; the grid follows it by itself.
     connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::show_settings);
+    connect(history_, &PlanHistory::edit_refused, this, &MainWindow::show_settings);
 
     port_status_timer_ = new IntervalTimer(0, true, this);
     splash_timer_ = new IntervalTimer(kSplashTimerMs, true, this);
@@ -86,6 +88,7 @@ MainWindow::~MainWindow()
     // The link goes first: its port and timers may still call back into the
     // window, and an operation cut off by the program's end says nothing more.
     link_->disconnect(this);
+    history_->stack()->disconnect(this);
     link_.reset();
 }
 
@@ -236,27 +239,33 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 void MainWindow::write_radio()
 {
     // A menu entry chosen while an operation runs starts nothing.
-    if (link_->busy())
+    if (link_->busy() || !write_despite_findings())
         return;
     // The write follows the backup's read at once, with no box between them.
     back_up_then([this] {
         connect(
             link_.get(), &Link::finished, this,
             [this](const Outcome& result) {
-                tell_end(result);
-                // The write has refreshed the plan: it is what went out.
-                if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_)
+                writing_ = false;
+                // The read-back comes first, and one box tells of the write and
+                // of the check: the write has refreshed the plan, it is what went out.
+                if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_) {
+                    tell(result, Boxes::KeepBack);
                     check_radio_against(plan_, CheckKind::Verify);
+                    return;
+                }
+                tell_end(result);
             },
             Qt::SingleShotConnection);
-        if (!link_->start_write())
+        writing_ = link_->start_write();
+        if (!writing_)
             disconnect(link_.get(), &Link::finished, this, nullptr);
     });
 }
 
 void MainWindow::read_radio()
 {
-    if (link_->busy())
+    if (link_->busy() || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
         return;
     // What the radio held is the new starting point.
     connect(
@@ -274,6 +283,8 @@ void MainWindow::read_radio()
 
 void MainWindow::fill_frequencies(Side column)
 {
+    if (history_->locked())
+        return;
     bool filled = true;
     history_->edit(column == Side::Rx ? tr("Fill Rx") : tr("Fill Tx"),
                    [&] { filled = plan_.fill_frequencies(column); });
@@ -304,9 +315,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         set_ui_timers_enabled(false);
         controls_.exit_action->setChecked(true);
     }
+    // What the exit would cost stands beneath the question, and then No is the default.
+    QStringList costs;
+    if (writing_)
+        costs.append(QStringLiteral("A write is running: stopping it leaves the radio with part of the new plan, "
+                                    "to be written again."));
+    if (history_->unsaved())
+        costs.append(QStringLiteral("The plan has changes that were not saved; they are lost."));
     const MessageAnswer answer =
-        dialogs_->message(this, QStringLiteral("确认要退出程序吗？"), QStringLiteral("确认退出"),
-                          MessageIcon::None, MessageButtons::YesNo);
+        dialogs_->message(this, QStringLiteral("确认要退出程序吗？"), QStringLiteral("确认退出"), MessageIcon::None,
+                          costs.isEmpty() ? MessageButtons::YesNo : MessageButtons::YesNoDefaultNo,
+                          costs.join(QLatin1Char('\n')));
     if (answer != MessageAnswer::Yes) {
         event->ignore();
         controls_.exit_action->setChecked(false);

@@ -14,6 +14,7 @@
 #include "link/host.h"
 #include "link/link_log_lines.h"
 #include "plan/channel_plan.h"
+#include "plan/plan_checks.h"
 #include "plan/plan_differences.h"
 #include "ui/grid_columns.h"
 
@@ -26,13 +27,16 @@ class QPushButton;
 namespace tarvex {
 
 class ChannelGrid;
+class HistoryWindow;
 class Dialogs;
 class Link;
 class ListChooser;
+class PlanFindingsWindow;
 class PlanHistory;
 class PortMenu;
 class ProgressWindow;
 class SerialPort;
+struct RadioCheck;
 struct SheetPlan;
 class StatusPanels;
 class IntervalTimer;
@@ -75,13 +79,16 @@ struct MainWindowControls {
     QAction* test = nullptr;                     // "TEST model"
     QAction* write_id_action = nullptr;          // "Write ID"
     QAction* import_csv = nullptr;               // "Import CSV..."
+    QAction* open_stock_list = nullptr;          // "Open Stock List..."
     QAction* export_csv = nullptr;               // "Export CSV..."
     QAction* open_backup = nullptr;              // "Open Backup..."
     QAction* backup_before_write = nullptr;      // "Back up before Write", checkable, on by default, remembered
     QAction* verify_after_write = nullptr;       // "Verify after Write", checkable, remembered
+    QAction* radio_history = nullptr;            // "Radio History..."
     QAction* save_link_log = nullptr;            // "Save Link Log..."
     QAction* about = nullptr;                    // "About Tarvex"
     QAction* compare_with_radio = nullptr;       // "Compare with Radio"
+    QAction* check_plan = nullptr;               // "Check Plan"
     QAction* undo = nullptr;                     // "Undo"
     QAction* redo = nullptr;                     // "Redo"
     QAction* copy = nullptr;                     // "Copy"
@@ -155,6 +162,10 @@ public:
     // The frequency list in and out (main_window_lists.cpp).
     void import_csv();
     void export_csv();
+    // "Open Stock List...": one of the lists that come with the program,
+    // imported as "Import CSV..." imports a file, then checked against its
+    // own region profile.
+    void open_stock_list();
     // The radio held up against the plan in the window without touching it
     // (main_window_checks.cpp); the differing cells are marked.
     void compare_with_radio();
@@ -165,6 +176,8 @@ public:
     // program's particulars (main_window_help.cpp).
     void save_link_log();
     void show_about();
+    // The register's records, with the backups they name (history_window.h).
+    void show_radio_history();
     const RecentLinkLog& link_log() const { return link_log_memory_; }
     void copy();
     void paste();
@@ -175,6 +188,15 @@ public:
     void sort_channels();
     // Asks for one value and puts it in the column of every selected channel.
     void set_for_selected(GridColumn column);
+    // The plan checks (main_window_findings.cpp): "Check Plan" opens the list
+    // of findings (or brings it forward); the status bar's findings panel
+    // counts them as the plan changes. The profile is the window's choice,
+    // the region's suggestion until one is picked in the list.
+    void show_plan_findings();
+    PlanFindingsWindow* findings_window() const;
+    QList<PlanFinding> plan_findings() const;
+    const RegionProfile& findings_profile() const;
+    QString findings_text() const;
     // The channel sheet (main_window_sheet.cpp): the plan as it would be
     // saved, named after its file or the radio it was read from.
     SheetPlan sheet() const;
@@ -234,20 +256,43 @@ private:
     // runs, the two timers while any operation runs.
     void follow_link();
     void on_link_busy_changed(bool busy);
+    // While a write or read works on the plan, nothing changes it: every
+    // control that edits, opens, imports or saves the plan is disabled, the
+    // grid takes no clicks or typing, and the status bar says so.
+    void lock_plan(bool locked);
     // The panel names the port's state again a second after an operation.
     void arm_port_status_refresh();
+    // A report of an edit that left something out ("5 values not pasted",
+    // "nothing moved") in the status panel; it goes with the next action
+    // that succeeds (drop_report), when the panel still shows it.
+    void show_report(const QString& report);
+    void drop_report();
     // Tells how a write or read of the window ended (its status texts and boxes).
     void tell_end(const Outcome& outcome);
     // The check of "Compare with Radio" and of "Verify after Write": reads the
     // radio against `expected`, marks the cells and reports in one box.
     enum class CheckKind { Compare, Verify };
     void check_radio_against(const ChannelPlan& expected, CheckKind kind);
-    void report_check(const QList<PlanDifference>& differences, CheckKind kind);
+    void report_check(const QList<PlanDifference>& differences);
+    // The end of a write's read-back: the status panel says how the check
+    // went, and one box says "Write OK" with the check's result beneath.
+    void end_verify(const RadioCheck& check);
     void mark_differences(const QList<PlanDifference>& differences);
     // "Import CSV...", "Export CSV...", "Open Backup..." above "Exit(&E)";
     // "Back up before Write", "Verify after Write" and "Compare with Radio" at
     // the end of "Program(&P)".
     void build_list_and_check_entries(QMenu* file, QMenu* program);
+    // "Check Plan" at the end of "Program(&P)" and the findings panel.
+    // "Open Stock List..." below "Import CSV...".
+    void build_findings_entries(QMenu* file, QMenu* program);
+    void follow_findings();
+    // The profile the findings are checked against from now on (empty: the region's).
+    void use_findings_profile(const QString& key);
+    // Imports a CSV list into the plan with the import's report; false when nothing was imported.
+    bool import_list_file(const QString& path);
+    // Before "Write": true unless the checks find errors and the user, asked
+    // once (No the default), does not want the plan written all the same.
+    bool write_despite_findings();
     // "Help(&H)": "Save Link Log...", "About Tarvex".
     void build_help_menu(QMenu* help);
     // Before "Write": the radio read into a backup first when "Back up before
@@ -256,6 +301,9 @@ private:
     void back_up_then(std::function<void()> write);
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
+    // True when the plan has no unsaved changes, or the user answers Yes to
+    // `question` beneath the word that they would be lost (No is the default).
+    bool may_drop_unsaved(const QString& question);
 
     ChannelPlan plan_;
     PlanHistory* history_ = nullptr;
@@ -271,6 +319,7 @@ private:
     IntervalTimer* splash_timer_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
+    QPointer<HistoryWindow> history_window_;   // "Radio History...", made when first asked for
     ServiceWindowFactory service_factory_;
     struct ServiceWindow {
         ServiceWindowKind kind;
@@ -282,8 +331,13 @@ private:
     bool shutting_down_ = false;
     bool start_port_tried_ = false;
     bool first_painted_ = false;
+    QString report_;             // the report the status panel shows, until it goes
+    bool writing_ = false;       // a write of the window is under way (its backup read done)
     RecentLinkLog link_log_memory_;
     std::unique_ptr<LinkLogLines> link_log_;   // keeps each operation of the link in link_log_memory_
+    QString findings_profile_key_;   // empty: the profile the region suggests
+    QLabel* findings_panel_ = nullptr;
+    QPointer<PlanFindingsWindow> findings_window_;
 };
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include "link/link_texts.h"
 #include "ui/backup_dialog.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "ui/port_menu.h"
 
 namespace tarvex {
@@ -18,8 +19,9 @@ void MainWindow::back_up_then(std::function<void()> write)
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
     const auto ask = [this](const QString& reason, const BackupAnswer& answer) {
-        answer(message(read_failed_question(), link_text::kNote, MessageIcon::Warning, MessageButtons::YesNo,
-                       reason)
+        // Enter keeps the radio as it is.
+        answer(message(read_failed_question(), link_text::kNote, MessageIcon::Warning,
+                       MessageButtons::YesNoDefaultNo, reason)
                == MessageAnswer::Yes);
     };
     back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
@@ -27,6 +29,8 @@ void MainWindow::back_up_then(std::function<void()> write)
             message(kept.outcome.detail() + QStringLiteral(" Nothing was written."), link_text::kNote,
                     MessageIcon::Warning, MessageButtons::Ok);
         }
+        if (kept.stopped == BackedUpWrite::Stop::ReadFailed && !shutting_down_)
+            show_status(QStringLiteral("Not written: the radio could not be backed up"));
         if (kept.stopped == BackedUpWrite::Stop::None && !shutting_down_)
             write();
     });
@@ -34,14 +38,14 @@ void MainWindow::back_up_then(std::function<void()> write)
 
 void MainWindow::open_backup()
 {
-    if (link_->busy())
+    if (link_->busy() || history_->locked() || !may_drop_unsaved(QStringLiteral("Open a backup and lose them?")))
         return;
     const QString folder = default_backup_folder();
     auto* dialog = new BackupDialog(list_backups(folder), folder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const QString path = dialog->chosen_path();
-        if (path.isEmpty() || link_->busy())
+        if (path.isEmpty() || link_->busy() || history_->locked())
             return;
         set_ui_timers_enabled(false);
         open_channel_file(path);

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "link/link.h"
+#include "link/link_texts.h"
 #include "ops/radio_check.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
@@ -93,29 +95,59 @@ void MainWindow::compare_with_radio()
 void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind)
 {
     // The check's own box follows at once: the read's "Read OK" box is left out.
+    link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
+                                                         : QStringLiteral("compare with radio"));
     check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
+        if (kind == CheckKind::Verify && !shutting_down_ && check.result != OutcomeKind::Cancelled) {
+            end_verify(check);
+            return;
+        }
         tell_end(check.result);
         if (check.result == OutcomeKind::Ok && !shutting_down_)
-            report_check(check.differences, kind);
+            report_check(check.differences);
     });
 }
 
-void MainWindow::report_check(const QList<PlanDifference>& differences, CheckKind kind)
+void MainWindow::report_check(const QList<PlanDifference>& differences)
 {
-    const RadioCheck check{OutcomeKind::Ok, differences};
-    mark_differences(check.differences);
-    if (check.differences.isEmpty()) {
-        message(kind == CheckKind::Verify ? QStringLiteral("Verify OK")
-                                          : QStringLiteral("The radio holds the plan in the window."),
-                QString(), MessageIcon::Information, MessageButtons::Ok);
+    mark_differences(differences);
+    if (differences.isEmpty()) {
+        message(QStringLiteral("The radio holds the plan in the window."), QString(), MessageIcon::Information,
+                MessageButtons::Ok);
         return;
     }
-    const QString head =
-        kind == CheckKind::Verify
-            ? QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):")
-            : QStringLiteral("The radio differs from the window (window -> radio):");
-    message(head + QLatin1Char('\n') + difference_lines(check.differences).join(QLatin1Char('\n')),
+    message(QStringLiteral("The radio differs from the window (window -> radio):\n")
+                + difference_lines(differences).join(QLatin1Char('\n')),
             QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void MainWindow::end_verify(const RadioCheck& check)
+{
+    const Outcome& read_back = check.result;
+    // The read's own status texts first; its boxes give way to the one box
+    // that tells of the write and of the check together.
+    set_ui_timers_enabled(false);
+    tell(read_back, Boxes::KeepBack);
+    QString status;
+    QString detail;
+    MessageIcon icon = MessageIcon::Warning;
+    if (!read_back) {
+        status = QStringLiteral("Verify failed: the radio could not be read back");
+        detail = QStringLiteral("Verify failed: the radio could not be read back. ") + read_back.words();
+    } else if (const QList<PlanDifference>& differences = check.differences; differences.isEmpty()) {
+        status = QStringLiteral("Verify OK");
+        detail = status;
+        icon = MessageIcon::None;
+    } else {
+        mark_differences(differences);
+        status = QStringLiteral("Verify failed");
+        detail = QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):\n")
+                 + difference_lines(differences).join(QLatin1Char('\n'));
+    }
+    show_status(status);
+    message(link_text::kWriteOk, link_text::kWriteOk, icon, MessageButtons::Ok, detail);
+    if (!link_->busy())
+        on_link_busy_changed(false);
 }
 
 void MainWindow::mark_differences(const QList<PlanDifference>& differences)

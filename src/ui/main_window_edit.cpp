@@ -17,11 +17,11 @@ void MainWindow::build_edit_menu(QMenu* menu)
 {
     QUndoStack* stack = history_->stack();
     MainWindowControls& c = controls_;
-    c.undo = menu->addAction(QStringLiteral("Undo"), stack, &QUndoStack::undo);
+    c.undo = menu->addAction(QStringLiteral("Undo"), history_, &PlanHistory::undo);
     c.undo->setShortcut(QKeySequence::Undo);
     c.undo->setEnabled(false);
     connect(stack, &QUndoStack::canUndoChanged, c.undo, &QAction::setEnabled);
-    c.redo = menu->addAction(QStringLiteral("Redo"), stack, &QUndoStack::redo);
+    c.redo = menu->addAction(QStringLiteral("Redo"), history_, &PlanHistory::redo);
     c.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
     c.redo->setEnabled(false);

@@ -19,8 +19,19 @@ const QString kFileFilter = QStringLiteral("xTxt(*.txt)");
 
 }  // namespace
 
+bool MainWindow::may_drop_unsaved(const QString& question)
+{
+    if (!history_->unsaved())
+        return true;
+    return message(QStringLiteral("The plan has changes that were not saved. ") + question, QStringLiteral("NOTE"),
+                   MessageIcon::Warning, MessageButtons::YesNoDefaultNo)
+           == MessageAnswer::Yes;
+}
+
 void MainWindow::save_file()
 {
+    if (history_->locked())
+        return;
     plan_.refresh_and_commit_choosers();
     set_ui_timers_enabled(false);
     // The save dialog always starts without a name.
@@ -31,8 +42,10 @@ void MainWindow::save_file()
         const Outcome result = save_channel_file(*chosen, plan_);
         if (!result)
             message(result.detail(), QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
-        else
+        else {
             plan_name_ = QFileInfo(*chosen).fileName();
+            history_->mark_saved();
+        }
     }
     grid_->set_tab_stops(Side::Rx, false);
     grid_->set_tab_stops(Side::Tx, false);
@@ -41,6 +54,8 @@ void MainWindow::save_file()
 
 void MainWindow::open_file()
 {
+    if (history_->locked() || !may_drop_unsaved(QStringLiteral("Open another file and lose them?")))
+        return;
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen =
         dialogs_->open_file_name(this, kFileFilter, dialog_file_name_);
@@ -62,24 +77,25 @@ void MainWindow::open_file_from_command_line(const QString& path)
 
 void MainWindow::open_channel_file(const QString& path)
 {
-    const ChannelFileLoad result = load_channel_file(path, plan_);
+    // Loaded beside the plan in hand first: a file that is no complete
+    // channel file (cut short, with LF alone, NUL bytes) would otherwise mix
+    // into it, and the tool refuses to write such a file without --force.
+    ChannelPlan opened = plan_;
+    const ChannelFileLoad result = load_channel_file(path, opened);
     set_ui_timers_enabled(true);
-    if (!result.outcome) {
+    const QString refusal = result.outcome ? incomplete_file_reason(path, result) : result.outcome.detail();
+    if (!refusal.isEmpty()) {
         // Nothing was loaded: the plan and the grid are as they were.
-        message(result.outcome.detail() + QStringLiteral(" The plan is unchanged."), QStringLiteral("NOTE"),
-                MessageIcon::Warning, MessageButtons::Ok);
+        message(refusal + QStringLiteral(" The plan is unchanged."), QStringLiteral("NOTE"), MessageIcon::Warning,
+                MessageButtons::Ok);
         return;
     }
+    plan_.replace_with(opened);
     // The opened plan is the new starting point.
     history_->clear();
     plan_name_ = QFileInfo(path).fileName();
     grid_->set_tab_stops(Side::Rx, false);
     grid_->set_tab_stops(Side::Tx, false);
-    // The file is loaded as any other; the user only learns that much of the
-    // plan did not come from it.
-    if (result.incomplete())
-        message(incomplete_file_warning(path, result), QStringLiteral("NOTE"), MessageIcon::Warning,
-                MessageButtons::Ok);
 }
 
 }  // namespace tarvex

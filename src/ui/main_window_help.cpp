@@ -1,5 +1,6 @@
-// "Help(&H)": the link log of the last operations for a bug report, and
-// what a report should name (version, Qt, where the backups are).
+// "Help(&H)": the register's history of every radio, the link log of the
+// last operations for a bug report, and what a report should name (version,
+// Qt, where the backups are).
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,8 +10,12 @@
 
 #include "file/backup_folder.h"
 #include "file/safe_save.h"
+#include "link/link.h"
 #include "link/link_texts.h"
 #include "ui/dialogs.h"
+#ifdef TARVEX_HAS_REGISTER
+#include "ui/history_window.h"
+#endif
 #include "ui/main_window.h"
 
 namespace tarvex {
@@ -22,11 +27,36 @@ const QString kLogFilter = QStringLiteral("Text file (*.txt)");
 
 void MainWindow::build_help_menu(QMenu* help)
 {
+#ifdef TARVEX_HAS_REGISTER
+    controls_.radio_history = help->addAction(QStringLiteral("Radio History..."));
+    connect(controls_.radio_history, &QAction::triggered, this, &MainWindow::show_radio_history);
+#endif
     controls_.save_link_log = help->addAction(QStringLiteral("Save Link Log..."));
     controls_.about = help->addAction(QStringLiteral("About Tarvex"));
     connect(controls_.save_link_log, &QAction::triggered, this, &MainWindow::save_link_log);
     connect(controls_.about, &QAction::triggered, this, &MainWindow::show_about);
 }
+
+#ifdef TARVEX_HAS_REGISTER
+void MainWindow::show_radio_history()
+{
+    if (history_window_) {
+        history_window_->refresh();
+        history_window_->show();
+        history_window_->raise();
+        history_window_->activateWindow();
+        return;
+    }
+    history_window_ = new HistoryWindow(this);
+    connect(history_window_, &HistoryWindow::backup_chosen, this, [this](const QString& path) {
+        if (link_->busy())
+            return;
+        set_ui_timers_enabled(false);
+        open_channel_file(path);
+    });
+    history_window_->show();
+}
+#endif
 
 void MainWindow::save_link_log()
 {

@@ -3,14 +3,20 @@
 // its link: the two main buttons, the window timers and the port status
 // refresh after an operation.
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "link/link.h"
 #include "link/link_texts.h"
 #include "ui/dialogs.h"
+#include "ui/channel_grid.h"
+#include "ui/list_chooser.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"
 #include "ui/status_panels.h"
@@ -30,6 +36,10 @@ void MainWindow::follow_link()
     connect(link_.get(), &Link::write_or_read_running, this, [this](bool running) {
         controls_.write_button->setEnabled(!running);
         controls_.read_button->setEnabled(!running);
+        // A write or read that the user no longer watches (its progress
+        // window closed) still works on the plan until the link is free.
+        if (running)
+            lock_plan(true);
     });
     connect(link_.get(), &Link::busy_changed, this, &MainWindow::on_link_busy_changed);
 }
@@ -42,6 +52,7 @@ void MainWindow::on_link_busy_changed(bool busy)
         set_ui_timers_enabled(false);
         return;
     }
+    lock_plan(false);
     splash_timer_->set_enabled(true);
     arm_port_status_refresh();
 }
@@ -53,6 +64,29 @@ void MainWindow::arm_port_status_refresh()
     if (port_status_timer_->interval() != kPortStatusDelayMs)
         port_status_timer_->set_interval(kPortStatusDelayMs);
     port_status_timer_->set_enabled(true);
+}
+
+void MainWindow::lock_plan(bool locked)
+{
+    if (history_->locked() == locked)
+        return;
+    history_->set_locked(locked);
+    status_->show_plan_locked(locked);
+    // What the cells were marked for (the last check) is over once the radio is written or read again.
+    if (locked)
+        grid_->mark_cells({});
+    const MainWindowControls& c = controls_;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c.open_button, c.save_as_button, c.region_chooser, c.model_chooser, c.tx_enable_chooser,
+             c.busy_lock_chooser, c.fsk_chooser, c.channel_count, c.freq_step, c.rx_fill_button, c.tx_fill_button,
+             grid_->viewport()})
+        control->setEnabled(!locked);
+    for (QAction* action : {c.open_action, c.save_as_action, c.import_csv, c.export_csv, c.open_backup, c.paste,
+                            c.move_up, c.move_down, c.insert_channel, c.delete_channels, c.sort_by_rx,
+                            c.set_for_selected->menuAction()})
+        action->setEnabled(!locked);
+    c.undo->setEnabled(!locked && history_->stack()->canUndo());
+    c.redo->setEnabled(!locked && history_->stack()->canRedo());
 }
 
 bool MainWindow::main_buttons_enabled() const
@@ -70,6 +104,19 @@ void MainWindow::tell_end(const Outcome& outcome)
     tell(outcome);
     if (!link_->busy())
         on_link_busy_changed(false);
+}
+
+void MainWindow::show_report(const QString& report)
+{
+    show_status(report);
+    report_ = report;
+}
+
+void MainWindow::drop_report()
+{
+    if (!report_.isEmpty() && status_text() == report_)
+        show_status(port_status_text(link_->port_open()));
+    report_.clear();
 }
 
 // --- timers and the port status ---------------------------------------------
@@ -120,7 +167,7 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
 {
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
     return dialogs_->message(this, text, caption, icon, buttons, detail);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "link/link.h"
@@ -188,6 +189,7 @@ void MainWindow::build_menus()
     program->addSeparator();
     controls_.write_id_action = program->addAction(QStringLiteral("Write ID"));
     build_list_and_check_entries(file, program);
+    build_findings_entries(file, program);
     build_help_menu(bar->addMenu(QStringLiteral("Help(&H)")));
 
     // Items that only carry a check mark do nothing when chosen.
@@ -246,11 +248,18 @@ void MainWindow::wire_commands()
                 plan_.refresh_after_choice();
             });
         });
-    // A report stays until the next paste; one that took everything shows
+    // A paste's report of what it left out; one that took everything shows
     // the port again instead of an old report.
     connect(grid_, &ChannelGrid::pasted, this, [this](const QString& report) {
-        show_status(report.isEmpty() ? port_status_text(link_->port_open()) : report);
+        if (report.isEmpty())
+            show_status(port_status_text(link_->port_open()));
+        else
+            show_report(report);
     });
+    // A report goes with the next edit, undo, redo, opened plan or save.
+    QUndoStack* steps = history_->stack();
+    connect(steps, &QUndoStack::indexChanged, this, &MainWindow::drop_report);
+    connect(steps, &QUndoStack::cleanChanged, this, &MainWindow::drop_report);
 }
 
 

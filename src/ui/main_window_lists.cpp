@@ -1,5 +1,6 @@
 // "Import CSV..." and "Export CSV...": the plan in and out as a frequency
-// list, through the same file dialogs as the channel file.
+// list, through the same file dialogs as the channel file. "Open Stock
+// List..." imports one of the lists that come with the program the same way.
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 
 #include "file/channel_csv.h"
 #include "file/safe_save.h"
+#include "file/stock_lists.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
@@ -22,40 +24,75 @@ const QString kListFilter = QStringLiteral("CSV(*.csv)");
 
 void MainWindow::import_csv()
 {
+    if (history_->locked() || !may_drop_unsaved(QStringLiteral("Import a list over them?")))
+        return;
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen = dialogs_->open_file_name(this, kListFilter, QString());
     set_ui_timers_enabled(true);
     if (!chosen || chosen->isEmpty())
         return;
-    QFile file(*chosen);
+    import_list_file(*chosen);
+}
+
+bool MainWindow::import_list_file(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         message(QStringLiteral("The list \"%1\" cannot be read: %2.")
-                    .arg(QDir::toNativeSeparators(*chosen), file.errorString()),
+                    .arg(QDir::toNativeSeparators(path), file.errorString()),
                 QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
-        return;
+        return false;
     }
     const CsvImport import = tarvex::import_csv(file.readAll(), plan_);
     const QStringList report = csv_import_report(import);
     if (import.refused) {
-        message(QStringLiteral("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(*chosen))
+        message(QStringLiteral("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(path))
                     + report.join(QLatin1Char('\n')),
                 QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
-        return;
+        return false;
     }
     // One step of the history: an import that was not wanted is undone.
     history_->edit(QStringLiteral("Import CSV"), [this, &import] { plan_.replace_with(import.plan); });
-    plan_name_ = QFileInfo(*chosen).fileName();
+    plan_name_ = QFileInfo(path).fileName();
     QString text = QStringLiteral("%1 channels imported from \"%2\".")
                        .arg(import.channels)
-                       .arg(QDir::toNativeSeparators(*chosen));
+                       .arg(QDir::toNativeSeparators(path));
     if (!report.isEmpty())
         text += QLatin1Char('\n') + report.join(QLatin1Char('\n'));
     message(text, QString(), report.isEmpty() ? MessageIcon::Information : MessageIcon::Warning,
             MessageButtons::Ok);
+    return true;
+}
+
+void MainWindow::open_stock_list()
+{
+    QStringList titles;
+    for (const StockList& list : stock_lists())
+        titles.append(list.title);
+    set_ui_timers_enabled(false);
+    const std::optional<QString> picked = dialogs_->cell_value(this, QStringLiteral("Open Stock List"),
+                                                               QStringLiteral("Stock list:"), titles, titles.first(), false);
+    set_ui_timers_enabled(true);
+    const qsizetype index = picked ? titles.indexOf(*picked) : -1;
+    if (index < 0)
+        return;
+    const StockList& list = stock_lists().at(index);
+    const QString path = stock_list_path(list);
+    if (path.isEmpty()) {
+        message(QStringLiteral("The stock lists are not installed: no folder \"lists\" beside the program, nor "
+                               "share/tarvex/lists. The plan is unchanged."),
+                QStringLiteral("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    // The list is checked against the rules it was made for.
+    if (import_list_file(path))
+        use_findings_profile(list.profile_key);
 }
 
 void MainWindow::export_csv()
 {
+    if (history_->locked())
+        return;
     plan_.refresh_and_commit_choosers();
     set_ui_timers_enabled(false);
     const std::optional<QString> chosen =

@@ -63,7 +63,7 @@ void MainWindow::edit_rows(const QString& what, const std::function<Outcome()>& 
     Outcome result;
     history_->edit(what, [&] { result = operation(); });
     if (!result) {
-        show_status(result.detail());
+        show_report(result.detail());
         return;
     }
     grid_->select_rows(then);
@@ -114,7 +114,7 @@ void MainWindow::set_for_selected(GridColumn column)
     if (!value)
         return;
     if (!grid_->accepts(column, *value)) {
-        show_status(QStringLiteral("\"%1\" cannot stand in %2; nothing was set.")
+        show_report(QStringLiteral("\"%1\" cannot stand in %2; nothing was set.")
                         .arg(*value, QString::fromLatin1(spec.header)));
         return;
     }

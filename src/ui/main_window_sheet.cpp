@@ -15,6 +15,7 @@
 #include "sheet/channel_sheet.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 
 namespace tarvex {
 namespace {
@@ -39,9 +40,13 @@ SheetPlan MainWindow::sheet() const
     // that of the file saved from it; the plan in the window stays as it is.
     ChannelPlan saved = plan_;
     saved.refresh_and_commit_choosers();
+    // The name says where the plan came from; edits since then are no part
+    // of that file or that read, and the heading says so.
     QString name = plan_name_;
     if (name.isEmpty())
         name = QStringLiteral("New plan (not saved)");
+    else if (history_->unsaved())
+        name += QStringLiteral(" (with changes not saved)");
     const QString fingerprint = plan_fingerprint(channel_file_bytes(saved));
     return SheetPlan{std::move(saved), name, fingerprint, QDateTime::currentDateTime()};
 }

@@ -48,6 +48,10 @@ PlanHistory::PlanHistory(ChannelPlan& plan, QObject* parent)
 
 void PlanHistory::edit(const QString& what, const std::function<void()>& change, int typing_key)
 {
+    if (locked_) {
+        emit edit_refused();
+        return;
+    }
     ChannelPlan before = plan_;
     change();
     if (plan_ == before)
@@ -55,9 +59,36 @@ void PlanHistory::edit(const QString& what, const std::function<void()>& change,
     stack_->push(new PlanStep(plan_, what, std::move(before), typing_key));
 }
 
+void PlanHistory::undo()
+{
+    if (!locked_)
+        stack_->undo();
+}
+
+void PlanHistory::redo()
+{
+    if (!locked_)
+        stack_->redo();
+}
+
 void PlanHistory::clear()
 {
     stack_->clear();
+}
+
+bool PlanHistory::unsaved() const
+{
+    return !stack_->isClean();
+}
+
+void PlanHistory::mark_saved()
+{
+    stack_->setClean();
+}
+
+void PlanHistory::set_locked(bool locked)
+{
+    locked_ = locked;
 }
 
 }  // namespace tarvex

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -65,7 +66,7 @@ bool taller_than(const QMessageBox& box, const QRect& room)
 
 // A message too tall for the screen (an import report of many refused rows):
 // the same words in a box whose text scrolls, its buttons always in view.
-MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, MessageButtons buttons)
+MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, MessageButtons buttons, bool default_no)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(box.windowTitle());
@@ -82,10 +83,11 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
                                                        : box.text() + QStringLiteral("\n\n") + box.informativeText());
     words->addWidget(text, 1);
     layout->addLayout(words, 1);
-    auto* answers = new QDialogButtonBox(buttons == MessageButtons::YesNo
-                                             ? QDialogButtonBox::Yes | QDialogButtonBox::No
-                                             : QDialogButtonBox::Ok,
+    auto* answers = new QDialogButtonBox(asks_yes_or_no(buttons) ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                                                 : QDialogButtonBox::Ok,
                                          &dialog);
+    if (default_no || buttons == MessageButtons::YesNoDefaultNo)
+        answers->button(QDialogButtonBox::No)->setDefault(true);
     QDialogButtonBox::StandardButton chosen = QDialogButtonBox::NoButton;
     QObject::connect(answers, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
         chosen = answers->standardButton(button);
@@ -99,7 +101,7 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
     dialog.exec();
     // Closed without a button: as a message box's Escape, No or OK.
     if (chosen == QDialogButtonBox::NoButton)
-        chosen = buttons == MessageButtons::YesNo ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        chosen = asks_yes_or_no(buttons) ? QDialogButtonBox::No : QDialogButtonBox::Ok;
     return answer_of(chosen);
 }
 
@@ -120,8 +122,10 @@ QString program_title()
     return QStringLiteral("Tarvex");
 }
 
-MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& caption,
-                                 MessageIcon icon, MessageButtons buttons, const QString& detail)
+namespace {
+
+MessageAnswer message_box(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                          MessageButtons buttons, const QString& detail, bool default_no)
 {
     QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
                     QMessageBox::NoButton, parent);
@@ -129,15 +133,30 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
     // After the informative text: setting it lays the box out anew.
     make_room_for_caption(box);
     if (taller_than(box, screen_room(parent)))
-        return scrolling_message(parent, box, buttons);
-    if (buttons == MessageButtons::YesNo) {
+        return scrolling_message(parent, box, buttons, default_no);
+    if (asks_yes_or_no(buttons)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(default_no || buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No
+                                                                                      : QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;
+}
+
+}  // namespace
+
+MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& caption,
+                                 MessageIcon icon, MessageButtons buttons, const QString& detail)
+{
+    return message_box(parent, text, caption, icon, buttons, detail, false);
+}
+
+MessageAnswer QtDialogs::question_default_no(QWidget* parent, const QString& text, const QString& caption,
+                                             MessageIcon icon, const QString& detail)
+{
+    return message_box(parent, text, caption, icon, MessageButtons::YesNo, detail, true);
 }
 
 std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const QString& filter,

@@ -11,15 +11,24 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
 {
     status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("StatusPanel1"));
+    lock_ = new QLabel(QStringLiteral("Plan locked until the radio is done"), bar);
+    lock_->setObjectName(QStringLiteral("StatusPanelLock"));
+    lock_->hide();
     date_ = new QLabel(bar);
     time_ = new QLabel(bar);
     bar->addWidget(status_, 1);
+    bar->addWidget(lock_);
     bar->addPermanentWidget(date_);
     bar->addPermanentWidget(time_);
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::CoarseTimer);
     connect(&clock_, &QTimer::timeout, this, &StatusPanels::show_clock);
     show_clock();
+}
+
+void StatusPanels::show_plan_locked(bool locked)
+{
+    lock_->setVisible(locked);
 }
 
 void StatusPanels::show_clock()

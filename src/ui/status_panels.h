@@ -1,6 +1,8 @@
 #pragma once
-// The three panels of the main window's status bar: the status line of every
-// operation, then the date and the time of day, which keep themselves current.
+// The panels of the main window's status bar: the status line of every
+// operation, the word that the plan is locked while a write or read works on
+// it (hidden otherwise), then the date and the time of day, which keep
+// themselves current.
 
 #include <QObject>
 #include <QTimer>
@@ -16,6 +18,8 @@ public:
     explicit StatusPanels(QStatusBar* bar);
 
     QLabel* status_panel() const { return status_; }
+    QLabel* lock_panel() const { return lock_; }
+    void show_plan_locked(bool locked);
     QLabel* date_panel() const { return date_; }
     QLabel* time_panel() const { return time_; }
 
@@ -23,6 +27,7 @@ private:
     void show_clock();
 
     QLabel* status_;
+    QLabel* lock_;
     QLabel* date_;
     QLabel* time_;
     QTimer clock_;

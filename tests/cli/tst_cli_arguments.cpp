@@ -36,7 +36,7 @@ private slots:
         row("unknown tool option", {QStringLiteral("--baud"), QStringLiteral("read")},
             QStringLiteral("Unknown option '--baud'."));
         row("write without a file", {QStringLiteral("write")},
-            QStringLiteral("'write' needs [--force] [--verify] [--no-backup] [--backup-dir DIR] [--all] [--repeat] "
+            QStringLiteral("'write' needs [--force] [--verify] [--check [--profile NAME]] [--no-backup] [--backup-dir DIR] [--all] [--repeat] "
                            "[--log FILE] FILE."));
         row("write with two files", {QStringLiteral("write"), plan_path_, plan_path_},
             QStringLiteral("'write' does not take the argument '%1'.").arg(plan_path_));
@@ -107,6 +107,11 @@ private slots:
             QStringLiteral("WIDE must be a whole number from 0 to 255, not '4o'."));
         row("negative ID", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("-5")},
             QStringLiteral("ID -5 is out of range: give a whole number from 0 to 4294967295."));
+        // An ID is digits alone: a blank or a plus sign makes no number, not one out of range.
+        row("ID with a blank", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral(" 5")},
+            QStringLiteral("ID must be a whole number from 0 to 4294967295, not ' 5'."));
+        row("ID with a plus sign", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("+5")},
+            QStringLiteral("ID must be a whole number from 0 to 4294967295, not '+5'."));
         row("ID past 32 bits", {QStringLiteral("id"), QStringLiteral("write"), QStringLiteral("4294967296")},
             QStringLiteral("ID 4294967296 is out of range: give a whole number from 0 to 4294967295."));
         row("read into a missing folder",
@@ -137,7 +142,7 @@ private slots:
         QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("-h")}
                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] read [-o FILE|FOLDER] [--all] [--log FILE]");
         QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("--help")}
-                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--no-backup] "
+                               << QStringLiteral("Usage: tarvex-cli [--port PORT ...] write [--force] [--verify] [--check [--profile NAME]] [--no-backup] "
                                                  "[--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE");
         QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("--help")}
                               << QStringLiteral("Usage: tarvex-cli show FILE");

@@ -1,7 +1,7 @@
 // The backup before every write, through tarvex-cli as a process against
 // simulated radios: what the radio held is saved before anything is
 // written, a radio that cannot be read is not written, the folder keeps the
-// newest 500, every radio of a fleet gets its own, "backups" lists them, and
+// newest ten of every radio, every radio of a fleet gets its own, "backups" lists them, and
 // --log-link tells what crossed the wire in words.
 
 #include <QDir>
@@ -117,19 +117,19 @@ private slots:
         QCOMPARE(read_file(path), fresh_radio_);
     }
 
-    void the_501st_backup_removes_the_oldest()
+    void a_write_prunes_old_backups_to_ten_of_every_radio()
     {
         QTemporaryDir folder;
         const QDateTime last_year(QDate(2025, 1, 1), QTime(8, 0));
-        for (int i = 0; i < kBackupsKept; ++i)
+        for (int i = 0; i < 12; ++i)
             QVERIFY(write_file(QDir(folder.path()).filePath(backup_file_name(last_year.addSecs(i), "COM1")), "x"));
         SimRadioProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         const CliRun run = run_cli({"--port", sim.device(), "write", plan_path_, "--backup-dir", folder.path()}, kRealTime);
         QVERIFY2(run.exit_code == 0, qPrintable(describe(run)));
         const QStringList files = backups_in(folder.path());
-        QCOMPARE(files.size(), kBackupsKept);
-        QCOMPARE(files.first(), backup_file_name(last_year.addSecs(1), "COM1"));
+        QCOMPARE(files.size(), 11);
+        QCOMPARE(files.first(), backup_file_name(last_year.addSecs(2), "COM1"));
         QVERIFY(files.last().endsWith(port_file_stem(sim.device()) + QStringLiteral(".txt")));
     }
 
@@ -177,15 +177,31 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Time")), qPrintable(lines[0]));
         // The first backup holds the fresh radio (25 channels), the second the plan written (7).
-        QCOMPARE(lines[1].split(u' ', Qt::SkipEmptyParts).mid(2, 3), (QStringList{stem, "7", "450.12500"}));
-        QCOMPARE(lines[2].split(u' ', Qt::SkipEmptyParts).at(3), QStringLiteral("25"));
+        QCOMPARE(lines[1].split(u' ', Qt::SkipEmptyParts).mid(2, 4), (QStringList{stem, "-", "7", "450.12500"}));
+        QCOMPARE(lines[2].split(u' ', Qt::SkipEmptyParts).at(4), QStringLiteral("25"));
         const QString oldest = lines[2].split(u' ', Qt::SkipEmptyParts).last();
         QCOMPARE(read_file(oldest), fresh_radio_);
+        // --port may stand before the command, as for every other command.
+        const CliRun before_the_command = run_cli({"--port", sim.device(), "backups", "--backup-dir", folder.path()});
+        QVERIFY2(before_the_command.exit_code == 0, qPrintable(describe(before_the_command)));
+        QCOMPARE(before_the_command.out, listing.out);
 
         const CliRun other_port = run_cli({"backups", "--backup-dir", folder.path(), "--port", "COM9"});
         QCOMPARE(other_port.exit_code, 0);
         QVERIFY(other_port.out.isEmpty());
         QVERIFY2(other_port.err.startsWith(QStringLiteral("No backups of COM9 in")), qPrintable(other_port.err));
+
+        // A backup named by its radio's ID is found by it.
+        const QString of_radio = QDir(folder.path()).filePath(backup_file_name(QDateTime::currentDateTime(), "COM7", 1, 1042));
+        QVERIFY(QFile::copy(oldest, of_radio));
+        const CliRun by_id = run_cli({"backups", "--backup-dir", folder.path(), "--radio-id", "1042"});
+        QVERIFY2(by_id.exit_code == 0, qPrintable(describe(by_id)));
+        const QStringList id_lines = QString::fromUtf8(by_id.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(id_lines.size(), 2);
+        QCOMPARE(id_lines[1].split(u' ', Qt::SkipEmptyParts).mid(2, 2), (QStringList{"COM7", "1042"}));
+        const CliRun bad_id = run_cli({"backups", "--backup-dir", folder.path(), "--radio-id", "12a"});
+        QCOMPARE(bad_id.exit_code, 2);
+        QCOMPARE(bad_id.err, QStringLiteral("--radio-id: \"12a\" is no radio ID (a number from 0 to 4294967295).\n"));
 
         const CliRun restore = run_cli({"--port", sim.device(), "write", oldest, "--no-backup"}, kRealTime);
         QVERIFY2(restore.exit_code == 0, qPrintable(describe(restore)));

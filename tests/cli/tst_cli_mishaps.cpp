@@ -175,8 +175,13 @@ private slots:
             << incomplete + "it holds 1 line" + " where a channel file has 132, each ending in CR LF, and it contains "
                    "NUL bytes. The lines it lacks were not loaded." + refused
             << 0 << QString();
+        // --force takes the lines there are: the one empty line of an empty file
+        // is an empty model, which would reach the radio as 1:Normal.
         QTest::newRow("write an empty file with --force")
-            << "empty" << QStringList{"write", "--force", "FILE"} << 0 << "Write OK" << kBackedUpWriteFrames << QString();
+            << "empty" << QStringList{"write", "--force", "FILE"} << 2
+            << "The model setting \"\" (channel file line 1) cannot be sent to the radio: it must be 1:Normal or "
+               "2:Professional."
+            << 0 << QString();
         QTest::newRow("show an empty file warns and shows")
             << "empty" << show_file << 0 << incomplete + "it holds 0 lines" + lacking << 0 << QString();
         QTest::newRow("write six lines more") << "longer" << write_plan << 0 << "Write OK" << kBackedUpWriteFrames << QString();
@@ -201,6 +206,19 @@ private slots:
             << "unknown region" << write_plan << 2
             << "The region \"5:Mars\" cannot be sent to the radio: it must be one of 1:USA, 2:CHINA, 3:Taiwan, "
                "4:custom."
+            << 0 << QString();
+
+        // A switch of the settings in other letters than its list's would reach
+        // the radio as the other setting: a receive-only radio that transmits.
+        QTest::newRow("write Tx \"disable\"")
+            << "Tx disable" << write_plan << 2
+            << "The Tx setting \"disable\" (channel file line 130) cannot be sent to the radio: it must be Enable "
+               "or Disable."
+            << 0 << QString();
+        QTest::newRow("write the model \"3:Super\"")
+            << "model 3:Super" << write_plan << 2
+            << "The model setting \"3:Super\" (channel file line 1) cannot be sent to the radio: it must be "
+               "1:Normal or 2:Professional."
             << 0 << QString();
 
         // Frequencies that are no number: the plan cannot be put into frames.
@@ -278,6 +296,10 @@ private slots:
             bytes = plan_bytes() + "2:CHINA\r\n20\r\n100\r\nEnable\r\nOFF\r\nOFF\r\n";
         } else if (setup == "99 channels") {
             bytes = plan_with_line(127, QStringLiteral("99"));
+        } else if (setup == "Tx disable") {
+            bytes = plan_with_line(129, QStringLiteral("disable"));
+        } else if (setup == "model 3:Super") {
+            bytes = plan_with_line(0, QStringLiteral("3:Super"));
         } else if (setup == "unknown region") {
             bytes = plan_with_line(126, QStringLiteral("5:Mars"));
         } else if (setup == "Rx of channel 1 abc") {

@@ -197,14 +197,18 @@ private slots:
         QVERIFY2(run.err.contains(QStringLiteral("ID 71 was not written")), qPrintable(run.err));
     }
 
+    // The end of the input stops the series as "q" does, exit status 0, as
+    // the fleet form stops.
     void id_series_ends_with_its_input()
     {
         SimRadioProcess radio;
         QVERIFY2(radio.start(), qPrintable(radio.error()));
         const CliRun run = run_cli_with_input({"--port", radio.device(), "id", "write", "9", "--count", "3"}, "");
-        QVERIFY2(run.finished && run.exit_code == 2, qPrintable(describe(run)));
+        QVERIFY2(run.finished && run.exit_code == 0, qPrintable(describe(run)));
         QCOMPARE(output_lines(run), (QStringList{"written 9", "next 10"}));
-        QVERIFY2(run.err.contains(QStringLiteral("ID 10 was not written")), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QStringLiteral(
+                     "Stopped at the end of the input: 1 of 3 radios written; ID 10 was not written.\n")),
+                 qPrintable(run.err));
         QCOMPARE(radio.stop(), QStringList{"5A 04 00 00 00 09 67"});
     }
 };

@@ -43,6 +43,10 @@ expected_files=(
   usr/share/bash-completion/completions/tarvex-cli
   usr/share/doc/tarvex/copyright
   usr/share/doc/tarvex/changelog.gz
+  usr/share/tarvex/lists/frs-gmrs.csv
+  usr/share/tarvex/lists/pmr446.csv
+  usr/share/tarvex/lists/china-public.csv
+  usr/share/tarvex/lists/uhf-cb-au-nz.csv
 )
 
 for size in "${icon_sizes[@]}"; do
@@ -132,6 +136,9 @@ programs)
   rm -f "$plan" "$sim_out" "$sheet"
   grep -q '^ *25 ' <<<"$shown" || fail "tarvex-cli show printed no 25th channel:"$'\n'"$shown"
   "$bin/tarvex-radio-sim" --help | grep -- '--stop-at-channel' >/dev/null || fail "tarvex-radio-sim --help lists no options"
+  # The stock lists are found in share/tarvex/lists above the program.
+  stock=$("$bin/tarvex-cli" import --list pmr446 -o - 2>/dev/null) || fail "tarvex-cli import --list pmr446 failed"
+  grep -q '^446.19375' <<<"$stock" || fail "tarvex-cli import --list pmr446 did not bring the 16th PMR446 channel"
   say "the three programs run from the unpacked package, version $version"
   ;;
 desktop)

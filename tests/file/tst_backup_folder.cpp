@@ -1,5 +1,5 @@
-// The backups folder: names by time and port, the newest 500 kept (never the
-// one just made), the listing newest first with what each file holds.
+// The backups folder: names by time, port and radio ID, ten of every radio
+// and the last 30 days kept (never the one just made), the listing newest first with what each file holds.
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +47,17 @@ private slots:
                                          << "2026-12-16_12-00-00_pts-4.txt";
         QTest::newRow("second in the same second") << QStringLiteral("pts-4") << 2
                                                    << "2026-12-16_12-00-00_pts-4.2.txt";
+    }
+
+    void radio_ids_in_names()
+    {
+        QCOMPARE(backup_file_name(kNoon, QStringLiteral("COM1"), 2, 4294967295u), "2026-12-16_12-00-00_COM1_id4294967295.2.txt");
+        const std::optional<BackupName> parsed = parse_backup_file_name("2026-12-16_12-00-00_ttyUSB0_id1042.txt");
+        QVERIFY(parsed);
+        QCOMPARE(parsed->port, QStringLiteral("ttyUSB0"));
+        QCOMPARE(parsed->radio_id, std::optional<quint32>(1042));
+        QVERIFY(!parse_backup_file_name("2026-12-16_12-00-00_COM1.txt")->radio_id);
+        QVERIFY(!parse_backup_file_name("2026-12-16_12-00-00_COM1_id4294967296.txt"));
     }
 
     void names()
@@ -111,31 +122,41 @@ private slots:
         QCOMPARE(saved.problem, *backup_folder_problem(folder));
     }
 
-    // The folder keeps the newest 500: the oldest goes, and so do none of the
-    // others, nor a file that is no backup. A backup made under a clock set
-    // back is the oldest by its name, and stays all the same.
-    void the_newest_500_are_kept()
+    // Pruning keeps the newest ten of every radio, by its ID or, without one,
+    // by its port, and every backup of the last 30 days however many; never
+    // the one just made, never a file that is no backup.
+    void pruning_keeps_ten_of_every_radio_and_the_last_30_days()
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
-        for (int i = 0; i < kBackupsKept; ++i) {
-            QFile file(QDir(folder).filePath(backup_file_name(kNoon.addSecs(i), QStringLiteral("COM1"))));
+        const QDateTime now = kNoon.addDays(100);
+        const auto make = [&](const QDateTime& time, const QString& port, std::optional<quint32> id) {
+            QFile file(QDir(folder).filePath(backup_file_name(time, port, 1, id)));
             QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        for (int i = 0; i < 12; ++i) {
+            make(kNoon.addSecs(i), QStringLiteral("COM1"), 1042);                 // one radio on two ports
+            make(kNoon.addSecs(i).addDays(1), QStringLiteral("COM2"), 1042);
+            make(kNoon.addSecs(i), QStringLiteral("COM3"), std::nullopt);        // radios without an ID
+            make(now.addDays(-29).addSecs(i), QStringLiteral("COM4"), 7);      // young: all stay
         }
+        make(kNoon, QStringLiteral("COM5"), 9);
         QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
+        const QString spared = QDir(folder).filePath(backup_file_name(kNoon, QStringLiteral("COM3")));
 
-        const SavedBackup newest = save_backup(folder, QStringLiteral("COM1"), ChannelPlan(), kNoon.addDays(1));
-        QCOMPARE(file_names(folder).size(), kBackupsKept + 1);
-        QVERIFY(!QFile::exists(QDir(folder).filePath(backup_file_name(kNoon, QStringLiteral("COM1")))));
-        QVERIFY(QFile::exists(newest.path));
+        prune_backups(folder, spared, now);
+        const auto count = [&](const QString& port, std::optional<quint32> id) {
+            return list_backups(folder, port, id).size();
+        };
+        QCOMPARE(list_backups(folder, QString(), 1042).size(), 10);
+        QCOMPARE(count(QStringLiteral("COM2"), 1042), 10);   // the newest ten of that radio
+        QCOMPARE(count(QStringLiteral("COM3"), std::nullopt), 11);   // ten, and the spared one
+        QVERIFY(QFile::exists(spared));
+        QCOMPARE(count(QStringLiteral("COM4"), 7), 12);
+        QCOMPARE(count(QStringLiteral("COM5"), 9), 1);
         QVERIFY(other.exists());
-
-        const SavedBackup set_back = save_backup(folder, QStringLiteral("COM2"), ChannelPlan(), kNoon.addDays(-1));
-        QVERIFY(QFile::exists(set_back.path));
-        QCOMPARE(file_names(folder).size(), kBackupsKept + 1);
-        QVERIFY(!QFile::exists(QDir(folder).filePath(backup_file_name(kNoon.addSecs(1), QStringLiteral("COM1")))));
     }
 
     // Newest first, narrowed to a port without regard to letter case; a
@@ -146,7 +167,7 @@ private slots:
         const QString folder = dir.path();
         save_backup(folder, QStringLiteral("COM1"), plan_of(QStringLiteral("7"), QStringLiteral("450.125")), kNoon);
         save_backup(folder, QStringLiteral("pts-4"), plan_of(QStringLiteral("16"), QStringLiteral("440")),
-                    kNoon.addSecs(60));
+                    kNoon.addSecs(60), 1042);
         QFile damaged(QDir(folder).filePath(backup_file_name(kNoon.addSecs(120), QStringLiteral("COM1"))));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("half a plan\r\n");
@@ -156,13 +177,14 @@ private slots:
         for (const BackupEntry& entry : list_backups(folder))
             rows.append(backup_columns(entry));
         QCOMPARE(rows, (QList<QStringList>{
-                           {"2026-12-16 12:02:00", "COM1", "damaged", "-"},
-                           {"2026-12-16 12:01:00", "pts-4", "16", "440.00000"},
-                           {"2026-12-16 12:00:00", "COM1", "7", "450.12500"},
+                           {"2026-12-16 12:02:00", "COM1", "-", "damaged", "-"},
+                           {"2026-12-16 12:01:00", "pts-4", "1042", "16", "440.00000"},
+                           {"2026-12-16 12:00:00", "COM1", "-", "7", "450.12500"},
                        }));
         const QList<BackupEntry> com1 = list_backups(folder, QStringLiteral("com1"));
         QCOMPARE(com1.size(), 2);
         QVERIFY2(com1[0].problem.contains(QStringLiteral("not a complete channel file")), qPrintable(com1[0].problem));
+        QCOMPARE(list_backups(folder, QString(), 1042).size(), 1);
         QVERIFY(list_backups(dir.filePath(QStringLiteral("none"))).isEmpty());
     }
 };

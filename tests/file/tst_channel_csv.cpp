@@ -306,14 +306,16 @@ void ChannelCsvTest::export_writes_the_layout_exactly()
     const ChannelPlan plan = plan_with(QStringLiteral("2:Professional"),
                                        {{"462.56250", "467.56250", "I025", "67.0", "narrow"},
                                         {"450.00500", "449.99500", "100", "100", "wide"},
-                                        {"450.00000", "450.00000", "OFF", "OFF", "wide"}});
+                                        {"450.00000", "450.00000", "OFF", "OFF", "wide"},
+                                        {"450.50000", "450.00000", "OFF", "OFF", "narrow"}});
     const CsvExport list = export_csv(plan);
     QVERIFY(list.error.isEmpty());
     QCOMPARE(list.bytes,
              kHeader
                  + "1,,462.562500,+,5.000000,Cross,67.0,88.5,023,NR,025,Tone->DTCS,NFM,6.25,,,,,,,\r\n"
                    "2,,450.005000,-,0.010000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
-                   "3,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,,,,,,\r\n");
+                   "3,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,,,,,,\r\n"
+                   "4,,450.500000,-,0.500000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,\r\n");
 
     ChannelPlan broken = plan;
     broken.rows[1].tx_code = QStringLiteral("X12");

@@ -193,15 +193,15 @@ private slots:
         Bench b;
         b.open();
         const int interval = b.link->scaled_interval(kShortReplyInterval);
-        b.port->answers.push_back(QByteArray::fromHex("4402"));
+        b.port->answers.push_back(QByteArray::fromHex("4404"));
         // The rest of the reply, counted from the moment the request is out.
         QTimer sent;
         QObject::connect(&sent, &QTimer::timeout, [&] {
             if (b.port->rthreshold() != 1)
                 return;
             sent.stop();
-            later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("0102")); });
-            later(interval * 5 / 4, [&b] { b.port->arrive(QByteArray::fromHex("49")); });
+            later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("8080302D")); });
+            later(interval * 5 / 4, [&b] { b.port->arrive(QByteArray::fromHex("A5")); });
         });
         sent.start(1);
         QVERIFY(exchanged(*b.link, build_threshold_read_frame).ok());
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(b.link->busy());
         QCOMPARE(written(*b.link).kind(), OutcomeKind::Refused);
         QCOMPARE(exchanged(*b.link, build_id_read_frame).kind(), OutcomeKind::Refused);
-        b.port->answers.push_back(QByteArray::fromHex("410041"));
+        b.port->answers.push_back(QByteArray::fromHex("4404075BCD158C"));
         QVERIFY(exchanged(*b.link, lease, build_id_read_frame).ok());
         lease.release();
         QVERIFY(!b.link->busy());
@@ -352,7 +352,8 @@ private slots:
         Bench b;
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4403"));
-        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval));
+        // Each of the three sends waits for a quiet line first, up to its limit.
+        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval) + 4 * kQuietLimitMs);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         QVERIFY(!bounded.passed());
         QCOMPARE(b.port->written.size(), 18);
@@ -366,7 +367,8 @@ private slots:
         QTimer noise;
         QObject::connect(&noise, &QTimer::timeout, [&b] { b.port->arrive(QByteArray(1, '\x00')); });
         noise.start(10);
-        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval));
+        // Each of the three sends waits for a quiet line first, up to its limit.
+        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval) + 4 * kQuietLimitMs);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
         QVERIFY(!bounded.passed());
     }

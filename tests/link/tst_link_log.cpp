@@ -135,8 +135,16 @@ private slots:
                                          << reply(0x42, QByteArray::fromHex("850107"))
                                          << "reply settings  1:Normal  region 2:CHINA  7 channels  Tx Disable  "
                                             "BusyCh Lock ON  FSK OFF";
+        QTest::newRow("settings with a region in no list")
+            << frame(build_settings_request) << reply(0x42, QByteArray::fromHex("850907"))
+            << "reply settings  1:Normal  region byte 9 (in no list)  7 channels  Tx Disable  BusyCh Lock ON  FSK OFF";
+        QTest::newRow("ID") << frame(build_id_read_frame) << reply(0x42, QByteArray::fromHex("075BCD15"))
+                            << "reply ID 123456789";
+        QTest::newRow("squelch thresholds") << frame(build_threshold_read_frame)
+                                            << reply(0x44, QByteArray::fromHex("8080302D"))
+                                            << "reply squelch thresholds  narrow 48  wide 45";
         QTest::newRow("data the log cannot read") << frame(build_id_read_frame)
-                                                  << reply(0x42, QByteArray::fromHex("00009C40")) << "reply, 4 bytes";
+                                                  << reply(0x42, QByteArray::fromHex("0000")) << "reply, 2 bytes";
         QTest::newRow("live report") << QByteArray() << reply(0x42, QByteArray::fromHex("0102")) << "report, 2 bytes";
     }
 
@@ -193,6 +201,28 @@ private slots:
         QVERIFY2(blocks[1][0].endsWith(QStringLiteral("  write  COM3")), qPrintable(blocks[1][0]));
         QVERIFY2(blocks[1][2].endsWith(QStringLiteral("time-out, attempt 1 of 1")), qPrintable(blocks[1][2]));
         QVERIFY2(blocks[1][3].endsWith(QStringLiteral("=  ok")), qPrintable(blocks[1][3]));
+    }
+
+    // A block names the port as its owner names it and the device behind it,
+    // the window (which names none) as the tool does.
+    void blocks_name_port_and_device_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("header_end");
+        QTest::newRow("the window") << QString() << "  read  COM3 (/dev/ttyUSB0)";
+        QTest::newRow("the tool, a port") << "COM3" << "  read  COM3 (/dev/ttyUSB0)";
+        QTest::newRow("the tool, a device") << "/dev/ttyUSB0" << "  read  /dev/ttyUSB0";
+    }
+    void blocks_name_port_and_device()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, header_end);
+        QList<QStringList> blocks;
+        LinkLogLines log(named, [&](const QStringList& block) { blocks.append(block); });
+        log.port_opened(3, QStringLiteral("/dev/ttyUSB0"));
+        log.operation_started(QStringLiteral("read"));
+        log.operation_finished({});
+        QVERIFY2(blocks.value(0).value(0).endsWith(header_end), qPrintable(blocks.value(0).value(0)));
     }
 
     // Live reports outside any operation make a block of their own, closed

@@ -279,48 +279,61 @@ private slots:
         QCOMPARE(b.commands(), QByteArray("S") + QByteArray(25, 'R'));
     }
 
-    // A reply to "R" that is no 7-byte channel record ends the read through
-    // "Read Error": the rows before it keep the radio's values, the others theirs.
+    // Replies carry no request number: a frame that has not the length of the
+    // request's answer (a late acknowledgement, a record of some other kind)
+    // is no answer to it. Followed by the real record, the read goes through;
+    // alone, the channel is unanswered and the read ends through "Read Error"
+    // with the rows before it read and the others as they were.
     void reply_that_is_no_channel_record_data()
     {
         QTest::addColumn<QByteArray>("odd_reply");
         QTest::newRow("acknowledgement") << reply({}, 'A');
+        QTest::newRow("settings record") << reply(bytes({1, 3, 25}));
         QTest::newRow("five bytes") << reply(QByteArray(5, '\x01'));
         QTest::newRow("eight bytes") << reply(channel_record(2) + QByteArray(1, '\x00'));
     }
     void reply_that_is_no_channel_record()
     {
         QFETCH(QByteArray, odd_reply);
+        {
+            Bench b;
+            b.answer_settings();
+            b.answer_channels(2);
+            b.answer(odd_reply + reply(channel_record(2)));
+            for (int i = 3; i < kRowCount; ++i)
+                b.answer(reply(channel_record(i)));
+            QVERIFY(read_back(*b.link).ok());
+            QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
+        }
         Bench b;
         const ChannelPlan before = b.plan;
         b.answer_settings();
         b.answer_channels(2);
         b.answer(odd_reply);
         const Outcome outcome = read_back(*b.link);
-        QCOMPARE(outcome.kind(), OutcomeKind::BadReply);
-        QVERIFY(outcome.detail().startsWith(QStringLiteral("The radio's reply for channel 3 holds ")));
+        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
+        QCOMPARE(outcome.detail(), QStringLiteral("The radio did not answer the request for channel 3 (\"R\")."));
         QCOMPARE(b.commands(), QByteArray("SRRR"));
         QCOMPARE(b.plan.rows[0].rx_freq, QStringLiteral("450.62500"));
         QCOMPARE(b.plan.rows[1].rx_freq, QStringLiteral("450.63125"));
         for (int i = 2; i < kRowCount; ++i)
             QCOMPARE(b.plan.rows[i], before.rows[i]);
-        QCOMPARE(b.host.statuses(), (QStringList{"Reading......", "Read Error"}));
-        QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
-        QCOMPARE(b.host.messages[0].caption, QStringLiteral("Read Error"));
-        QCOMPARE(b.host.messages[0].detail, outcome.detail());
+        QCOMPARE(b.host.statuses().last(), QStringLiteral("Read Error"));
+        QCOMPARE(b.host.message_texts().last(), QStringLiteral("Read Error"));
         QVERIFY(!b.link->busy());
     }
 
-    // A settings reply too short to hold the settings changes nothing.
+    // An acknowledgement is no settings record: the request goes out three
+    // times and the read gives up with nothing changed.
     void short_settings_reply()
     {
         Bench b;
         const ChannelPlan before = b.plan;
-        b.answer(reply({}, 'A'));
-        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::BadReply);
-        QCOMPARE(b.commands(), QByteArray("S"));
+        for (int i = 0; i < 3; ++i)
+            b.answer(reply({}, 'A'));
+        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::TimedOut);
+        QCOMPARE(b.commands(), QByteArray("SSS"));
         QVERIFY(b.plan == before);
-        QCOMPARE(b.host.message_texts(), QStringList{"Read Error"});
     }
 
     // Half a frame that came in after the last exchange (a reply cut off, a

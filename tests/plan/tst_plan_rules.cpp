@@ -173,6 +173,50 @@ private slots:
                                         << count_refusal("1.5");
         QTest::newRow("no number") << "4:custom" << "" << count_refusal("");
     }
+    // The model, Tx and the two switches travel as one bit each: only the exact
+    // texts of their lists are sent, named with their line in the channel file.
+    void switch_settings_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QString>("busy");
+        QTest::addColumn<QString>("fsk");
+        QTest::addColumn<QString>("message");   // empty: the plan passes
+        QTest::newRow("exact texts pass") << "2:Professional" << "Disable" << "ON" << "ON" << "";
+        QTest::newRow("Tx in lower case") << "1:Normal" << "disable" << "OFF" << "OFF"
+                                          << "The Tx setting \"disable\" (channel file line 130) cannot be sent to "
+                                             "the radio: it must be Enable or Disable.";
+        QTest::newRow("BusyCh Lock On") << "1:Normal" << "Enable" << "On" << "OFF"
+                                        << "The BusyCh Lock setting \"On\" (channel file line 131) cannot be sent "
+                                           "to the radio: it must be OFF or ON.";
+        QTest::newRow("FSK on") << "1:Normal" << "Enable" << "OFF" << "on"
+                                << "The FSK setting \"on\" (channel file line 132) cannot be sent to the radio: "
+                                   "it must be OFF or ON.";
+        QTest::newRow("a model in no list") << "3:Super" << "Enable" << "OFF" << "OFF"
+                                            << "The model setting \"3:Super\" (channel file line 1) cannot be sent "
+                                               "to the radio: it must be 1:Normal or 2:Professional.";
+        QTest::newRow("an empty switch") << "1:Normal" << "Enable" << "" << "OFF"
+                                         << "The BusyCh Lock setting \"\" (channel file line 131) cannot be sent "
+                                            "to the radio: it must be OFF or ON.";
+    }
+    void switch_settings()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, tx);
+        QFETCH(QString, busy);
+        QFETCH(QString, fsk);
+        QFETCH(QString, message);
+        ChannelPlan plan;
+        plan.settings.model = model;
+        if (model == QStringLiteral("2:Professional"))
+            plan.switch_model();
+        plan.settings.tx_enable = tx;
+        plan.settings.busy_lock = busy;
+        plan.settings.fsk = fsk;
+        const auto violation = plan.check_plan();
+        QCOMPARE(violation ? violation->message : QString(), message);
+    }
+
     void settings()
     {
         QFETCH(QString, region);

@@ -172,8 +172,15 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         WriteIdWindow form(f.link());
         set_id_box(form, QStringLiteral("77"));
-        QTimer::singleShot(f.link().scaled_interval(1000) / 2, &form,
-                           [&form] { set_id_box(form, QStringLiteral("7x")); });
+        // Spoilt once the first attempt is on the line.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+            if (f.requests().isEmpty())
+                return;
+            watch.stop();
+            set_id_box(form, QStringLiteral("7x"));
+        });
+        watch.start(1);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5A 04 00 00 00 4D AB")});
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Write ID  ERROR")});

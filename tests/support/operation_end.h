@@ -86,7 +86,7 @@ private:
     bool passed_ = false;
 };
 
-// A service operation (service_ops.h) started with its arguments, waited for.
+// A service operation (ops/service_operations.h) started with its arguments, waited for.
 template <typename Operation, typename... Arguments>
 Outcome service_done(Operation operation, Link& link, Arguments&&... arguments)
 {

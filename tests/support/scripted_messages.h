@@ -48,7 +48,7 @@ protected:
             answers.pop_front();
             return answer;
         }
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return asks_yes_or_no(buttons) ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 };
 

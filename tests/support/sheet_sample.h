@@ -66,7 +66,7 @@ inline QStringList sheet_sample_texts()
     for (const SheetChannel& channel : kSheetChannels)
         texts << QString::fromLatin1(channel.rx) << QString::fromLatin1(channel.rx_code)
               << QString::fromLatin1(channel.tx) << QString::fromLatin1(channel.tx_code);
-    texts << QStringLiteral("Duplex + 5.000000 MHz") << QStringLiteral("Duplex - 5.000000 MHz")
+    texts << QStringLiteral("Duplex + 5 MHz") << QStringLiteral("Duplex - 5 MHz")
           << QStringLiteral("Model: 2:Professional") << QStringLiteral("Region: 4:custom")
           << QStringLiteral("Total number of channels: 6") << QStringLiteral("Tx: Enable")
           << QStringLiteral("BusyCh Lock: ON") << QStringLiteral("FSK: ON") << QStringLiteral("page 1 of 1");

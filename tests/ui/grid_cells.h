@@ -46,6 +46,31 @@ inline GridCell* type_in(ChannelGrid* grid, int row, GridColumn column)
     return grid->editor();
 }
 
+// The five texts of a channel: of the plan's rows, or as the grid shows them.
+struct RowTexts {
+    QString rx_freq, tx_freq, rx_code, tx_code, bandwidth;
+    bool operator==(const RowTexts&) const = default;
+};
+
+inline QList<RowTexts> row_texts(const ChannelPlan& plan)
+{
+    QList<RowTexts> rows;
+    for (const ChannelRow& r : plan.rows)
+        rows.append({r.rx_freq, r.tx_freq, r.rx_code, r.tx_code, r.bandwidth});
+    return rows;
+}
+
+inline QList<RowTexts> grid_texts(const ChannelGrid* grid)
+{
+    QList<RowTexts> rows;
+    for (int row = 0; row < kRowCount; ++row) {
+        const auto cell = [&](GridColumn column) { return grid->cell_text(row, column); };
+        rows.append({cell(GridColumn::RxFrequency), cell(GridColumn::TxFrequency), cell(GridColumn::RxCode),
+                     cell(GridColumn::TxCode), cell(GridColumn::Bandwidth)});
+    }
+    return rows;
+}
+
 inline bool has_keyboard(ChannelGrid* grid, int row, GridColumn column)
 {
     return grid->current_cell() == GridCellPos{row, column} && grid->editor()->hasFocus();

@@ -30,6 +30,15 @@ public:
         return answer_message(text, caption, icon, buttons, detail);
     }
 
+    // Recorded as a Yes/No box; its text also goes to default_no_questions.
+    MessageAnswer question_default_no(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
+                                      const QString& detail) override
+    {
+        default_no_questions.append(text);
+        return answer_message(text, caption, icon, MessageButtons::YesNo, detail);
+    }
+    QStringList default_no_questions;
+
     std::optional<QString> open_file_name(QWidget*, const QString& filter,
                                           const QString& initial_name) override
     {

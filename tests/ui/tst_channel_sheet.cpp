@@ -51,6 +51,19 @@ void ChannelSheetTest::export_pdf_matches_the_saved_file()
                                                                         expected_fingerprint(file.readAll())})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + pdf.text));
     QVERIFY(f.dialogs.messages.isEmpty());
+
+    // Edited since it was opened: the heading says so, and the fingerprint is
+    // that of what the sheet shows, the file a save would now write.
+    pick(w.controls().channel_count, QStringLiteral("12"));
+    f.dialogs.file_names = {dir.filePath(QStringLiteral("edited.pdf"))};
+    w.controls().export_pdf->trigger();
+    const QString edited = pdf_text(dir.filePath(QStringLiteral("edited.pdf"))).text.simplified();
+    ChannelPlan now = w.plan();
+    now.refresh_and_commit_choosers();
+    const QString fingerprint = expected_fingerprint(channel_file_bytes(now));
+    for (const QString& expected : {QStringLiteral("depot.txt (with changes not saved)"),
+                                    QStringLiteral("Total number of channels: 12"), fingerprint})
+        QVERIFY2(edited.contains(expected), qPrintable(expected + QStringLiteral(" missing from:\n") + edited));
 }
 
 void ChannelSheetTest::export_pdf_that_cannot_be_saved_says_so()

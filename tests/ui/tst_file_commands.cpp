@@ -13,6 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
+#include "ui/plan_history.h"
 #include "link/interval_timer.h"
 #include "window_fixture.h"
 
@@ -49,8 +50,8 @@ private slots:
     void cancelled_dialogs();
     void failed_save_keeps_everything();
     void failed_open_keeps_the_plan();
-    void open_warns_about_an_incomplete_file_data();
-    void open_warns_about_an_incomplete_file();
+    void open_refuses_an_incomplete_file_data();
+    void open_refuses_an_incomplete_file();
     void file_from_the_command_line_opens_as_open_does_data();
     void file_from_the_command_line_opens_as_open_does();
 
@@ -130,7 +131,10 @@ void FileCommandsTest::save_and_open_round_trip()
     QTest::mouseClick(c.open_button, Qt::LeftButton);
     QCOMPARE(f.dialogs.file_requests.last().initial_name, path);   // the name kept from the save
     QVERIFY(!f.dialogs.file_requests.last().save);
-    QVERIFY(f.dialogs.messages.isEmpty());
+    // The edits since the save were asked for (and given up) first.
+    QCOMPARE(f.dialogs.message_texts(),
+             QStringList{"The plan has changes that were not saved. Open another file and lose them?"});
+    f.dialogs.messages.clear();
 
     const ChannelPlan& loaded = w.plan();
     QCOMPARE(loaded.rows, saved.rows);
@@ -205,54 +209,68 @@ void FileCommandsTest::failed_open_keeps_the_plan()
     // The file went away between the dialog and the reading.
     f.dialogs.file_names = {dir_->filePath(QStringLiteral("gone.txt"))};
     w.open_file();
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("could not be opened")));
+    // The unsaved edit is asked for first (Yes), then the file fails.
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(f.dialogs.messages[1].text.contains(QStringLiteral("could not be opened")));
     QCOMPARE(w.plan(), before);
     QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
     QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
 }
 
-void FileCommandsTest::open_warns_about_an_incomplete_file_data()
+void FileCommandsTest::open_refuses_an_incomplete_file_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("fault");
+    QByteArray whole;
+    {
+        ChannelPlan plan;
+        plan.rows[0].rx_freq = QStringLiteral("461.0125");
+        whole = channel_file_bytes(plan);
+    }
     QTest::newRow("empty file") << QByteArray()
-                                << "it holds 0 lines where a channel file has 132, each ending in CR LF. "
-                                   "The lines it lacks were not loaded.";
+                                << "it holds 0 lines where a channel file has 132, each ending in CR LF.";
     QTest::newRow("LF line ends") << QByteArray("2:Professional\n450.00000\n451.00000\n")
-                                  << "it holds 1 line where a channel file has 132, each ending in CR LF. "
-                                     "The lines it lacks were not loaded.";
+                                  << "it holds 1 line where a channel file has 132, each ending in CR LF.";
+    QByteArray cut_short;
+    for (const QString& line : channel_file_lines(ChannelPlan()).mid(0, 20))
+        cut_short += line.toUtf8() + "\r\n";
+    QTest::newRow("cut short") << cut_short
+                               << "it holds 20 lines where a channel file has 132, each ending in CR LF.";
     QTest::newRow("nothing but NUL bytes")
         << QByteArray(2000, '\0')
-        << "it holds 1 line where a channel file has 132, each ending in CR LF, and it contains NUL bytes. "
-           "The lines it lacks were not loaded.";
+        << "it holds 1 line where a channel file has 132, each ending in CR LF, and it contains NUL bytes.";
+    QByteArray with_nul = whole;
+    with_nul.insert(10, '\0');
+    QTest::newRow("a NUL byte in a whole file") << with_nul << "it contains NUL bytes.";
 }
 
-void FileCommandsTest::open_warns_about_an_incomplete_file()
+// What the tool refuses to write without --force is not opened at all: the
+// plan in the window and the grid stay as they were.
+void FileCommandsTest::open_refuses_an_incomplete_file()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fault);
     WindowFixture f;
     MainWindow& w = f.w();
     click_cell(w.grid(), 3, GridColumn::Bandwidth);
+    pick(w.controls().busy_lock_chooser, QStringLiteral("ON"));
+    w.history().mark_saved();
     const QString path = dir_->filePath(QStringLiteral("odd.txt"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    ChannelPlan expected = w.plan();
-    apply_channel_file(expected, split_channel_file(bytes));
+    const ChannelPlan before = w.plan();
 
     f.dialogs.file_names = {path};
     w.open_file();
-    // Loaded as any other file: the first line as the model, nothing more.
-    QCOMPARE(w.plan(), expected);
+    QCOMPARE(w.plan(), before);
     QCOMPARE(w.grid()->cell_text(3, GridColumn::Bandwidth), QStringLiteral("wide"));
-    QVERIFY(!frequency_tab_stops(w.grid()));
+    QCOMPARE(w.controls().busy_lock_chooser->currentText(), QStringLiteral("ON"));
     QVERIFY(w.port_status_timer().enabled() && w.splash_timer().enabled());
-    // Then the warning.
     QCOMPARE(f.dialogs.message_texts(),
-             QStringList{"The file \"" + QDir::toNativeSeparators(path) + "\" is not a complete channel file: " + fault});
+             QStringList{"The file \"" + QDir::toNativeSeparators(path) + "\" is not a complete channel file: " + fault
+                         + " The plan is unchanged."});
     QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("NOTE"));
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Warning);
 }

@@ -162,15 +162,15 @@ void MainWindowTest::menus_and_captions()
     for (int n = 1; n <= 16; ++n)
         ports.append(QStringLiteral("com%1").arg(n));
     const QStringList expected{
-        "File(&F){Open(&O)|SaveAs(&s)|-|Print...|Print Preview...|Export PDF...|-|Import CSV...|Export CSV...|"
+        "File(&F){Open(&O)|SaveAs(&s)|-|Print...|Print Preview...|Export PDF...|-|Import CSV...|Open Stock List...|Export CSV...|"
         "Open Backup...|-|Exit(&E)}",
         "Edit(&E){Undo|Redo|-|Copy|Paste|-|Move Up|Move Down|Insert Channel|Delete Channels|Sort by Rx Frequency|"
         "Set for Selected{Rx Code...|Tx Frequency...|Tx Code...|bandwidth...}}",
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-}",
         "Model(&M){------|-}",
         "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Back up before Write|"
-        "Verify after Write|-|Compare with Radio}",
-        "Help(&H){Save Link Log...|About Tarvex}",
+        "Verify after Write|-|Compare with Radio|-|Check Plan}",
+        "Help(&H){Radio History...|Save Link Log...|About Tarvex}",
     };
     QCOMPARE(menus, expected);
 

@@ -115,16 +115,18 @@ private slots:
         QVERIFY(!rw.dialogs().messages.isEmpty());
         const auto& question = rw.dialogs().messages[0];
         QCOMPARE(question.text, read_failed_question());
-        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.buttons, MessageButtons::YesNoDefaultNo);
         QVERIFY2(question.detail.contains(QStringLiteral("did not answer")), qPrintable(question.detail));
         QCOMPARE(rw.radio.radio().frame_count('S'), 3);
         QCOMPARE(rw.radio.radio().frame_count('X'), settings_frames);
         QCOMPARE(rw.dialogs().messages.size(), answer == MessageAnswer::No ? 1 : 2);
+        if (answer == MessageAnswer::No)
+            QCOMPARE(rw.w().status_text(), QStringLiteral("Not written: the radio could not be backed up"));
         QVERIFY(backups().isEmpty());
         QVERIFY(rw.w().main_buttons_enabled());
     }
 
-    // Listed newest first, narrowed to a port, opened into the grid.
+    // Listed newest first, narrowed to a port or a radio, opened into the grid.
     void open_backup_lists_and_opens()
     {
         WindowFixture f;
@@ -135,7 +137,7 @@ private slots:
         ChannelPlan sixteen;
         sixteen.channel_count = QStringLiteral("16");
         QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM1"), seven, noon).path.isEmpty());
-        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM2"), sixteen, noon.addSecs(60)).path.isEmpty());
+        QVERIFY(!save_backup(default_backup_folder(), QStringLiteral("COM2"), sixteen, noon.addSecs(60), 1042).path.isEmpty());
 
         f.w().controls().open_backup->trigger();
         auto* dialog = f.w().findChild<BackupDialog*>();
@@ -144,9 +146,14 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("COM2"));
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2026-12-16 12:00:00"));
-        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("7"));
-        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("446.00625"));
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("7"));
+        QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("446.00625"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("1042"));
 
+        dialog->choose_radio(1042);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("COM2"));
+        dialog->radio_filter()->setCurrentIndex(0);
         dialog->port_filter()->setCurrentText(QStringLiteral("COM1"));
         QCOMPARE(list->topLevelItemCount(), 1);
         QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);

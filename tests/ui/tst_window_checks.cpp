@@ -77,19 +77,18 @@ void WindowChecksTest::compare_marks_the_cells_and_keeps_the_grid()
 void WindowChecksTest::verify_after_write_data()
 {
     QTest::addColumn<int>("misstore_channel");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("radio keeps the plan") << -1 << QStringList{"Write OK", "Verify OK"};
+    QTest::addColumn<QString>("verified");   // beneath the one box's "Write OK"
+    QTest::newRow("radio keeps the plan") << -1 << QStringLiteral("Verify OK");
     QTest::newRow("radio stores channel 1 wrongly")
         << 0
-        << QStringList{"Write OK",
-                       "Verify failed: the radio holds something else than was written (written -> radio):\n"
-                       "ch 1  Band  narrow -> wide"};
+        << QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):\n"
+                          "ch 1  Band  narrow -> wide");
 }
 
 void WindowChecksTest::verify_after_write()
 {
     QFETCH(int, misstore_channel);
-    QFETCH(QStringList, messages);
+    QFETCH(QString, verified);
     SimRadioOptions options;
     options.misstore_channel = misstore_channel;
     RadioWindow rw(options);
@@ -110,7 +109,8 @@ void WindowChecksTest::verify_after_write()
     rw.dialogs().messages.clear();
     rw.w().write_radio();
     QVERIFY(link_idle_soon(rw.w()));
-    QCOMPARE(rw.dialogs().message_texts(), messages);
+    QCOMPARE(rw.dialogs().message_texts(), QStringList{"Write OK"});
+    QCOMPARE(rw.dialogs().messages[0].detail, verified);
     QCOMPARE(rw.radio.radio().frame_count('R'), 25);
     QVERIFY(rw.w().grid()->cell_marked(0, GridColumn::Bandwidth) == (misstore_channel == 0));
 

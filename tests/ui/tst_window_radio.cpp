@@ -27,18 +27,6 @@ using namespace tarvex::test;
 
 namespace {
 
-struct RowTexts {
-    QString rx_freq, tx_freq, rx_code, tx_code, bandwidth;
-    bool operator==(const RowTexts&) const = default;
-};
-
-QList<RowTexts> row_texts(const ChannelPlan& plan)
-{
-    QList<RowTexts> rows;
-    for (const ChannelRow& r : plan.rows)
-        rows.append({r.rx_freq, r.tx_freq, r.rx_code, r.tx_code, r.bandwidth});
-    return rows;
-}
 
 
 SimRadioOptions slow_radio()
@@ -142,7 +130,9 @@ void WindowRadioTest::write_then_read_back()
     QCOMPARE(statuses.mid(statuses.size() - 2), (QStringList{"", "Read OK"}));
     QVERIFY(!during.buttons_enabled);
     QCOMPARE(during.progress_caption, QStringLiteral("Read data from Radio"));
-    QCOMPARE(dialogs.message_texts(), QStringList{"Read OK"});
+    // The picks since the read are asked for (Yes) before the radio is read over them.
+    QCOMPARE(dialogs.message_texts(),
+             (QStringList{"The plan has changes that were not saved. Read the radio over them?", "Read OK"}));
     QCOMPARE(row_texts(w.plan()), written);
     QCOMPARE(grid->cell_text(0, GridColumn::TxCode), QStringLiteral("D023"));
     QCOMPARE(grid->cell_text(2, GridColumn::RxCode), QStringLiteral("88.5"));
@@ -385,12 +375,18 @@ void WindowRadioTest::exit_during_an_operation()
     // The program ends at once: before the reply interval running at the exit.
     std::optional<Deadline> since_exit;
     int requests_at_exit = 0;
-    QTimer::singleShot(300, &w, [&] {
+    // Halfway: once the radio has heard a few of the operation's frames.
+    QTimer halfway;
+    QObject::connect(&halfway, &QTimer::timeout, &w, [&] {
+        if (radio.radio().frame_count(request) < 3)
+            return;
+        halfway.stop();
         dialogs.answers = {MessageAnswer::Yes};
         requests_at_exit = radio.radio().frame_count(request);
         since_exit.emplace(w.link().scaled_interval(kLongReplyInterval));
         w.close();
     });
+    halfway.start(5);
     // A program that stays alive would be stopped here, with another status.
     QTimer::singleShot(10'000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);

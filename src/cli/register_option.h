@@ -1,0 +1,17 @@
+#pragma once
+// --register URL: the shop's shared register server, for every command that
+// keeps or reads records. Without it the server the window's settings name
+// is used; with neither, the bench's own register alone.
+
+#include "cli/command_table.h"
+#include "register/register_location.h"
+
+namespace tarvex::cli {
+
+inline const CommandOption kRegisterOption{
+    QString(), QStringLiteral("--register"), QStringLiteral("URL"),
+    QStringLiteral("the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
+
+RegisterSettings register_settings(const CommandArguments& arguments);
+
+}  // namespace tarvex::cli

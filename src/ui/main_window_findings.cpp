@@ -1,0 +1,112 @@
+// The plan checks in the main window: "Program(&P)" / "Check Plan" lists the
+// findings, a panel of the status bar counts them whenever the plan changes
+// (every Open, Read and Import among them), and "Write" asks once before it
+// writes a plan with errors. Findings never stop anything by themselves.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "link/link_texts.h"
+#include "link/write_refusal.h"
+#include "ui/channel_grid.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/plan_findings_window.h"
+
+namespace tarvex {
+
+const RegionProfile& MainWindow::findings_profile() const
+{
+    const RegionProfile* chosen = findings_profile_key_.isEmpty() ? nullptr : find_region_profile(findings_profile_key_);
+    return chosen ? *chosen : suggested_region_profile(plan_.settings);
+}
+
+QList<PlanFinding> MainWindow::plan_findings() const
+{
+    return check_plan_findings(plan_, findings_profile());
+}
+
+void MainWindow::build_findings_entries(QMenu* file, QMenu* program)
+{
+    const QList<QAction*> entries = file->actions();
+    controls_.open_stock_list = new QAction(QStringLiteral("Open Stock List..."), file);
+    file->insertAction(entries.value(entries.indexOf(controls_.import_csv) + 1), controls_.open_stock_list);
+    connect(controls_.open_stock_list, &QAction::triggered, this, &MainWindow::open_stock_list);
+
+    program->addSeparator();
+    controls_.check_plan = program->addAction(QStringLiteral("Check Plan"));
+    connect(controls_.check_plan, &QAction::triggered, this, &MainWindow::show_plan_findings);
+
+    findings_panel_ = new QLabel(statusBar());
+    findings_panel_->setObjectName(QStringLiteral("FindingsPanel"));
+    findings_panel_->setAccessibleName(QStringLiteral("Plan check findings"));
+    // Permanent widgets count after the status panel, the one ordinary one:
+    // index 1 is the first of them, before the date.
+    statusBar()->insertPermanentWidget(1, findings_panel_);
+    connect(&plan_.changes(), &PlanChanges::rows_changed, this, &MainWindow::follow_findings);
+    connect(&plan_.changes(), &PlanChanges::settings_changed, this, &MainWindow::follow_findings);
+    follow_findings();
+}
+
+void MainWindow::follow_findings()
+{
+    const QList<PlanFinding> findings = plan_findings();
+    findings_panel_->setText(QStringLiteral("Check Plan: ") + findings_summary(count_findings(findings)));
+    if (findings_window_)
+        findings_window_->show_findings(findings, findings_profile_key_, suggested_region_profile(plan_.settings));
+}
+
+void MainWindow::use_findings_profile(const QString& key)
+{
+    findings_profile_key_ = key;
+    follow_findings();
+}
+
+QString MainWindow::findings_text() const
+{
+    return findings_panel_->text();
+}
+
+void MainWindow::show_plan_findings()
+{
+    if (!findings_window_) {
+        findings_window_ = new PlanFindingsWindow(this);
+        findings_window_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(findings_window_, &PlanFindingsWindow::channel_chosen, this, [this](int channel) {
+            if (channel < 1)
+                return;
+            grid_->select_rows({channel - 1});
+            grid_->setFocus();
+            activateWindow();
+        });
+        connect(findings_window_, &PlanFindingsWindow::profile_chosen, this, &MainWindow::use_findings_profile);
+    }
+    follow_findings();
+    findings_window_->show();
+    findings_window_->raise();
+    findings_window_->activateWindow();
+}
+
+PlanFindingsWindow* MainWindow::findings_window() const
+{
+    return findings_window_;
+}
+
+bool MainWindow::write_despite_findings()
+{
+    // A plan the write refuses is refused with the write's own words, unasked.
+    if (write_refusal(plan_))
+        return true;
+    const FindingCounts counts = count_findings(plan_findings());
+    if (counts.errors == 0)
+        return true;
+    const QString text = QStringLiteral("The plan checks (profile %1) found %2. Write the plan anyway?")
+                             .arg(QLatin1String(findings_profile().name), findings_summary(counts));
+    const MessageAnswer answer = dialogs_->question_default_no(
+        this, text, link_text::kNote, MessageIcon::Warning, QStringLiteral("\"Program(&P)\" / \"Check Plan\" lists them."));
+    return answer == MessageAnswer::Yes;
+}
+
+}  // namespace tarvex
