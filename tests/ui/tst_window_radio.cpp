@@ -157,6 +157,10 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     QTimer chooser;
     chooser.setInterval(100);
     connect(&chooser, &QTimer::timeout, &w, [&] {
+        // Only while the operation runs: a tick that comes after its end
+        // would start a real second operation.
+        if (!w.link().busy())
+            return;
         ++tries;
         w.controls().write_action->trigger();
         w.controls().read_action->trigger();
