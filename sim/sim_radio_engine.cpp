@@ -1,5 +1,7 @@
 #include "sim/sim_radio_engine.h"
 
+#include <numeric>
+
 namespace tarvex {
 
 namespace {
@@ -100,9 +102,26 @@ SimEngineOutput SimRadioEngine::receive(const QByteArray& bytes, qint64 at_ms)
                 output.replies.append(as_sent(*reply));
             }
         }
+        output.requests.append(entry.bytes);
+        ++m_frame_counts[static_cast<quint8>(entry.bytes.at(0))];
+        if (m_log.size() == kFrameLogLimit)
+            m_log.removeFirst();
         m_log.append(entry);
     }
     return output;
+}
+
+int SimRadioEngine::frame_count(quint8 command) const
+{
+    if (command != 0)
+        return m_frame_counts[command];
+    return std::accumulate(m_frame_counts.begin(), m_frame_counts.end(), 0);
+}
+
+void SimRadioEngine::clear_frame_log()
+{
+    m_log.clear();
+    m_frame_counts.fill(0);
 }
 
 void SimRadioEngine::reset_receiver()

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
 #include <optional>
 #include <random>
 
@@ -25,8 +26,9 @@ struct SimFrameLogEntry {
 
 // What one batch of received bytes makes the radio send.
 struct SimEngineOutput {
-    QByteArray echo;            // to go back at once (only with the echo fault)
-    QList<QByteArray> replies;  // each to go out after the reply latency, in order
+    QByteArray echo;             // to go back at once (only with the echo fault)
+    QList<QByteArray> replies;   // each to go out after the reply latency, in order
+    QList<QByteArray> requests;  // the good requests the batch completed, in order
 };
 
 class SimRadioEngine {
@@ -60,8 +62,14 @@ public:
     // requests for answer_from.
     void set_options(const SimRadioOptions& options);
 
+    // The latest requests, at most kFrameLogLimit of them: a radio that
+    // scripts/run keeps for a day of writes and reads must not grow with them.
+    static constexpr qsizetype kFrameLogLimit = 1024;
     const QList<SimFrameLogEntry>& frame_log() const { return m_log; }
-    void clear_frame_log() { m_log.clear(); }
+    // Requests with this command byte (0: all) since the start or the last
+    // clear, however many the log has let go.
+    int frame_count(quint8 command = 0) const;
+    void clear_frame_log();
     // Requests dropped for a wrong checksum or an impossible length.
     int dropped_frames() const { return m_assembler.dropped_frames(); }
     // True once a request at or past stop_at_channel, or past stop_after, has
@@ -95,6 +103,7 @@ private:
     SimRadioState m_state;
     SimRequestAssembler m_assembler;
     QList<SimFrameLogEntry> m_log;
+    std::array<int, 256> m_frame_counts{};
     int m_requests_heard = 0;
     bool m_hung = false;
 

@@ -153,16 +153,12 @@ void SimRadioPty::read_from_program()
                            ? std::max(m_heard_until_ns, now) + received.size() * kByteTimeNs
                            : now;
 
-    QList<QByteArray> requests;
     SimEngineOutput output;
     QList<int> latencies_ms;
     m_engine->with([&](SimRadioEngine& engine) {
         if (engine.receiving_frame() && gap > kRequestGapResetNs)
             engine.reset_receiver();
-        const qsizetype logged = engine.frame_log().size();
         output = engine.receive(received, stamp);
-        for (qsizetype i = logged; i < engine.frame_log().size(); ++i)
-            requests.append(engine.frame_log().at(i).bytes);
         for (qsizetype i = 0; i < output.replies.size(); ++i)
             latencies_ms.append(engine.reply_latency_ms());
     });
@@ -170,7 +166,7 @@ void SimRadioPty::read_from_program()
     schedule(output.echo, 0);
     for (qsizetype i = 0; i < output.replies.size(); ++i)
         schedule(output.replies.at(i), latencies_ms.at(i), m_heard_until_ns);
-    for (const QByteArray& request : requests)
+    for (const QByteArray& request : std::as_const(output.requests))
         emit request_received(request);
 }
 

@@ -1,7 +1,5 @@
 #include "sim/sim_shared_engine.h"
 
-#include <algorithm>
-
 namespace tarvex {
 
 QList<SimFrameLogEntry> SimSharedEngine::frame_log() const
@@ -16,14 +14,7 @@ void SimSharedEngine::clear_frame_log()
 
 int SimSharedEngine::frame_count(quint8 command) const
 {
-    return with([command](const SimRadioEngine& engine) {
-        const QList<SimFrameLogEntry>& log = engine.frame_log();
-        if (command == 0)
-            return int(log.size());
-        return int(std::count_if(log.begin(), log.end(), [command](const SimFrameLogEntry& entry) {
-            return static_cast<quint8>(entry.bytes.at(0)) == command;
-        }));
-    });
+    return with([command](const SimRadioEngine& engine) { return engine.frame_count(command); });
 }
 
 SimRadioState SimSharedEngine::state() const

@@ -1,6 +1,8 @@
 // The program's entry: the splash over the main window, then the event loop.
 
 #include <QApplication>
+#include <QIcon>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,7 @@
 
 #include "app/startup_probe.h"
 #include "languages/languages.h"
+#include "app/window_font.h"
 #include "service/service_windows.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -37,8 +40,9 @@ std::optional<int> answer_without_window(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: tarvex [--help | --version]\n"
-                        "Opens the programming window of the hand-held UHF radio.\n"
+            std::printf("Usage: tarvex [FILE] | --help | --version\n"
+                        "Opens the programming window of the hand-held UHF radio, with the\n"
+                        "channel file FILE loaded as Open(&O) loads it.\n"
                         "The radio is on COM1 unless the menu Setup(&S) > Port(&C) chooses\n"
 #ifdef Q_OS_WIN
                         "another.\n"
@@ -50,6 +54,25 @@ std::optional<int> answer_without_window(int argc, char* argv[])
         }
     }
     return std::nullopt;
+}
+
+// The channel file named on the command line (a file manager's "Open With"),
+// after Qt took its own options out. More than one is a mistake.
+std::optional<QString> file_argument(const QStringList& arguments, bool& too_many)
+{
+    QStringList files = arguments.mid(1);
+    too_many = files.size() > 1;
+    if (files.size() != 1)
+        return std::nullopt;
+    return files.first();
+}
+
+QIcon window_icon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tarvex-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 }  // namespace
@@ -71,6 +94,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
+    QApplication::setWindowIcon(window_icon());
+    tarvex::add_chinese_font_fallback();
+    bool too_many_files = false;
+    const std::optional<QString> file = file_argument(QApplication::arguments(), too_many_files);
+    if (too_many_files) {
+        std::fprintf(stderr, "tarvex: one channel file at most (see tarvex --help)\n");
+        return 2;
+    }
 
     // The splash's load step shows the main window before the splash itself
     // appears; here the splash is made once the main window is on the screen,
@@ -107,6 +138,14 @@ int main(int argc, char* argv[])
         splash->raise();
         splash->activateWindow();
     });
+    // The file is opened once the window is on the screen, so that what
+    // "Open" would say about it (not a channel file, an incomplete one) is
+    // said over the window.
+    if (file) {
+        QObject::connect(&window, &tarvex::MainWindow::first_painted, &window,
+                         [&window, path = *file] { window.open_file_from_command_line(path); },
+                         Qt::QueuedConnection);
+    }
     window.show();
     return app.exec();
 }

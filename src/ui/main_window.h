@@ -143,6 +143,11 @@ public:
     // "Write" and "Read" are both enabled: no write or read of the window runs.
     bool main_buttons_enabled() const;
 
+    // The channel file named on the program's command line: loaded as "Open"
+    // loads the file chosen in its dialog, with the same refusals and
+    // warnings, and the next file dialog starts at it.
+    void open_file_from_command_line(const QString& path);
+
     // The splash shown over this window at start-up; this window closes it.
     void set_splash(QWidget* splash);
     void close_splash();

@@ -68,6 +68,13 @@ void MainWindow::open_file()
     open_channel_file(*chosen);
 }
 
+void MainWindow::open_file_from_command_line(const QString& path)
+{
+    dialog_file_name_ = path;
+    set_ui_timers_enabled(false);
+    open_channel_file(path);
+}
+
 void MainWindow::open_channel_file(const QString& path)
 {
     // Loaded beside the plan in hand first: a file that is no complete

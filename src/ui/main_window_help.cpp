@@ -79,10 +79,14 @@ void MainWindow::save_link_log()
 void MainWindow::show_about()
 {
     message(tr("Tarvex %1\nQt %2\n\nBackups of the radios before each write: %3\n\n"
-                           "To report a problem, see %4 and attach the link log (Help / Save Link "
-                           "Log...) of the operation that went wrong.")
+               "To report a problem, save the link log of the operation that went wrong "
+               "(Help / Save Link Log...) and send it, with the plan file you were "
+               "writing or reading, to whoever gave you Tarvex.\n\n"
+               "Tarvex is free software: you may redistribute it and/or modify it under "
+               "the terms of the GNU General Public License, version 3 or (at your "
+               "option) any later version. It comes with NO WARRANTY.")
                 .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()),
-                     QDir::toNativeSeparators(default_backup_folder()), QStringLiteral(TARVEX_HOMEPAGE)),
+                     QDir::toNativeSeparators(default_backup_folder())),
             tr("About Tarvex"), MessageIcon::Information, MessageButtons::Ok);
 }
 

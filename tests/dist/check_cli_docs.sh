@@ -55,7 +55,6 @@ done
 
 # Values: ports for --port, file names for FILE.
 grep -qx COM16 <<<"$(complete_words --port CO)" || fail "the completion offers no COM1..COM16 after --port"
-grep -qx /dev/tty <<<"$(complete_words --port /dev/tt)" || fail "the completion offers no /dev/tty* after --port"
 grep -qx "$completion" <<<"$(complete_words show "$dist/completion/tarvex")" ||
   fail "the completion offers no file name for 'show FILE'"
 

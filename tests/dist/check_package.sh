@@ -5,8 +5,10 @@
 #   check_package.sh build     BUILD_DIR PACKAGE_DIR   cpack makes the .deb in PACKAGE_DIR
 #   check_package.sh CHECK     BUILD_DIR PACKAGE_DIR [SOURCE_DIR]
 #
-# CHECK is contents, programs, desktop, appstream, udev, man or lintian; each
-# works on the one .deb in PACKAGE_DIR and on its files unpacked by dpkg -x.
+# CHECK is contents, programs, desktop, appstream, udev, man, fonts,
+# hardening, reproducible, window, completion or lintian; each works on the
+# one .deb in PACKAGE_DIR and on its files unpacked by dpkg -x. SOURCE_DIR is
+# the source tree (reproducible: no file may name it or the build folder).
 set -euo pipefail
 # Under pipefail a `grep -q` that stops reading early fails its pipeline when
 # the writer gets SIGPIPE: the checks below let grep read all its input.
@@ -19,6 +21,12 @@ say() { printf '%s\n' "$*"; }
 fail() { say "FAIL: $*"; exit 1; }
 need() { command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (scripts/setup installs $2)"; }
 
+# The hicolor sizes the icon comes in, beside the SVG.
+icon_sizes=(16 22 24 32 48 64 128 256)
+# The window's own Chinese texts and full-width punctuation, which the font
+# the package depends on must hold.
+chinese_texts=("确认要退出程序吗？" "确认退出" "工程模式" "测试模式" "Transmission Error，Check Radio")
+
 # The files every package must hold, relative to /.
 expected_files=(
   usr/bin/tarvex
@@ -26,7 +34,7 @@ expected_files=(
   usr/bin/tarvex-radio-sim
   usr/share/applications/tarvex.desktop
   usr/share/icons/hicolor/scalable/apps/tarvex.svg
-  usr/share/icons/hicolor/64x64/apps/tarvex.png
+  usr/share/mime/packages/tarvex.xml
   usr/share/metainfo/org.tarvex.tarvex.metainfo.xml
   usr/lib/udev/rules.d/60-tarvex.rules
   usr/share/man/man1/tarvex.1.gz
@@ -40,6 +48,17 @@ expected_files=(
   usr/share/tarvex/lists/china-public.csv
   usr/share/tarvex/lists/uhf-cb-au-nz.csv
 )
+
+for size in "${icon_sizes[@]}"; do
+  expected_files+=("usr/share/icons/hicolor/${size}x${size}/apps/tarvex.png")
+done
+
+# The ELF files of an unpacked package, one a line.
+elf_files() {
+  find "$1" -type f -print0 | while IFS= read -r -d '' file; do
+    [ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] && printf '%s\n' "$file"
+  done
+}
 
 if [ "$check" = build ]; then
   need cpack cmake
@@ -72,6 +91,15 @@ contents)
   [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the section is not hamradio"
   dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
+  members=$(ar t "$deb" | tr '\n' ' ')
+  # cpack packs the few control files with gzip whatever it is told; the
+  # files themselves are xz-compressed as Debian's are.
+  [[ $members =~ ^"debian-binary control.tar."(gz|xz)" data.tar.xz "$ ]] ||
+    fail "the package's files are not xz-compressed as Debian's: $members"
+  for size in "${icon_sizes[@]}"; do
+    dims=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/tarvex.png")
+    grep -q "PNG image data, $size x $size," <<<"$dims" || fail "the ${size}x${size} icon is $dims"
+  done
   dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -x './postinst' >/dev/null || fail "the package has no postinst"
   dpkg-deb -I "$deb" postinst | grep 'udevadm control --reload-rules' >/dev/null ||
     fail "the postinst does not reload the udev rules"
@@ -97,7 +125,10 @@ programs)
   # The sheet paints through a module loaded for that command alone; the tool
   # itself takes no part of Qt's GUI side.
   sheet=$(mktemp)
-  "$bin/tarvex-cli" sheet "$plan" -o "$sheet" 2>/dev/null || fail "tarvex-cli sheet failed"
+  # As from a console or cron: no session, so no XDG_RUNTIME_DIR either.
+  said=$(env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY "$bin/tarvex-cli" sheet "$plan" -o "$sheet" 2>&1) ||
+    fail "tarvex-cli sheet failed: $said"
+  [ -z "$said" ] || fail "tarvex-cli sheet said on a console without a session: $said"
   [ "$(head -c 5 "$sheet")" = "%PDF-" ] || fail "tarvex-cli sheet made no PDF"
   if readelf -d "$bin/tarvex-cli" | grep 'NEEDED.*libQt6Gui' >/dev/null; then
     fail "tarvex-cli links Qt Gui for every command"
@@ -113,15 +144,38 @@ programs)
 desktop)
   need desktop-file-validate desktop-file-utils
   desktop-file-validate "$root/usr/share/applications/tarvex.desktop"
-  grep -qx 'Exec=tarvex' "$root/usr/share/applications/tarvex.desktop" || fail "Exec is not tarvex"
-  say "desktop entry valid"
+  entry=$root/usr/share/applications/tarvex.desktop
+  grep -qx 'Exec=tarvex %f' "$entry" || fail "Exec is not 'tarvex %f': the entry takes no file"
+  grep -qx 'MimeType=application/x-tarvex-channel-plan;' "$entry" || fail "the entry names no channel file type"
+  need update-mime-database shared-mime-info
+  need gio libglib2.0-bin
+  # The package's type in a MIME database of its own, beside the system's:
+  # a channel file written by the packaged tool is known by it.
+  share=$(mktemp -d)
+  mkdir -p "$share/mime/packages"
+  cp "$root/usr/share/mime/packages/tarvex.xml" "$share/mime/packages/"
+  said=$(update-mime-database -V "$share/mime" 2>&1) || fail "update-mime-database refused tarvex.xml: $said"
+  grep -qi 'warning\|error' <<<"$said" && fail "update-mime-database: $said"
+  { printf '1:Normal\r\n'; for _ in $(seq 2 132); do printf '\r\n'; done; } >"$share/plan.txt"
+  printf 'just some text\n' >"$share/notes.txt"
+  types=$(for file in plan.txt notes.txt; do
+    XDG_DATA_HOME=$share XDG_DATA_DIRS=/usr/share gio info -a standard::content-type "$share/$file" |
+      sed -n 's/^ *standard::content-type: //p'
+  done | tr '\n' ' ')
+  rm -rf "$share"
+  [ "$types" = "application/x-tarvex-channel-plan text/plain " ] ||
+    fail "a channel file and a text file are known as: $types"
+  say "desktop entry valid, takes a channel file"
   ;;
 appstream)
   need appstreamcli appstream
   metainfo=$root/usr/share/metainfo/org.tarvex.tarvex.metainfo.xml
   appstreamcli validate --no-net "$metainfo"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names no release $version"
-  grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no licence"
+  if grep -q '<url\|<image' "$metainfo"; then
+    fail "the metainfo names an address: there is no project page to keep it"
+  fi
   ;;
 udev)
   rules=$root/usr/lib/udev/rules.d/60-tarvex.rules
@@ -150,8 +204,118 @@ man)
   ;;
 lintian)
   need lintian lintian
-  # lintian exits non-zero for errors only; warnings are listed for the record.
-  lintian --tag-display-limit 0 "$deb"
+  # Every tag, down to the pedantic ones, listed for the record; one about
+  # hardening, the copyright file or the changelog fails the check.
+  tags=$(lintian -I --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
+  printf '%s\n' "$tags"
+  # The maintainer is whoever builds (DEBFULLNAME and DEBEMAIL, else the
+  # login at the machine's mail name): tags about that address speak of the
+  # builder's account, not of the package, and are left to the packager.
+  builder_tags='bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|malformed-contact|no-phrase'
+  # hardening-no-fortify-functions on tarvex-cli is lintian's own guess (an
+  # information tag): its only fortifiable calls are memcpy with sizes the
+  # compiler cannot know, which no level of _FORTIFY_SOURCE checks; the
+  # hardening check above holds it to lintian's rule for the other cases.
+  faults=$(grep -E '^[EWIP]: ' <<<"$tags" | grep -vE ": ($builder_tags) " |
+    grep -vE '^I: tarvex: hardening-no-fortify-functions \[usr/bin/tarvex-cli\]$' || true)
+  grep -E 'hardening|copyright|changelog' <<<"$faults" >/dev/null &&
+    fail "lintian found faults in the hardening, the copyright file or the changelog"
+  grep -E '^E: ' <<<"$faults" >/dev/null && fail "lintian found errors"
+  if grep -E ": ($builder_tags) " <<<"$tags" >/dev/null; then
+    say "note: lintian does not accept the builder's address as the maintainer; set DEBFULLNAME and DEBEMAIL"
+  fi
+  say "lintian: no tag about hardening, copyright or changelog"
+  ;;
+fonts)
+  need fc-list fontconfig
+  # The first font the package depends on, as apt installs it, holds every
+  # character of the window's own Chinese texts.
+  font_package=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -E '^ *fonts-' | head -n 1 | sed 's/^ *//; s/ *|.*//')
+  [ -n "$font_package" ] || fail "the package depends on no font: $(dpkg-deb -f "$deb" Depends)"
+  dpkg-query -W -f='${Status}' "$font_package" 2>/dev/null | grep -q 'install ok installed' ||
+    fail "$font_package is not installed here (scripts/setup installs it)"
+  font_file=$(dpkg -L "$font_package" | grep -E '\.(ttf|ttc|otf)$' | head -n 1)
+  [ -n "$font_file" ] || fail "$font_package holds no font file"
+  codes=$(printf '%s' "${chinese_texts[@]}" | iconv -f UTF-8 -t UTF-32LE | od -An -tx4 -v |
+    tr -s ' ' '\n' | grep -v '^$' | sort -u | sed 's/^0*//' | tr '\n' ' ')
+  fc-list ":charset=$codes" file | grep -F "$font_file" >/dev/null ||
+    fail "$font_file lacks characters of the window's texts ($codes)"
+  say "$font_package ($font_file) holds the window's Chinese texts"
+  ;;
+hardening)
+  # Built with Debian's hardening and stripped as Debian strips.
+  while IFS= read -r file; do
+    name=${file#"$root"/}
+    readelf -S -W "$file" | grep -E ' \.comment ' >/dev/null && fail "$name keeps its .comment section"
+    readelf -d -W "$file" | grep -E 'BIND_NOW|FLAGS_1.*NOW' >/dev/null || fail "$name is not linked with BIND_NOW"
+    readelf -l -W "$file" | grep GNU_RELRO >/dev/null || fail "$name has no read-only relocations (relro)"
+    symbols=$(readelf --dyn-syms -W "$file")
+    grep -F '__stack_chk_fail' <<<"$symbols" >/dev/null || fail "$name has no stack protector"
+    # As lintian judges it: a program that calls a function _FORTIFY_SOURCE
+    # has a checked form of, and no checked function at all, was built without.
+    if ! grep -E '__[a-z0-9_]+_chk(@|$| )' <<<"$symbols" >/dev/null &&
+       grep -E ' (memcpy|memmove|memset|strcpy|strcat|strncpy|sprintf|snprintf|vsnprintf|printf|fprintf|read|fgets)@' <<<"$symbols" >/dev/null; then
+      fail "$name calls no fortified function"
+    fi
+  done < <(elf_files "$root")
+  say "every program and module hardened and stripped"
+  ;;
+reproducible)
+  # What two builds of one commit could differ in beside the code: file
+  # times, modes, gzip headers, the man pages' dates, the build's paths.
+  release_date=$(sed -n 's/^Tarvex [^ ]* (\(.*\))$/\1/p' "$source_dir/NEWS" | head -n 1)
+  for part in --fsys-tarfile --ctrl-tarfile; do
+    odd=$(dpkg-deb "$part" "$deb" | tar -tv --full-time | grep -v " $release_date 00:00:00 " || true)
+    [ -z "$odd" ] || fail "files not dated the release's day ($release_date):"$'\n'"$odd"
+  done
+  odd=$(ar tv "$deb" | awk '$1 != "rw-r--r--" || $2 != "0/0"')
+  [ -z "$odd" ] || fail "the package's members have modes that follow the builder's umask:"$'\n'"$odd"
+  odd=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ || $2 != "root/root"')
+  [ -z "$odd" ] || fail "files with modes or owners that follow the builder:"$'\n'"$odd"
+  while IFS= read -r gz; do
+    [ "$(od -An -tx1 -j4 -N4 "$gz" | tr -d ' ')" = 00000000 ] || fail "${gz#"$root"/} has a time in its gzip header"
+  done < <(find "$root" -name '*.gz')
+  for page in "$root"/usr/share/man/man1/*.1.gz; do
+    zcat "$page" | grep '^\.TH' | grep -F "$release_date" >/dev/null ||
+      fail "$(basename "$page") is not dated $release_date: $(zcat "$page" | grep '^\.TH')"
+  done
+  for folder in "$source_dir" "$build"; do
+    named=$(grep -rlaF "$(realpath "$folder")" "$root" || true)
+    [ -z "$named" ] || fail "files name the build's folder $folder:"$'\n'"$named"
+  done
+  say "dated $release_date, modes fixed, no build path"
+  ;;
+window)
+  need xvfb-run xvfb
+  need xprop x11-utils
+  need xwininfo x11-utils
+  # The window sets its icon (the title bar's and the task bar's), and the
+  # font it asks fontconfig for holds the exit question.
+  TARVEX_COM1= xvfb-run -a -s "-screen 0 1280x1024x24" "$(dirname "$0")/window_icon.sh" "$root/usr/bin/tarvex"
+  ;;
+completion)
+  need bash bash-completion
+  [ -r /usr/share/bash-completion/bash_completion ] || fail "bash-completion is not installed"
+  # --port offers COM1..COM16 and the devices the tool lists, not every
+  # /dev/tty*; TARVEX_COM3 puts a device of this test's own on the list.
+  offered=$(PATH="$root/usr/bin:$PATH" TARVEX_COM3=/dev/tarvex-test-cable bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    COMP_WORDS=(tarvex-cli --port "")
+    COMP_CWORD=2
+    COMP_LINE="tarvex-cli --port "
+    COMP_POINT=${#COMP_LINE}
+    _tarvex_cli
+    printf "%s\n" "${COMPREPLY[@]}"' bash "$root/usr/share/bash-completion/completions/tarvex-cli")
+  listed=$(TARVEX_COM3=/dev/tarvex-test-cable "$root/usr/bin/tarvex-cli" ports |
+    awk '$2 ~ /^\// { print $2 } /^  \// { print $1 }')
+  for n in $(seq 1 16); do grep -qx "COM$n" <<<"$offered" || fail "--port does not offer COM$n"; done
+  grep -qx /dev/tarvex-test-cable <<<"$offered" || fail "--port does not offer the device behind COM3:"$'\n'"$offered"
+  while IFS= read -r word; do
+    grep -qx 'COM[0-9]*' <<<"$word" && continue
+    grep -qxF "$word" <<<"$listed" || fail "--port offers $word, which tarvex-cli ports does not list"
+  done <<<"$offered"
+  say "--port offers COM1..COM16 and the $(wc -l <<<"$listed") listed devices"
   ;;
 *)
   fail "no such check: $check"

@@ -22,6 +22,16 @@ namespace {
 
 const QString kTimeout = QStringLiteral("Transmission Error，Check Radio");
 
+// Time scales of the rows. A radio that never gives a good answer is given up
+// at the tests' usual scale. Where the radio answers some requests in time and
+// lets others time out, half the product's intervals (500 ms for the settings
+// request of a read, 2.5 s for the others): a busy machine that delays the
+// simulated radio's answers by ten times its latency still gets them in
+// before the reply timer. Where every request is answered, intervals longer
+// than ended() waits: no time-out can end such a run.
+constexpr double kNothingAnswered = kTestTimeScale;
+constexpr double kAnswersThenTimeOut = 0.5;
+
 // What tells one operation from the other: its requests on the wire, its
 // texts, how the test prepares the radio and checks the channels afterwards.
 struct Operation {
@@ -161,6 +171,7 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<double>("time_scale");
 
         const auto timed_out = int(OutcomeKind::TimedOut);
         const auto silent_radio = options([](auto& o) { o.silent = true; });
@@ -176,17 +187,18 @@ private slots:
             for (const auto& [what, radio] : {std::pair{"silent radio", silent_radio}, {"bad checksum", bad_checksum},
                                               {"replies cut short", cut_short}}) {
                 QTest::newRow(row_name(op, what)) << op << radio << timed_out << settings_attempts(op, 3) << 0
-                                                  << timeout_statuses(op) << QStringList{kTimeout};
+                                                  << timeout_statuses(op) << QStringList{kTimeout}
+                                                  << kNothingAnswered;
             }
         }
         QTest::newRow("read: silent from channel 12")
             << Op::Read << options([](auto& o) { o.stop_at_channel = 12; }) << timed_out
             << settings_attempts(Op::Read, 1) + channel_requests(Op::Read, 13) << 12 << lost_statuses(Op::Read)
-            << lost_messages(Op::Read);
+            << lost_messages(Op::Read) << kAnswersThenTimeOut;
         QTest::newRow("write: silent from channel 10")
             << Op::Write << options([](auto& o) { o.stop_at_channel = 10; }) << timed_out
             << settings_attempts(Op::Write, 1) + channel_requests(Op::Write, 11) << 10 << lost_statuses(Op::Write)
-            << lost_messages(Op::Write);
+            << lost_messages(Op::Write) << kAnswersThenTimeOut;
 
         // The faults that the settings retries and the receiver ride out:
         // every one ends in a complete run.
@@ -194,20 +206,21 @@ private slots:
             const char* name;
             std::function<void(SimRadioOptions&)> fault;
             int settings_attempts;
+            double time_scale;
         };
         const Ridden ridden[] = {
-            {"answers from the second attempt", [](auto& o) { o.answer_from = 2; }, 2},
-            {"answers from the third attempt", [](auto& o) { o.answer_from = 3; }, 3},
-            {"noise before every reply", [](auto& o) { o.noise = true; o.idle_noise = true; }, 1},
-            {"echo of every byte", [](auto& o) { o.echo = true; }, 1},
-            {"line paced at 9600 baud", [](auto& o) { o.pace = true; }, 1},
+            {"answers from the second attempt", [](auto& o) { o.answer_from = 2; }, 2, kAnswersThenTimeOut},
+            {"answers from the third attempt", [](auto& o) { o.answer_from = 3; }, 3, kAnswersThenTimeOut},
+            {"noise before every reply", [](auto& o) { o.noise = true; o.idle_noise = true; }, 1, kBeyondEndedScale},
+            {"echo of every byte", [](auto& o) { o.echo = true; }, 1, kBeyondEndedScale},
+            {"line paced at 9600 baud", [](auto& o) { o.pace = true; }, 1, kBeyondEndedScale},
         };
         for (Op op : kOperations) {
             for (const Ridden& row : ridden) {
                 QTest::newRow(row_name(op, row.name))
                     << op << options(row.fault) << int(OutcomeKind::Ok) << complete(op, row.settings_attempts)
                     << kRowCount << QStringList{operation(op).progress_status, operation(op).ok_text}
-                    << QStringList{operation(op).ok_text};
+                    << QStringList{operation(op).ok_text} << row.time_scale;
             }
         }
     }
@@ -220,9 +233,10 @@ private slots:
         QFETCH(int, channels);
         QFETCH(QStringList, statuses);
         QFETCH(QStringList, messages);
+        QFETCH(double, time_scale);
         const Operation& operation = ::operation(op);
 
-        SimLinkFixture f(radio);
+        SimLinkFixture f(radio, time_scale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation.prepare(f);
         QCOMPARE(int(operation.run(f.link()).kind()), result);
@@ -304,18 +318,18 @@ private slots:
         QFETCH(int, channels);
         QFETCH(QStringList, statuses);
         QFETCH(QStringList, messages);
-        SimLinkFixture f;
+        // Given up at once: the reply intervals are longer than ended() waits,
+        // so only the hang-up can have ended the wait.
+        SimLinkFixture f(steady_radio_options(), kBeyondEndedScale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        // Given up before the reply interval that was running could end it.
-        std::optional<Deadline> since_hang_up;
+        bool hung_up = false;
         at_progress(f, hang_up_at, [&] {
             f.hang_up();
-            since_hang_up.emplace(f.link().scaled_interval(kLongReplyInterval));
+            hung_up = true;
         });
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::TimedOut);
-        QVERIFY(since_hang_up);
-        QVERIFY(!since_hang_up->passed());
+        QVERIFY(hung_up);
         QVERIFY(!f.link().port_open());
         QCOMPARE(f.host.statuses(), statuses);
         QCOMPARE(f.host.message_texts(), messages);
@@ -339,7 +353,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         QList<OutcomeKind> refused;
         at_progress(f, 30, [&] {
-            QTimer::singleShot(10, [&] {
+            QTimer::singleShot(0, [&] {
                 refused << operation(op).run(f.link()).kind() << other(op).run(f.link()).kind();
             });
         });
@@ -351,59 +365,53 @@ private slots:
 
     // Closing the progress window gives the buttons back and stops the reply
     // timer; the wait in progress ends at once, and the operation says it was
-    // cancelled and what it left, not that the radio failed.
+    // cancelled and what it left, not that the radio failed. The radio goes
+    // quiet at a channel, the window is closed once that request has reached
+    // it, and the reply intervals are longer than ended() waits: only the
+    // close can have ended the wait.
     void progress_window_closed_mid_wait_data()
     {
         QTest::addColumn<Op>("op");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("latency_ms");
-        QTest::addColumn<double>("time_scale");
-        QTest::addColumn<int>("close_at");
-        QTest::addColumn<int>("close_after_ms");
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("most_channel_requests");
-        // Slow enough to close the window during a wait, quick enough for the
-        // settings request's short interval (500 ms at the read's scale).
+        QTest::addColumn<int>("quiet_from");   // the channel whose request goes unanswered
+        QTest::addColumn<int>("channels");     // the channels to check afterwards (-1: none)
         QTest::newRow("read") << Op::Read << "Read cancelled"
                               << "Read cancelled. The channels read before it stopped are in the window: "
                                  "read again for the whole plan."
-                              << 300 << 0.5 << 6 << 60 << 2 << kRowCount;
+                              << 2 << 2;
         QTest::newRow("write") << Op::Write << "Write cancelled"
                                << "Write cancelled. The radio may now hold a partial plan: write it again."
-                               << 400 << kTestTimeScale << 12 << 100 << -1 << 3;
+                               << 2 << -1;
     }
     void progress_window_closed_mid_wait()
     {
         QFETCH(Op, op);
         QFETCH(QString, status);
         QFETCH(QString, message);
-        QFETCH(int, latency_ms);
-        QFETCH(double, time_scale);
-        QFETCH(int, close_at);
-        QFETCH(int, close_after_ms);
+        QFETCH(int, quiet_from);
         QFETCH(int, channels);
-        QFETCH(int, most_channel_requests);
-        SimLinkFixture f(options([&](auto& o) { o.latency_ms = latency_ms; }), time_scale);
+        SimLinkFixture f(options([&](auto& o) { o.stop_at_channel = quiet_from; }), kBeyondEndedScale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation(op).prepare(f);
-        // Ended at once: before the shortest reply interval from the close on.
-        std::optional<Deadline> since_close;
-        at_progress(f, close_at, [&] {
-            QTimer::singleShot(close_after_ms, [&] {
-                since_close.emplace(f.link().scaled_interval(kShortReplyInterval));
-                f.link().progress_window_closed();
-            });
+        const char request = operation(op).channel_request;
+        bool closed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (closed || f.radio().frame_count(quint8(request)) <= quiet_from)
+                return;
+            closed = true;
+            f.link().progress_window_closed();
         });
+        watch.start(1);
         QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::Cancelled);
-        QVERIFY(since_close);
-        QVERIFY(!since_close->passed());
+        QVERIFY(closed);
         QCOMPARE(f.host.statuses(), (QStringList{operation(op).progress_status, status, "COM"}));
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QVERIFY(f.host.buttons_enabled);
         if (!operation(op).closing_request.isEmpty())
             QVERIFY(!f.commands().contains(operation(op).closing_request));
-        QVERIFY(f.commands().count(operation(op).channel_request) <= most_channel_requests);
+        QCOMPARE(f.commands().count(request), quiet_from + 1);
         if (channels >= 0)
             operation(op).verify_channels(f, channels);
     }

@@ -92,27 +92,26 @@ private slots:
         QFETCH(int, cancel_at_frame);
         QFETCH(QByteArray, sent);
 
-        // Real intervals: a wait that ended through its time-out would take a second or more.
-        test::RecordingLink b(1.0);
+        // Ended at once: the reply intervals are longer than ended() waits,
+        // so a wait that ended through its time-out fails the test.
+        test::RecordingLink b(kBeyondEndedScale);
         b.open();
         for (int i = 0; i < acknowledged; ++i)
             b.port->answers.push_back(kAck);
 
-        // Ended at once: before the shortest reply interval from the cancel on.
-        std::optional<Deadline> since_cancel;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!since_cancel && frame_heads(b.port->written).size() >= cancel_at_frame) {
-                since_cancel.emplace(b.link->scaled_interval(kShortReplyInterval));
-                b.link->cancel();
-            }
-        });
-        watch.start(1);
+        // The cancel comes from the event loop, on its next turn once the
+        // frame's first byte is on the wire.
+        bool cancelled = false;
+        b.port->on_call = [&](const QString& call) {
+            if (cancelled || !call.startsWith(QLatin1String("write "))
+                || frame_heads(b.port->written).size() < cancel_at_frame)
+                return;
+            cancelled = true;
+            QTimer::singleShot(0, b.link.get(), [&b] { b.link->cancel(); });
+        };
 
         QCOMPARE(run(operation, *b.link), OutcomeKind::Cancelled);
-        QVERIFY(since_cancel);
-        QVERIFY(!since_cancel->passed());
-        watch.stop();
+        QVERIFY(cancelled);
 
         // Nothing more goes out, now or later.
         QTest::qWait(50);

@@ -3,7 +3,6 @@
 // and the bounds on every wait.
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -27,7 +26,20 @@ using Bench = tarvex::test::RecordingLink;
 // Runs `action` from the event loop `ms` after the caller starts waiting.
 void later(int ms, std::function<void()> action)
 {
-    QTimer::singleShot(ms, std::move(action));
+    QTimer::singleShot(ms, Qt::PreciseTimer, std::move(action));
+}
+
+// Runs `action` on the event loop's next turn once the first frame is out and
+// the link waits for its reply (the port's receive events switched on): a
+// point in the link's steps, however late a busy machine gets there.
+void once_waiting(Bench& b, std::function<void()> action)
+{
+    b.port->on_call = [action = std::move(action), done = false](const QString& call) mutable {
+        if (done || call != QLatin1String("RThreshold 1"))
+            return;
+        done = true;
+        QTimer::singleShot(0, action);
+    };
 }
 
 // Hands every reply the link accepts over to `payloads`, as test mode does.
@@ -94,7 +106,7 @@ private slots:
         b.open();
         QList<ReplyPayload> replies;
         collect_replies(*b.link, replies);
-        later(5, [&b] { b.port->arrive(QByteArray::fromHex("450045")); });
+        b.port->echo = true;
         frame_sent(*b.link, build_end_frame);
         QCOMPARE(b.port->input, QByteArray());
         QCOMPARE(replies.size(), 0);
@@ -107,7 +119,7 @@ private slots:
         Bench b;
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4404808030" "2D" "A5"));
-        later(5, [&b] { b.port->arrive(QByteArray::fromHex("540300")); });
+        b.port->echo = true;
         QVERIFY(exchanged(*b.link, build_threshold_read_frame).ok());
         QCOMPARE(b.link->take_reply()[2], qint16(0x30));
     }
@@ -120,14 +132,12 @@ private slots:
         Bench b;
         b.open();
         b.port->arrive(QByteArray::fromHex("4100"));   // left over from an earlier exchange
-        const auto sent = SerialPort::Clock::now();
-        // Once the frame has drained (three bytes, 3 ms at 9600 baud):
-        later(10, [&b, sent] {
-            b.port->arrive(QByteArray::fromHex("450045"), sent + std::chrono::milliseconds(3));
-            // The reply's start came in at 35 ms; the program stalled until 50 ms.
-            b.port->arrive(QByteArray::fromHex("4100"), sent + std::chrono::milliseconds(kSettleMs + 15));
-            QThread::msleep(40);
-        });
+        // The program looks at the line only now, after both came in: the
+        // echo before the line had settled, the reply's start 15 ms after.
+        b.port->before_drop = [&b](SerialPort::Clock::time_point settled) {
+            b.port->arrive(QByteArray::fromHex("450045"), settled - std::chrono::milliseconds(kSettleMs - 3));
+            b.port->arrive(QByteArray::fromHex("4100"), settled + std::chrono::milliseconds(15));
+        };
         frame_sent(*b.link, build_end_frame);
         QCOMPARE(b.port->input, QByteArray::fromHex("4100"));
     }
@@ -190,20 +200,22 @@ private slots:
     // come in whole is still the reply: no attempt is made meanwhile.
     void reply_timer_suspended_mid_frame()
     {
-        Bench b;
+        // Product intervals: the rest of the reply comes 100 ms after the
+        // reply timer would have ticked and 450 ms before the watchdog is due.
+        // Both times count from the same moment, the request being out, and
+        // the event loop runs due timers in the order they fall due, so a
+        // busy machine delays them alike and never swaps them.
+        Bench b(1.0);
         b.open();
         const int interval = b.link->scaled_interval(kShortReplyInterval);
         b.port->answers.push_back(QByteArray::fromHex("4404"));
-        // The rest of the reply, counted from the moment the request is out.
-        QTimer sent;
-        QObject::connect(&sent, &QTimer::timeout, [&] {
-            if (b.port->rthreshold() != 1)
+        b.port->on_call = [&, done = false](const QString& call) mutable {
+            if (done || call != QLatin1String("RThreshold 1"))
                 return;
-            sent.stop();
+            done = true;
             later(interval / 2, [&b] { b.port->arrive(QByteArray::fromHex("8080302D")); });
-            later(interval * 5 / 4, [&b] { b.port->arrive(QByteArray::fromHex("A5")); });
-        });
-        sent.start(1);
+            later(interval + kSettleMs + 100, [&b] { b.port->arrive(QByteArray::fromHex("A5")); });
+        };
         QVERIFY(exchanged(*b.link, build_threshold_read_frame).ok());
         QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E"));
     }
@@ -316,7 +328,7 @@ private slots:
         b.open();
         QList<OutcomeKind> refused;
         QByteArray written_meanwhile;
-        later(20, [&] {
+        once_waiting(b, [&] {
             const QByteArray before = b.port->written;
             refused << written(*b.link).kind() << read_back(*b.link).kind()
                     << exchanged(*b.link, build_id_read_frame).kind()
@@ -345,44 +357,49 @@ private slots:
         QVERIFY(!b.link->busy());
     }
 
-    // A reply that stops part-way keeps the reply timer stopped; the wait still ends,
+    // A reply that stops part-way keeps the reply timer stopped; the wait still
+    // ends through the watchdog (ended() fails the test when it never does),
     // counted as a time-out like any other.
     void reply_cut_off_mid_frame_ends_in_bounded_time()
     {
         Bench b;
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4403"));
-        // Each of the three sends waits for a quiet line first, up to its limit.
-        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval) + 4 * kQuietLimitMs);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(!bounded.passed());
         QCOMPARE(b.port->written.size(), 18);
     }
 
-    // Noise that keeps arriving re-arms the reply timer again and again; the watchdog ends the wait.
+    // Noise that keeps arriving re-arms the reply timer again and again; the
+    // watchdog ends the wait. A byte comes in on every turn of the event loop,
+    // so the noise never pauses however busy the machine is, and the wait can
+    // only end through the watchdog (ended() fails the test when it never does).
     void endless_noise_ends_in_bounded_time()
     {
         Bench b;
         b.open();
+        int heard_while_waiting = 0;
         QTimer noise;
-        QObject::connect(&noise, &QTimer::timeout, [&b] { b.port->arrive(QByteArray(1, '\x00')); });
+        QObject::connect(&noise, &QTimer::timeout, [&] {
+            heard_while_waiting += b.port->rthreshold() == 1 ? 1 : 0;
+            b.port->arrive(QByteArray(1, '\x00'));
+        });
         noise.start(10);
-        // Each of the three sends waits for a quiet line first, up to its limit.
-        const Deadline bounded(10 * b.link->scaled_interval(kShortReplyInterval) + 4 * kQuietLimitMs);
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(!bounded.passed());
+        noise.stop();
+        QVERIFY(heard_while_waiting > 0);
+        QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E").repeated(3));
+        QVERIFY(!b.link->busy());
     }
 
+    // Ended at once: the reply intervals are longer than ended() waits, so
+    // only the loss can have ended the wait.
     void port_lost_during_a_wait_ends_it_at_once()
     {
-        Bench b;
-        b.link->set_time_scale(1.0);
+        Bench b(kBeyondEndedScale);
         b.open();
-        later(30, [&b] { b.port->lose(); });
-        // Before the first attempt's reply interval could have ended it.
-        const Deadline first_attempt(kShortReplyInterval);
+        once_waiting(b, [&b] { b.port->lose(); });
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
-        QVERIFY(!first_attempt.passed());
+        QCOMPARE(b.port->written, QByteArray::fromHex("54030000075E"));
     }
 
     // One link per port, all on one thread, as a fleet of radios is written:

@@ -232,15 +232,19 @@ void TestSerialPort::exclusive_mark_of_another_process() {
         ::close(pty.master());   // a program of its own, not the far end
         const int fd = ::open(slave.constData(), O_RDWR | O_NOCTTY);
         ::ioctl(fd, TIOCEXCL);
-        ::write(marked[1], "m", 1);
-        char byte;
-        ::read(release[0], &byte, 1);  // until the test lets go
-        ::_exit(0);
+        char byte = 'm';
+        // The child can only end either way: a failed mark makes the test's
+        // read below fail, a failed wait ends the hold early.
+        const bool told = ::write(marked[1], &byte, 1) == 1;
+        const bool released = told && ::read(release[0], &byte, 1) == 1;  // until the test lets go
+        ::_exit(released ? 0 : 1);
     }
     char byte;
     QCOMPARE(::read(marked[0], &byte, 1), ssize_t(1));
     const auto end_holder = [&] {
-        ::write(release[1], "x", 1);
+        // Closing the pipe lets the holder go as well as a byte would.
+        if (::write(release[1], "x", 1) != 1)
+            ::close(release[1]);
         ::waitpid(holder, nullptr, 0);
     };
     const auto cleanup = qScopeGuard([&] {

@@ -58,6 +58,7 @@ private slots:
     void request_split_across_reads();
     void bad_requests_are_dropped_and_the_next_one_is_heard();
     void frame_log_records_every_good_request();
+    void frame_log_keeps_the_latest_and_counts_them_all();
 
     void silent_radio_answers_nothing_and_keeps_its_state();
     void answers_only_from_the_kth_request();
@@ -172,6 +173,27 @@ void TestSimRadioEngine::frame_log_records_every_good_request()
     QVERIFY(!engine.frame_log().at(1).answered);
     engine.clear_frame_log();
     QVERIFY(engine.frame_log().isEmpty());
+}
+
+// A simulator kept running for many writes and reads holds a bounded log; the
+// counts still cover every request since the last clear.
+void TestSimRadioEngine::frame_log_keeps_the_latest_and_counts_them_all()
+{
+    SimRadioEngine engine;
+    const qsizetype total = 3 * SimRadioEngine::kFrameLogLimit + 5;
+    for (qsizetype i = 0; i < total; ++i) {
+        const SimEngineOutput output = engine.receive(settings_request(), i);
+        QCOMPARE(output.requests, QList<QByteArray>{settings_request()});
+    }
+    engine.receive(hex("45 00 45"), total);
+    QCOMPARE(engine.frame_log().size(), SimRadioEngine::kFrameLogLimit);
+    QCOMPARE(engine.frame_log().back().at_ms, total);
+    QCOMPARE(engine.frame_log().front().at_ms, total + 1 - SimRadioEngine::kFrameLogLimit);
+    QCOMPARE(engine.frame_count(quint8(settings_request().at(0))), int(total));
+    QCOMPARE(engine.frame_count(0x45), 1);
+    QCOMPARE(engine.frame_count(), int(total) + 1);
+    engine.clear_frame_log();
+    QCOMPARE(engine.frame_count(), 0);
 }
 
 void TestSimRadioEngine::silent_radio_answers_nothing_and_keeps_its_state()

@@ -16,6 +16,13 @@
 
 namespace tarvex::test {
 
+// How long ended() waits for an operation before it fails the test. Longer
+// than any wait of the link's at the tests' time scales, so that a test whose
+// reply intervals are longer still (kBeyondEndedScale) knows that an end came
+// through the event it caused, never through a reply timer.
+constexpr int kEndedWaitMs = 60000;
+constexpr double kBeyondEndedScale = 100.0;   // the short reply interval: 100 s
+
 // Runs `start`, which hands its end to the handler it is given, and handles
 // events until that end has come. An operation that never ends fails the
 // test after a minute instead of hanging it.
@@ -23,8 +30,10 @@ inline Outcome ended(const std::function<void(Link::OutcomeHandler)>& start)
 {
     auto end = std::make_shared<std::optional<Outcome>>();
     start([end](const Outcome& outcome) { *end = outcome; });
-    if (!QTest::qWaitFor([&end] { return end->has_value(); }, 60000))
+    if (!QTest::qWaitFor([&end] { return end->has_value(); }, kEndedWaitMs)) {
+        QTest::qFail("the operation never finished", __FILE__, __LINE__);
         return {OutcomeKind::TimedOut, QStringLiteral("the operation never finished")};
+    }
     return **end;
 }
 

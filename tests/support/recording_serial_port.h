@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "link/serial_port.h"
@@ -47,10 +48,13 @@ public:
             throw PortError(kErrorPortOther, QStringLiteral("closed"));
         if (write_error != 0)
             throw PortError(write_error, QStringLiteral("write refused by the test"));
-        record(QStringLiteral("write %1").arg(QString::number(byte, 16).rightJustified(2, u'0').toUpper()));
         written.append(char(byte));
         // The line sends one byte every 10 bit times at 9600 baud.
         line_free = std::max(line_free, Clock::now()) + kLineByteTime;
+        // A cable that loops back hears the byte as it goes.
+        if (echo)
+            arrive(QByteArray(1, char(byte)));
+        record(QStringLiteral("write %1").arg(QString::number(byte, 16).rightJustified(2, u'0').toUpper()));
     }
     // The bytes not yet sent, as a line draining at its own pace.
     int out_buffer_count() override
@@ -83,6 +87,8 @@ public:
     }
     void drop_input_received_before(Clock::time_point deadline) override
     {
+        if (before_drop)
+            before_drop(deadline);
         record(QStringLiteral("drop input"));
         drop_until = deadline;
         drop_early_input();
@@ -153,8 +159,24 @@ public:
     // Bytes that arrive before this moment are dropped as they come.
     std::optional<Clock::time_point> drop_until;
 
+    // Every byte written comes straight back (its echo).
+    bool echo = false;
+    // Told each recorded operation as it happens ("write 45", "RThreshold 1"):
+    // a test acts at a point in the link's steps, not after a time that a
+    // busy machine may stretch.
+    std::function<void(const QString& call)> on_call;
+    // Told the settle deadline when the link looks at the line, before the
+    // bytes that came earlier are dropped: what arrives here came in while
+    // the program was not looking.
+    std::function<void(Clock::time_point deadline)> before_drop;
+
 private:
-    void record(const QString& call) { calls.append(call); }
+    void record(const QString& call)
+    {
+        calls.append(call);
+        if (on_call)
+            on_call(call);
+    }
     void drop_early_input()
     {
         if (!drop_until)

@@ -9,14 +9,18 @@
 
 namespace tarvex::test {
 
-// Reply waits at a fifth of the product's: 1 s for a channel, 200 ms for the settings.
-constexpr double kRadioWindowTimeScale = 0.2;
+// Reply waits at the product's own: 5 s for a channel, 1 s for the settings.
+// The simulated radio answers in tens of milliseconds, and a busy machine
+// that delays its thread many times over still gets the answer in before the
+// reply timer; a silent radio costs a few seconds more.
+constexpr double kRadioWindowTimeScale = 1.0;
 
 struct RadioWindow {
-    explicit RadioWindow(const SimRadioOptions& options = {}) : radio(options)
+    explicit RadioWindow(const SimRadioOptions& options = {}, double time_scale = kRadioWindowTimeScale)
+        : radio(options)
     {
         if (radio.start_radio())
-            fixture.emplace(radio.device_path().toLocal8Bit(), kRadioWindowTimeScale);
+            fixture.emplace(radio.device_path().toLocal8Bit(), time_scale);
     }
     bool ready() const { return fixture.has_value(); }
     MainWindow& w() { return fixture->w(); }

@@ -401,6 +401,17 @@ void ChannelGridTest::cells_show_text_and_state()
     QCOMPARE(picture(1, GridColumn::TxFrequency), quiet);
 }
 
+// The name of the first header cell. Qt makes new header cells for each such
+// question and leaves them to the asker (a screen reader's bridge registers
+// them): they are handed to the accessibility cache, which deletes them.
+static QString header_name(const QList<QAccessibleInterface*>& cells)
+{
+    QString name = cells.isEmpty() ? QString() : cells.first()->text(QAccessible::Name);
+    for (QAccessibleInterface* header : cells)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    return name;
+}
+
 void ChannelGridTest::screen_readers_find_the_cells()
 {
     WindowFixture f;
@@ -419,9 +430,8 @@ void ChannelGridTest::screen_readers_find_the_cells()
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("451.12500"));
     // A screen reader names the cell by its column caption and channel number.
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
-             QStringLiteral("Tx Frequency"));
-    QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("3"));
+    QCOMPARE(header_name(place->columnHeaderCells()), QStringLiteral("Tx Frequency"));
+    QCOMPARE(header_name(place->rowHeaderCells()), QStringLiteral("3"));
     QCOMPARE(cell->rect().size(), grid->cell_rect(2, GridColumn::TxFrequency).size());
     QVERIFY(cell->state().focusable);
 

@@ -52,6 +52,8 @@ private slots:
     void failed_open_keeps_the_plan();
     void open_refuses_an_incomplete_file_data();
     void open_refuses_an_incomplete_file();
+    void file_from_the_command_line_opens_as_open_does_data();
+    void file_from_the_command_line_opens_as_open_does();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -271,6 +273,46 @@ void FileCommandsTest::open_refuses_an_incomplete_file()
                          + " The plan is unchanged."});
     QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("NOTE"));
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Warning);
+}
+
+void FileCommandsTest::file_from_the_command_line_opens_as_open_does_data()
+{
+    ChannelPlan other;
+    other.settings.model = QStringLiteral("2:Professional");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("complete channel file") << channel_file_bytes(other) << true;
+    QTest::newRow("cut short") << channel_file_bytes(other).left(300) << true;
+    QTest::newRow("no such file") << QByteArray() << false;
+}
+
+// `tarvex FILE` (a file manager's "Open With") gives the plan, the messages
+// and the next dialog's starting name that "Open" gives for that file.
+void FileCommandsTest::file_from_the_command_line_opens_as_open_does()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, present);
+    const QString path = dir_->filePath(QStringLiteral("plan.txt"));
+    if (present) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    WindowFixture opened;
+    opened.dialogs.file_names = {path};
+    opened.w().open_file();
+
+    WindowFixture named;
+    named.w().open_file_from_command_line(path);
+    QCOMPARE(named.w().plan(), opened.w().plan());
+    QCOMPARE(named.dialogs.message_texts(), opened.dialogs.message_texts());
+    QVERIFY(named.w().port_status_timer().enabled() && named.w().splash_timer().enabled());
+    // The next Open starts at that file.
+    named.dialogs.file_names = {std::nullopt};
+    named.w().open_file();
+    QCOMPARE(named.dialogs.file_requests.size(), 1);
+    QCOMPARE(named.dialogs.file_requests[0].initial_name, path);
 }
 
 QTEST_MAIN(FileCommandsTest)

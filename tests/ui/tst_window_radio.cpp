@@ -157,6 +157,10 @@ void WindowRadioTest::menu_entries_during_an_operation_start_nothing()
     QTimer chooser;
     chooser.setInterval(100);
     connect(&chooser, &QTimer::timeout, &w, [&] {
+        // Only while the operation runs: a tick that comes after its end
+        // would start a real second operation.
+        if (!w.link().busy())
+            return;
         ++tries;
         w.controls().write_action->trigger();
         w.controls().read_action->trigger();
@@ -361,7 +365,9 @@ void WindowRadioTest::exit_during_an_operation()
 {
     QFETCH(bool, write);
     QFETCH(char, request);
-    RadioWindow rw(slow_radio());
+    // Reply intervals far longer than the 10 s after which a program that
+    // stays alive is stopped below: only the exit can end the operation.
+    RadioWindow rw(slow_radio(), kBeyondEndedScale);
     QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
     MainWindow& w = rw.w();
     ScriptedDialogs& dialogs = rw.dialogs();
@@ -369,29 +375,24 @@ void WindowRadioTest::exit_during_an_operation()
     // The case is about the write's own frames: no backup read before them.
     w.controls().backup_before_write->setChecked(false);
 
-    // The program runs its own event loop, as in the product; halfway through
-    // the operation the technician closes the window and says Yes.
+    // The program runs its own event loop, as in the product; once the radio
+    // has had a few of the operation's requests the technician closes the
+    // window and says Yes.
     QTimer::singleShot(0, &w, [&] { (write ? w.controls().write_button : w.controls().read_button)->click(); });
-    // The program ends at once: before the reply interval running at the exit.
-    std::optional<Deadline> since_exit;
     int requests_at_exit = 0;
-    // Halfway: once the radio has heard a few of the operation's frames.
-    QTimer halfway;
-    QObject::connect(&halfway, &QTimer::timeout, &w, [&] {
-        if (radio.radio().frame_count(request) < 3)
+    QTimer midway;
+    QObject::connect(&midway, &QTimer::timeout, &w, [&] {
+        if (requests_at_exit > 0 || radio.radio().frame_count(request) < 3)
             return;
-        halfway.stop();
+        midway.stop();
         dialogs.answers = {MessageAnswer::Yes};
         requests_at_exit = radio.radio().frame_count(request);
-        since_exit.emplace(w.link().scaled_interval(kLongReplyInterval));
         w.close();
     });
-    halfway.start(5);
+    midway.start(5);
     // A program that stays alive would be stopped here, with another status.
     QTimer::singleShot(10'000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(since_exit);
-    QVERIFY(!since_exit->passed());
 
     QVERIFY(!w.isVisible());
     QVERIFY(!w.link().port_open());
