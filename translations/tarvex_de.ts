@@ -336,20 +336,6 @@
         <translation>Das Verbindungsprotokoll „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>Tarvex %1
-Qt %2
-
-Backups of the radios before each write: %3
-
-To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
-        <translation>Tarvex %1
-Qt %2
-
-Sicherungen der Funkgeräte vor jedem Schreiben: %3
-
-Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hilfe / Verbindungsprotokoll speichern...) des fehlgeschlagenen Vorgangs an.</translation>
-    </message>
-    <message>
         <source>System Default(&amp;D)</source>
         <translation>&amp;Systemstandard</translation>
     </message>
@@ -650,6 +636,24 @@ Um ein Problem zu melden, siehe %4, und hängen Sie das Verbindungsprotokoll (Hi
     <message>
         <source> (with changes not saved)</source>
         <translation> (mit ungespeicherten Änderungen)</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
+
+Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
+        <translation>Tarvex %1
+Qt %2
+
+Sicherungen der Funkgeräte vor jedem Schreiben: %3
+
+Um ein Problem zu melden, speichern Sie das Verbindungsprotokoll des fehlgeschlagenen Vorgangs (Hilfe / Verbindungsprotokoll speichern...) und senden Sie es mit der Kanalplan-Datei, die Sie geschrieben oder gelesen haben, an die Stelle, von der Sie Tarvex erhalten haben.
+
+Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und/oder verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.</translation>
     </message>
 </context>
 <context>

@@ -336,15 +336,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tarvex %1
-Qt %2
-
-Backups of the radios before each write: %3
-
-To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>System Default(&amp;D)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,6 +634,17 @@ To report a problem, see %4 and attach the link log (Help / Save Link Log...) of
     </message>
     <message>
         <source> (with changes not saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
+
+Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -336,20 +336,6 @@
         <translation>No se pudo guardar el registro de enlace «%1»: %2.</translation>
     </message>
     <message>
-        <source>Tarvex %1
-Qt %2
-
-Backups of the radios before each write: %3
-
-To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
-        <translation>Tarvex %1
-Qt %2
-
-Copias de seguridad de las radios antes de cada escritura: %3
-
-Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda / Guardar registro de enlace...) de la operación que falló.</translation>
-    </message>
-    <message>
         <source>System Default(&amp;D)</source>
         <translation>Predeterminado del &amp;sistema</translation>
     </message>
@@ -650,6 +636,24 @@ Para informar de un problema, visite %4 y adjunte el registro de enlace (Ayuda /
     <message>
         <source> (with changes not saved)</source>
         <translation> (con cambios sin guardar)</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
+
+Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
+        <translation>Tarvex %1
+Qt %2
+
+Copias de seguridad de las radios antes de cada escritura: %3
+
+Para informar de un problema, guarde el registro de enlace de la operación que falló (Ayuda / Guardar registro de enlace...) y envíelo, junto con el archivo del plan que estaba escribiendo o leyendo, a quien le proporcionó Tarvex.
+
+Tarvex es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. Se ofrece SIN NINGUNA GARANTÍA.</translation>
     </message>
 </context>
 <context>

@@ -336,20 +336,6 @@
         <translation>无法保存通信日志“%1”：%2。</translation>
     </message>
     <message>
-        <source>Tarvex %1
-Qt %2
-
-Backups of the radios before each write: %3
-
-To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
-        <translation>Tarvex %1
-Qt %2
-
-每次写频前的电台备份：%3
-
-报告问题请访问 %4，并附上出错操作的通信日志（帮助 / 保存通信日志...）。</translation>
-    </message>
-    <message>
         <source>System Default(&amp;D)</source>
         <translation>系统默认(&amp;D)</translation>
     </message>
@@ -650,6 +636,24 @@ Qt %2
     <message>
         <source> (with changes not saved)</source>
         <translation>（有未保存的更改）</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
+
+Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
+        <translation>Tarvex %1
+Qt %2
+
+每次写入前电台的备份：%3
+
+如需报告问题，请保存出错操作的通信日志（帮助 / 保存通信日志...），连同当时写入或读取的信道计划文件，一并发送给向您提供 Tarvex 的人员。
+
+Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本的条款再发布和/或修改它。本软件不提供任何担保。</translation>
     </message>
 </context>
 <context>

@@ -336,20 +336,6 @@
         <translation>無法儲存通訊日誌「%1」：%2。</translation>
     </message>
     <message>
-        <source>Tarvex %1
-Qt %2
-
-Backups of the radios before each write: %3
-
-To report a problem, see %4 and attach the link log (Help / Save Link Log...) of the operation that went wrong.</source>
-        <translation>Tarvex %1
-Qt %2
-
-每次寫頻前的無線電備份：%3
-
-回報問題請前往 %4，並附上出錯操作的通訊日誌（說明 / 儲存通訊日誌...）。</translation>
-    </message>
-    <message>
         <source>System Default(&amp;D)</source>
         <translation>系統預設(&amp;D)</translation>
     </message>
@@ -650,6 +636,24 @@ Qt %2
     <message>
         <source> (with changes not saved)</source>
         <translation>（有未儲存的變更）</translation>
+    </message>
+    <message>
+        <source>Tarvex %1
+Qt %2
+
+Backups of the radios before each write: %3
+
+To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
+
+Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
+        <translation>Tarvex %1
+Qt %2
+
+每次寫入前無線電的備份：%3
+
+如需回報問題，請儲存出錯操作的通訊日誌（說明 / 儲存通訊日誌...），連同當時寫入或讀取的頻道計畫檔，一併寄給提供您 Tarvex 的人員。
+
+Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版或（由您選擇）任何更新版本的條款再散布和/或修改它。本軟體不提供任何擔保。</translation>
     </message>
 </context>
 <context>
