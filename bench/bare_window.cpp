@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-bare-window: the floor for scripts/measure-startup. A plain Qt main
 // window of the main window's size holding 150 ordinary widgets (labels and
 // buttons in a grid) and nothing else: no menus, no status bar, no serial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many radios at once: N simulated radios, each on its own pseudo-terminal
 // pacing its bytes at 9600 baud with the stated reply latency, written all at

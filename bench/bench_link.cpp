@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-bench-link: how close a full write and a full read come to the time
 // the protocol itself needs.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-bench-register: the register's figures.
 //
 //   1. Two benches (two processes) each keep 500 records at once into one

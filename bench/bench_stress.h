@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link on a busy machine: many writes through the simulated radio, whose
 // replies come soon after the settle time, while other threads keep every

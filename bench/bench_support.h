@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link benchmarks share: a quiet window side for the operations,
 // the simulated radio in a process of its own, diagnostics and the process clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial port that keeps the time of a real 9600-baud line on the sending
 // side, wrapped around the product's port on a pseudo-terminal.

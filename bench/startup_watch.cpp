@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-startup-watch: starts a program and tells, as the X server sees it,
 // when its first window was mapped and when that window had been painted all
 // over; then, after a pause, how much memory the program holds. It watches

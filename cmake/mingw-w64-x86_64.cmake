@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (the posix
 # threading flavour, which std::thread and Qt need). Used for Qt itself and
 # for Tarvex; for Tarvex the Qt install is passed in TARVEX_WINDOWS_QT.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvex_add_tests(PREFIX LIBRARIES lib... [SOURCES file...] [DEFINITIONS def...]
 #                  [DEPENDS target...] [OFFSCREEN] [OWN_SETTINGS])
 #

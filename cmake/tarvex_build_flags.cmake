@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Flags every build of the programs takes, beside the warnings.
 #
 # Reproducible: what the compiler writes down of a path (debug information,

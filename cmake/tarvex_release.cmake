@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release the sources build, read from the top entry of NEWS ("Tarvex
 # VERSION (YYYY-MM-DD)"). Its version must be project()'s, so that a release
 # changes both or neither; its date is the date every program's --version

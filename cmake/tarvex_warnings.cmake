@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler warnings every target of ours builds with, kept in one place.
 # Qt's headers come in as system headers, so only our own code is held to them.
 add_library(tarvex_warnings INTERFACE)

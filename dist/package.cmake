@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build tree (scripts/package) makes
 # tarvex_<version>_amd64.deb from the install rules of the programs and of dist/.
 set(CPACK_GENERATOR DEB)

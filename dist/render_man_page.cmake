@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One man page: SOURCE (scdoc, with @VERSION@ to fill in) to OUTPUT (.1.gz).
 # Run as cmake -DSCDOC=... -DGZIP=... -DVERSION=... -DEPOCH=... -DSOURCE=... -DOUTPUT=... -P
 # EPOCH: the release's date in seconds since 1970, the date scdoc puts in the

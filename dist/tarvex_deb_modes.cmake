@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the packages it made (CPACK_POST_BUILD_SCRIPTS). cpack
 # writes the modes of the .deb's own members (debian-binary, control.tar.*,
 # data.tar.*) from the builder's umask; Debian's are 100644, and two builds

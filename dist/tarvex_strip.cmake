@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged files before it packs them
 # (CPACK_PRE_BUILD_SCRIPTS): every ELF file stripped as Debian's dh_strip
 # strips it, without the debug information, the compiler's version (.comment)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the channel file reader: arbitrary bytes as a file, decoded, split
 // into lines and loaded into a plan, as opening a file does. Every input is
 // read into the plan of start-up, as a file opened just after start-up would

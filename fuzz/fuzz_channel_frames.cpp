@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes what a plan loaded from a file meets on its way out: arbitrary bytes
 // loaded as a channel file into the plan of start-up, then the plan saved
 // again, checked against the write-time rules, and put into its "X" and "W"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reply receiver: arbitrary bytes from the line, fed one at a time
 // as the receive event does. The accepted frames are taken as a read takes its
 // replies: the first as the settings (the read gives up on one shorter than

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target: run_fuzzer.sh BINARY SEEDS WORKDIR [SECONDS [LIBFUZZER OPTIONS...]]
 # New inputs go to WORKDIR/corpus (the seeds are only read) and a crashing
 # input to WORKDIR/artifacts. A dictionary fuzz/NAME.dict, NAME being the

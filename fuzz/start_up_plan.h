@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan every fuzz input starts from: the plan of start-up, built once.
 // An input works on a copy; the texts are shared until written, so the copy

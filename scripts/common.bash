@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts in this folder (not run on its own).
 #
 #   script_begin NAME   strict mode, and a trap that names the step that failed

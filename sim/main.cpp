@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-radio-sim: the simulated radio on a pseudo-terminal. The first line
 // on standard output is the device to open; SIGINT, SIGTERM or SIGHUP end it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frames as they cross the radio's serial line, seen from the radio's side:
 // a command byte, a length byte L, L payload bytes and an additive checksum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated radio's protocol engine: bytes from the program in, bytes for
 // the program out, with the radio's state in between. It does no I/O and keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the simulated radio behaves on the line: the faults it can show on
 // request (for the tests, and for anyone who wants to see the error paths)

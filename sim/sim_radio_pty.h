@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated radio on the master side of a pseudo-terminal. The program
 // under test opens the slave side (device_path()) like any serial port.

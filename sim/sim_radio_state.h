@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the simulated radio remembers: its radio-wide settings, the 25
 // channel records exactly as they travel on the wire, the two RSSI squelch

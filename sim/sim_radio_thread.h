@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated radio running in a thread of its own, for tests that drive
 // the program in-process: the program may block on its port (waiting for

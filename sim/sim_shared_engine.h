@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio's engine behind a mutex. The pseudo-terminal binding drives it
 // from the radio's own thread while a test, on its thread, inspects the frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the splash over the main window, then the event loop.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A helper for documenting the program, asleep unless its environment
 // variable is set:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's own texts hold Chinese ("确认要退出程序吗？", "工程模式") and
 // full-width punctuation ("Transmission Error，Check Radio") whatever the

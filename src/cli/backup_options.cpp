@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/backup_options.h"
 
 #include "file/backup_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backup before a write, on the command line: --no-backup, --backup-dir
 // DIR, and how a write that stopped for its backup is told on the console.

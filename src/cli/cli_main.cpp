@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli: the radio operations on the console. The tool only takes the
 // command line apart (command_line.h) and hosts the operations; the commands
 // themselves live in the cmd_*.cpp files and register in the command table.

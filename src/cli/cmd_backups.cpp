@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // backups: the radios' plans saved before each write, newest first.
 
 #include <QDir>

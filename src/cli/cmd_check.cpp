@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check: the findings of the plan checks on a channel file.
 
 #include <QDir>

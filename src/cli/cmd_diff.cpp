@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // diff: what differs between the radio and a channel file, or between two files.
 
 #include "cli/command_table.h"

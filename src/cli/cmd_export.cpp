@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export: a channel file as a frequency list for spreadsheets and other
 // radio programmers.
 

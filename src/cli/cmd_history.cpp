@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // history: the register's records of every operation on a radio, newest first.
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // id: the radio ID, read, or written into a series of radios as the Write ID
 // window writes it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import: a CSV frequency list into a channel file.
 
 #include <QDir>

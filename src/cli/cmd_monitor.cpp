@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // monitor: the radio's live register or battery reports, as the test window
 // shows them.
 

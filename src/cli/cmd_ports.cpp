@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port list: what each port number COM1..COM16 reaches on this computer.
 
 #include "cli/command_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read: the radio's plan into a channel file or onto standard output.
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rssi: the two RSSI squelch thresholds, as the engineering window reads and
 // writes them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sheet: a channel sheet as a PDF, from a channel file or from the radio.
 
 #include <QDir>

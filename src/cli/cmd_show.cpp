@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show: a channel file as a table, without a radio.
 
 #include "cli/command_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of tarvex-cli, taken apart with QCommandLineParser in two
 // steps: the tool's own options up to the command name (--port, --help,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of tarvex-cli. Each command lives in a file of its own
 // (cmd_NAME.cpp) and registers itself at start-up:

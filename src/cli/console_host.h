@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio operations' window on the console. Status texts and message boxes
 // become lines on stderr in the operations' own words; the progress window

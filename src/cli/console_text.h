@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain text on the console: UTF-8 lines on stdout or stderr, flushed at once
 // so that the lines of the tool and of the radio operations keep their order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console's view of a fleet run: one line per port (port, device,
 // progress, status). On a terminal the lines stay where they are and change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fleet forms of write, read and id write: several radios at once, one
 // per port, and radio after radio. The single-radio commands hand over to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fleet forms of write, read and id share from the first round to
 // the last: the board, the signals that interrupt the run, the log, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // id write with several ports, --all or --log: consecutive IDs handed out
 // across the ports in port order, round after round.
 //

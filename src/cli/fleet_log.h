@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shop's log of a fleet run (--log FILE): one CSV line per radio, added
 // to the end of the file as each radio finishes and handed to the system at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ports of a fleet command: every --port given, or with --all every port
 // that a USB programming cable stands behind. Each becomes one radio line of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read with several ports or --all: every radio at once, each plan into a
 // channel file of its own in the -o folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // write with several ports, --all, --repeat or --log: the same plan into
 // every radio at once, round after round.
 

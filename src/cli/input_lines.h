@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines typed on standard input (Enter on a terminal, lines of a pipe or a
 // file), heard inside the tool's event loop, so that a signal that comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ctrl+C (SIGINT), a polite kill (SIGTERM) and a closed terminal (SIGHUP)
 // while the tool holds the port. Left to their default, they would end the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --log-link FILE (or "-" for standard error), taken by every command that
 // talks to a radio: the link log of each of its operations is appended to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a radio command works with: a plan, the console host and the link over
 // the port named on the command line, opened through open_port as the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a command puts what it made: a file given with -o, saved through the
 // safe save path, or standard output ("-" or no -o).

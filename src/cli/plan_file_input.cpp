@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/plan_file_input.h"
 
 #include "cli/console_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Channel files given on the command line, loaded as the window's Open loads
 // them (onto the default plan), for the commands that send, compare, export

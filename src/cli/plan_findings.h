@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan checks on the command line: the --profile a command checks
 // against, and findings as lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A channel plan as a table a technician can read at the bench: one line per
 // channel, then the radio-wide settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --port argument: a port number as the port menu offers them
 // ("COM1".."COM16", any letter case) or a device path given outright, such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console side of holding the radio up against a plan: "diff" against a
 // file and "write --verify" read the radio the same way and print what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --radio-id N of the listings (backups, history): a radio's ID as the Write
 // ID window takes it, decimal, 0 to 4294967295.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/register_option.h"
 
 #include "cli/link_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --register URL: the shop's shared register server, for every command that
 // keeps or reads records. Without it the server the window's settings name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the service commands (rssi, monitor, id) share: their sub-command
 // word ("read", "write" ...) and whole-number arguments refused in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tool's side of the sheet painter module (sheet/sheet_painter_entry.h):
 // found beside the tool or in the package's folder for it, loaded once, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backups folder: naming, saving, pruning and listing.
 
 #include "file/backup_folder.h"

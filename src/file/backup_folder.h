@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backups folder: what the radio held just before each write, kept as
 // ordinary channel files named by the local time, the port and, when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plan as a frequency list in the common spreadsheet format of radio
 // programmers: one row per memory, a header line naming the columns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel file: one plan as 132 text lines, each ending with CR LF.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel file's layout: which line holds which field of the plan, and
 // how the bytes of a file break into lines.
 

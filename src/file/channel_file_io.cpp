@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening channel files on disk.
 
 #include "file/channel_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plan out as a frequency list: the channels in use, each row with the
 // simplest tone mode that holds its pair of codes exactly.
 

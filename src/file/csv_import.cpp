@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frequency list in: every row checked against what the radio can hold,
 // every problem listed by its Location, and nothing half-imported.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/csv_layout.h"
 
 #include "plan/channel_plan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of the frequency list shared by its export and its import: the
 // columns with their neutral values, the code kinds, and the cross modes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comma-separated text as spreadsheets write it: fields in double quotes may
 // hold commas, line ends and doubled quotes; lines end with CR LF or LF; a

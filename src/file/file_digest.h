@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a file's bytes are known by: the SHA-256 the shop's fleet log records
 // for the plan file, and the short form of it printed on a channel sheet, so

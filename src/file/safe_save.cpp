@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file so that a failure keeps the old one.
 
 #include "file/safe_save.h"

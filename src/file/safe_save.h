@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way this program puts a file on disk. The new bytes go to a
 // temporary file beside the target, are checked to have reached the disk, and

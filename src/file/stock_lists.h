@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stock channel lists that come with the program: CSV files in the
 // layout import_csv reads, one per service, each filling a plan through the

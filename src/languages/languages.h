@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages the program speaks besides its own texts, and the one the
 // environment asks for. The program's own texts (English with a few Chinese

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that follow the language chosen in "Setup(&S)" / "Language": each
 // setter runs once when kept and again whenever the language changes. The

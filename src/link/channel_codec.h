@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One channel of the plan as it travels to the radio ("W") and back (the reply
 // to "R"). Frequencies travel as counts of raster steps above band_base, two

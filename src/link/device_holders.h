@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who has a serial device open, looked up in /proc. It tells a device that a
 // running program holds from one whose exclusive-use mark (TIOCEXCL) has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/device_serial_port.h"
 
 #include <QMetaObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the host's serial port backends share (QtSerialPort, WinSerialPort):
 // the port number and the device it resolves to, the receive threshold, and

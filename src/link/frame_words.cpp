@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link log's words for each frame.
 
 #include "link/frame_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame layout every exchange with the radio uses: a command byte, a
 // length byte L, L payload bytes and a one-byte additive checksum over all of

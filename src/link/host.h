@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the radio operations need of the window that runs them: the status
 // panel, message boxes, the progress window and word of plan changes. The main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's serial ports as Qt SerialPort lists them (every host but
 // Windows; see host_ports_windows.cpp).
 #include <QSerialPortInfo>

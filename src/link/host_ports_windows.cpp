@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's serial ports on Windows: every driver that runs a COM port
 // enters it in the registry under HKLM\HARDWARE\DEVICEMAP\SERIALCOMM, the
 // value's name being the driver's device ("\Device\Serial0" for a native

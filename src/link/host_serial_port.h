@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product's serial port on this host: QSerialPort, or on Windows our own
 // backend over the Win32 communications API. Both take a port number, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the received bytes of a port came in, as far as the program can tell:
 // the moment it took them in from the driver. A port backend keeps its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer as the radio tool's windows use them: an interval in milliseconds
 // and an enabled flag. It fires every interval while enabled, an interval of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's core: ownership of the link, the port set-up, the transmit path,
 // the receive event, the reply timer and the waits.
 

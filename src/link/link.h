@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link to the radio: one object that owns the link state, the reply timer
 // and the serial port, and runs the operations. Nothing outside it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What crossed the wire, told as it happens to whoever keeps a log of it (the
 // window's memory of recent operations, the tool's --log-link file). The link

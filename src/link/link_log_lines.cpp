@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link log as text lines.
 
 #include "link/link_log_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared state of the radio link: the frame being prepared for sending,
 // the receiver's frame in progress and the flags through which the operations,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link shows the user: status texts, message texts and captions,
 // word for word as the radio's technicians know them (full-width commas and

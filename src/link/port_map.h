@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Port numbers COM1..COM16 and the host's serial devices: the one place where
 // the numbers the technician picks in the port menu become device names.

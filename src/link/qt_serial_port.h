@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product's serial port: the comm-control operations of SerialPort over
 // QSerialPort, on the device that port_map.h assigns to the port number.

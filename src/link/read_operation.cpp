@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the radio's plan: the settings ("S", up to three attempts, 1 s apart),
 // then the 25 channels ("R"), each decoded into its row as it arrives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reply receiver: takes the radio's bytes apart one at a time, checks the
 // checksum and leaves the payload in the link state, raising reply_arrived for

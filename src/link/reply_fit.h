@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which reply answers which request. The radio's replies carry no request
 // number and no copy of the command byte, so a reply still on its way from an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial port as the link uses it: the handful of operations of a classic
 // comm control (open on a port number, write one byte, buffer counts and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio-wide settings as they travel to the radio ("X") and back (the
 // reply to "S"): one flags byte, the region index and the number of channels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial port on Windows: the comm-control operations of SerialPort over
 // the Win32 communications API, on the device "COMn" itself.

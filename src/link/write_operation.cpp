@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the plan into the radio: the settings ("X", up to three attempts),
 // the 25 channels ("W", each after the previous one was acknowledged) and the
 // end frame ("E").

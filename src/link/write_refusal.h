@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the write would stop before its first frame, and why. One rule for
 // every front: the write itself, the read that backs a radio up before it (a

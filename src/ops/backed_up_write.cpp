@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read and the save that come before every write.
 
 #include "ops/backed_up_write.h"

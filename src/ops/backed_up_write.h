@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A write that first keeps what it replaces. Every front goes through here
 // (the window's "Write", the tool's write, each radio of a fleet write and of

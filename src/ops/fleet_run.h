@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A round of radios at work side by side: one RadioJob per radio, every link
 // on this thread, none waiting for another, and a failing radio never stops

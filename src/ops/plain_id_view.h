@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Write ID window's boxes without a window: the ID to write (or the ID
 // read) and the count of radios written, for the console and a radio of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radio held up against a plan: read what it holds, without touching the
 // plan in hand, and list what differs. Every check of a radio goes through

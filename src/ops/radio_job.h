@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One radio's job in a run of several (the tool's fleet, a bench window).
 // Every radio's link runs on the main thread, side by side with the others:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port a radio stands behind, as the fronts name it and as the link opens it.
 

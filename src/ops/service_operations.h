@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The service operations behind the engineering, test and Write ID windows:
 // the RSSI squelch thresholds, the radio's live register and battery reports,

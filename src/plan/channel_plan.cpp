@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of start-up, region lookup and which rows are in use.
 
 #include "plan/channel_plan.h"

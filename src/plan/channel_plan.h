@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel plan: 25 rows, the radio-wide settings and the refresh
 // operations that keep the texts consistent. Every field is held as the very

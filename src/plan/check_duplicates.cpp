@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channels that repeat one another: the same in everything (a slot given
 // away), or listening on the same frequency but sending elsewhere or with
 // other codes, which is seldom meant.

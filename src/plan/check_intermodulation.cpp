@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Third-order intermodulation: two transmitters on f1 and f2 near each other
 // (at a site, or in a receiver's front end) give a product on 2 x f1 - f2. A
 // product that falls within half a channel of a frequency the plan listens on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a region profile allows: where a channel may send, where it must be
 // narrow, whether the service has repeaters, and which channels it keeps for
 // something other than voice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's own limits: it sends only inside its band, and holds a
 // frequency only as whole steps of one of its rasters. The write-time rules
 // keep the Rx frequency in the band; a Tx frequency up to about 604.79 MHz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Split channels: a radio that sends elsewhere than it listens is talking
 // through a repeater, which listens on its input a fixed offset from where it
 // sends (its output). A split that is not the band's usual offset, or that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed choice lists of the plan's choosers.
 
 #include "plan/channel_plan.h"

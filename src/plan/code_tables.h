@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two code lists of the radio. A name's position in the offered list is
 // its number on the wire, so the order of these tables is protocol.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan side of the grid's events: code choosers, the bandwidth toggle,
 // the fill buttons and the key filter of the Rx frequency cells.
 

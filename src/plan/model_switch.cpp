@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model switch: each model has its own code list, and a code's number on
 // the wire is its position in that list, so codes cannot survive a switch.
 

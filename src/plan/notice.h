@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One thing the user is told as an operation ends: a text for the window's
 // first status panel, or a message box with an OK button. An operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How anything that can fail ended: a kind, which tells the callers what to do
 // (the console tool's exit status, whether the window shows a message), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the plan tells its views what changed. A table model sits on
 // rows_changed; the window's choosers and caption on settings_changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules behind check_plan_findings, one function each. A rule reads the
 // channels in use and adds its findings; it never changes the plan.

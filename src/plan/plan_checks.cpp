@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the checks of a plan and words their findings.
 
 #include "plan/plan_checks.h"

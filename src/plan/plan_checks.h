@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a plan: what a technician gets wrong and the radio holds happily
 // (a duplicated channel, a Tx frequency the radio cannot reach, a wide channel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What differs between two plans, in the words the tool shows a plan in:
 // one entry per channel field or radio-wide setting whose text differs. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-time rules: what must hold before a plan may go to the radio.
 
 #include "plan/channel_plan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh operations that bring the frequency texts onto the radio's two
 // channel rasters (6.25 kHz and 5 kHz) and into their canonical form, and the
 // commit of open code choosers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regional channel sets: the licence-free channels of USA (FRS/GMRS), China
 // and Taiwan, and a custom ladder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The region profiles as tables, each with the regulation it comes from.
 // Frequencies in Hz.
 

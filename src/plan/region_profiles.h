@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Region profiles: what the rules of a region say about the channels of a
 // plan, as data. Each profile is one table in region_profiles.cpp, with the

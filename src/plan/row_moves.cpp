@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows that move: the channels in use rearranged as whole channels (move,
 // insert, delete, sort) and one value set into several channels at once.
 

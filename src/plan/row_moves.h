@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows that move: the technician rearranges the channels in use, named by
 // row index (in any order; rows beyond the channels in use are left out). A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text forms of plan numbers. Everything here reads and writes "." as the
 // decimal point whatever the user's locale, so a plan typed on one machine
 // means the same on every other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the radio can tune. It receives from 400 to 490 MHz and holds every
 // frequency as a whole number of raster steps above the bottom of that band,

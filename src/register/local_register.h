@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register on the bench itself: every record lands here first, in one
 // transaction each, so that a process that dies leaves either no record or

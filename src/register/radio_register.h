@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register as an operation's starter uses it: begin() when an operation
 // on a radio starts, finish() when it ends. Both land in the local register

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One connection to a register database, the local SQLite file or the shared
 // PostgreSQL server, opened and brought up to date, and the record's columns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register as history shows it: the records asked for, newest first,
 // from the shared server when there is one (every bench's), with this

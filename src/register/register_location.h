@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the register lives: the local SQLite file, always, and for a shop
 // with several benches the shared PostgreSQL server every bench sends its

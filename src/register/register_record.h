@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of the register: what was done to which radio, where, by whom,
 // with which plan, and how it ended. A record carries an id of its own, made

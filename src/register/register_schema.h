@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register's tables, made and upgraded by numbered steps: a database
 // holds the number of the last step it has taken, and opening it takes the

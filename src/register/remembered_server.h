@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared register server a bench is set to, remembered in the window's
 // settings and used by the command-line tool too when it is not told one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends the local register's ended records on to the shop's shared server,
 // in a thread of its own: the server may be slow, away, or refuse, and none

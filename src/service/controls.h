@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers that build the controls of the service windows the same way:
 // each control carries its design name as object name, so that tests and

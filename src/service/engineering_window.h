@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engineering window: reads and writes the radio's two RSSI
 // squelch thresholds. A thin view over the threshold operations of the link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three service windows have in common: modeless top-level windows
 // that are made once and kept. Closing one only hides it, so that an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/service_windows.h"
 
 #include "link/link.h"

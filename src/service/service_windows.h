@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three service windows of the main window's menu "Program(&P)": one of
 // each, made when first asked for and kept (see ServiceWindow), modeless and

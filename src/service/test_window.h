@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test window: starts and stops the radio's live register and
 // battery reports and shows each report as it arrives, open or closed.

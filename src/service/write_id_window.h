@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Write ID window: writes a 32-bit ID into radio after radio,
 // counting the successes and stepping the ID on, and reads an ID back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel sheet: a plan on paper, handed to the people who carry the
 // radios and kept in a radio's case. A heading (the plan's name, the date of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a channel sheet says: the heading, the settings and the table of
 // channels, as a rich-text document that Qt lays out and breaks into pages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel sheet on pages: the document broken into pages of the device's
 // paper, a footer under each, and the whole as a PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet painter as a module of its own. Laying out pages takes fonts, and
 // fonts take Qt's GUI side (some twenty more libraries, twice the start-up

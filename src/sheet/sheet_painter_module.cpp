@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module the command-line tool loads to paint a sheet (see
 // sheet_painter_entry.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a channel sheet is made of: the plan, its name, its fingerprint and
 // the date of printing. Core only, so that the command-line tool can gather a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Open Backup...": the backups listed newest first (time, port, radio ID,
 // number of channels, channel 1's Rx frequency), narrowed to one port or one

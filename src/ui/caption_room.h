@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box is as wide as its text, and a window manager cuts a caption
 // wider than its window ("确认退出" fits, "Channel number error" over "Read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the channel grid shows and moves: its columns and rows, the line edit
 // and the choosers standing over cells, the tab walk and the mouse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel grid of the frame "Channel Setup": a table view of the plan's
 // 25 rows. It turns the technician's clicks, typing and pastes into plan

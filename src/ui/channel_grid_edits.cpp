@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the technician does in the channel grid, as plan edits: clicks,
 // typing, chooser picks, and copy and paste of cells as tab-separated text.
 // Each is one step of the undo history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel plan as a table: 25 rows of the five cells of a channel, the
 // column captions over them and the channel numbers beside them. It reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choosers as a screen reader meets them. Qt's own combo box interface
 // names a combo box on Linux by its current text, so that seven choosers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal dialogs of the main window behind one small seam: message boxes
 // and the open/save file dialogs. The product shows real dialogs; the tests

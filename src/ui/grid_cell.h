@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line edit of the channel grid: it stands over the cell being edited,
 // reports clicks and double-clicks to the grid and hands every edit the user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five cells of a channel row, left to right as the grid shows them, with
 // the caption over each column, the widest text it is sized for and how many

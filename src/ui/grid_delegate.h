@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the grid's cells are edited. A frequency or bandwidth cell gets the
 // grid's one line edit, with that column's typing rule and length limit; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Radio History...": the register's records newest first, narrowed by radio
 // ID, port and date, with the shared register server this bench sends its

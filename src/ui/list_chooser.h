@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down chooser. Its text can be any text the program puts in (a file or
 // the radio may bring one outside the list), but the user either only picks

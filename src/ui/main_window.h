@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the channel grid, the radio-wide choosers, the
 // Channel Edit frame, "Write" and "Read", the menus, the status bar, the two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup before "Write", and "Open Backup..." to put one back into the
 // grid, from where "Write" returns it to a radio.
 

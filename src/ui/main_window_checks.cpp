@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio held up against the window's plan: "Compare with Radio", and
 // "Verify after Write", which ends every write with the same check. The radio
 // is read into a plan of its own, so the grid keeps what the technician has;

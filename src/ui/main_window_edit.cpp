@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu: undo and redo of the plan's edits, copy and paste of cells.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Open" and "SaveAs": the channel file behind one shared file dialog that
 // keeps the name used last. Both stop the window timers while the dialog is
 // up and start them again whatever happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan checks in the main window: "Program(&P)" / "Check Plan" lists the
 // findings, a panel of the status bar counts them whenever the plan changes
 // (every Open, Read and Import among them), and "Write" asks once before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Help(&H)": the register's history of every radio, the link log of the
 // last operations for a bug report, and what a report should name (version,
 // Qt, where the backups are).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the Host of the link's operations: the first status
 // panel, message boxes and the progress window; and how the window follows
 // its link: the two main buttons, the window timers and the port status

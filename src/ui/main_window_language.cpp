@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Setup(&S)" / "Language(&L)": the language the window speaks. The default
 // follows the system's locale; a choice is remembered between runs and
 // applies at once: every window hears QEvent::LanguageChange and sets its

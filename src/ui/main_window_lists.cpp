@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Import CSV..." and "Export CSV...": the plan in and out as a frequency
 // list, through the same file dialogs as the channel file. "Open Stock
 // List..." imports one of the lists that come with the program the same way.

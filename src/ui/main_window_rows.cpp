@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows that move: the selected channels of the grid moved, inserted, deleted,
 // sorted or given one value, each one step of the undo history. The plan
 // does the work; the window maps the selection and the menu entries onto it.

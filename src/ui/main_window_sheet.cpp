@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print...", "Print Preview..." and "Export PDF...": the channel sheet of the
 // plan in the window, through Qt's print dialog, its preview and a PDF file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the radio operations tell the window (status texts, boxes and their
 // captions, the progress window's caption) in the language chosen. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contrast between the colours the window paints itself, as WCAG 2 measures
 // it: 1 (the same) to 21 (black on white). Marks, disabled rows and coloured

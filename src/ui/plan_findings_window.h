@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Check Plan": the findings of the plan checks as a list beside the main
 // window, with the region profile they were checked against. It shows what

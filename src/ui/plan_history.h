@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo history of the technician's edits of the plan. Each edit is run
 // through here and becomes one step: the plan before and after it. Undo and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port menu "Port(&C)": sixteen items "com1" to "com16" built from one
 // table and served by one handler. A choice reopens the port on that number,

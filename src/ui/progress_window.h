@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window of a write or read: a small fixed window with
 // one progress bar, which each operation sets to end at its last step. Its close box tells the main window,

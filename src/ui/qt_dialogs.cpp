@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own message boxes and file dialogs.
 
 #include "ui/caption_room.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window (frmSplash) shown over the main window at start-up. It
 // goes at the first key press or click on it, a click on the main window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panels of the main window's status bar: the status line of every
 // operation, the word that the plan is locked while a write or read works on

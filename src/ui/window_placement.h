@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where windows go on the screen: wholly on the screen's available area
 // (never above or left of it, where a title bar could not be reached), at the

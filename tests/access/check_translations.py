@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The translations against the program's texts.
 
 lupdate reads the sources into copies of translations/*.ts (the committed

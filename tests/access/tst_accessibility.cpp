@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader sees it, through Qt's accessibility
 // interfaces (what the AT-SPI bridge hands on): every control that takes
 // input has a name that says what it is, never its value; the channel plan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks the window paints itself against what is behind them, in the
 // desktop's light and dark palettes: the cells that differ after a compare,
 // the rows beyond the channel count, the Write ID window's green and red box.

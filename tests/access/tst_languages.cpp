@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's languages: which one the environment asks for, the Language
 // menu switching the window at once and remembering the choice, the plan's
 // values staying data, menus whose accelerators do not clash in any

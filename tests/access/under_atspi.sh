@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as a screen reader's desktop would: a private D-Bus
 # session, the accessibility bus on it (at-spi2-core) and a virtual X server,
 # with Qt's AT-SPI bridge on. Skipped (exit 77, with the reason) where one of

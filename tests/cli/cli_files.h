@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A channel file for the tests of tarvex-cli, and what they look for in the
 // simulated radio's log of requests.

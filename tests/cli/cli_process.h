@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs tarvex-cli and tarvex-radio-sim as the technician would, as separate
 // processes with short time-outs.

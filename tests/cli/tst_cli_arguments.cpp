@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli without a radio: help, bad command lines and the plan table.
 
 #include <QFile>

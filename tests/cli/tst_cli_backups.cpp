@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup before every write, through tarvex-cli as a process against
 // simulated radios: what the radio held is saved before anything is
 // written, a radio that cannot be read is not written, the folder keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli's frequency lists and its checks, as processes: export and
 // import through files, diff between files and against the simulated radio,
 // and write --verify against a radio that keeps what it is sent, one that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli driving several simulated radios at once, each on a
 // pseudo-terminal of its own: a parallel write where some radios fail, the
 // plans read back into a folder, radio after radio from standard input, an ID

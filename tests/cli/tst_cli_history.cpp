@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli history as a process over a register the test fills: newest
 // first, narrowed by radio, port and date, as CSV, refusing what is no ID or
 // no date, and, with a shared register whose server is away, this bench's

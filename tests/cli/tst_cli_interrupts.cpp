@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli interrupted while it talks to the simulated radio: Ctrl+C
 // (SIGINT), a polite kill (SIGTERM) or a closed terminal (SIGHUP) stop the
 // operation with nothing more sent, say what the radio was left with, exit

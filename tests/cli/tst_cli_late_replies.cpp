@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replies carry no request number. A tool stopped in the middle of an
 // exchange leaves the radio's answer on its way; the next run on that port
 // must not take it for the answer to its own request. Each row stops a

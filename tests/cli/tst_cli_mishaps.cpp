@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli against the simulated radio when the files around it go wrong: a
 // full disk under the output, a pipe or a device where a channel file should
 // be, a file that is no complete channel file, settings the radio cannot

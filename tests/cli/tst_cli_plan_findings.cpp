@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli's plan checks as a process: `check` with its lines and exit
 // statuses, the profile it takes, and `write --check`, which refuses a plan
 // with errors before any port is opened.

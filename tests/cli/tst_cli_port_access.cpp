@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ports a user can do something about: a device this user may not open is
 // reported with the device and the fix (not as held by another program),
 // `ports` marks it, and a device another program holds names that program

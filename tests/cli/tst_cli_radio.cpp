@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli against the simulated radio over a pseudo-terminal: what reaches
 // the radio, what comes back into files, and the exit status of each outcome.
 

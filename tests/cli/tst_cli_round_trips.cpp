@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips through tarvex-cli as a technician makes them: a radio read
 // into a file writes back unrefused and compares the same afterwards, whatever
 // region byte it held and with a Professional plan of inverted codes; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli sheet: the channel sheet of a file or of the radio as a PDF,
 // made without a display, read back with pdftotext; and the bad input that
 // makes no sheet and leaves no partial PDF.

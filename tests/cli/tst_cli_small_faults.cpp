@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small faults a new user tripped over, each through tarvex-cli as a
 // process against the simulated radio: what the tool says, its exit status,
 // and that nothing was sent or written that should not have been. Ctrl+C at

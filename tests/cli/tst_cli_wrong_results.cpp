@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvex-cli where it used to report success for a wrong result: diff and
 // export of a file that is no complete plan, codes and bandwidths the radio
 // cannot hold, and ID series that run past the largest ID. One table: each

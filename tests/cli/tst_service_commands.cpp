@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service commands of tarvex-cli against the simulated radio over a
 // pseudo-terminal, as separate processes: the thresholds, the live reports
 // with their clean stop, the ID and a series of radios, and the exit status

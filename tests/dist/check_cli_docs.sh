@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page and the bash completion of tarvex-cli against the tool itself:
 # every command that `tarvex-cli --help` lists and every option that
 # `tarvex-cli COMMAND --help` lists must be in both, and the completion must

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it, checked from the outside with
 # Debian's own tools. Each check is one ctest case:
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A syntax check of a udev rules file where `udevadm verify` is missing (it
 # came with systemd 254): every line is a comma-separated list of KEY op
 # "value", with keys udev knows, match keys only compared (== !=), assignment

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a running X server (xvfb-run): starts the window program TARVEX, waits
 # for its main window to be mapped, and checks that the window carries its
 # icon (_NET_WM_ICON, which the title bar and the task bar show) in more than

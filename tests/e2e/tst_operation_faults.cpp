@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read or a write against a radio that misbehaves, a port that goes away and
 // a user who does not wait: each ends in bounded time with its own texts. A
 // read changes only the rows of the channels that came; after a write the

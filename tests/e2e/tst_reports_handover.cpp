@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio left reporting (the test window's Start, never stopped) keeps
 // sending report frames. The receiver takes any good frame as the reply it
 // waits for, so an operation started meanwhile must first stop the reports:

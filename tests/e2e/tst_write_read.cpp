@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complete writes and reads over a pseudo-terminal, through the product's
 // serial port, against the simulated radio.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backups folder: names by time, port and radio ID, ten of every radio
 // and the last 30 days kept (never the one just made), the listing newest first with what each file holds.
 

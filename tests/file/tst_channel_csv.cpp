@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency list: rows of the common spreadsheet layout read into a plan
 // (every tone mode, duplex, polarity pair, quoting, old headers, what is
 // refused and what only warned), the exact rows written out, and plans that

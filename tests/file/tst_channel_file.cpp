@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel file: its exact bytes, the reading rules, loading into a plan,
 // and saving and opening on disk without losing anything on failure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stock channel lists as shipped: each one imports through the ordinary
 // import without a refusal, holds exactly the frequencies of its file (all of
 // them in the radio's band and on its rasters), names its regulation in the

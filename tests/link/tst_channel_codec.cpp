@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A channel row as its "W" frame and a channel reply back as a row.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame layout, checksum, every request builder, and how elements become
 // bytes on the wire.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window timer the link and the main window share: when it runs, and how
 // a product interval shrinks under the test time scale without dropping below
 // the floor that outlasts a frame's settle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link::cancel(): whoever must stop now (the program closing, the console tool
 // interrupted) ends the running operation at once. Nothing more is sent, the
 // operation returns Cancelled without a time-out message, and the link and

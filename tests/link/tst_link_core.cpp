@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's own steps on a recording port: the port set-up, the transmit
 // path, the receive event, the reply timer's give-up, the one-operation rule
 // and the bounds on every wait.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link log: frames said in words (with the model and region that give
 // codes their meaning), and the blocks of lines an operation leaves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write's and read's refusals and error paths, with the radio's answers
 // scripted frame by frame on a recording port: replies no radio of ours
 // would send, and a port that fails under an operation.

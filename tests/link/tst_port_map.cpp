@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port numbers and host devices: the numbering rule on made-up listings, the
 // TARVEX_COMn overrides, and the port argument of the command-line tool.
 

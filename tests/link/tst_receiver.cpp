@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply receiver fed byte by byte, and the reply timer's tick bookkeeping.
 
 #include <QTest>

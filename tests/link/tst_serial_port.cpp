@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QSerialPort backend over a real pseudo-terminal: the test holds the
 // master side and plays the radio; the port opens the slave side through
 // TARVEX_COMn like any serial device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio-wide settings as the "X" frame and a settings reply back into the plan.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round of radios with no console behind it, as a bench window runs one:
 // each radio on its own simulated radio, all on this thread, each heard by
 // signal as it goes and as it ends, and a silent radio never holding up the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Would the write refuse this plan?" asked once for every front: the write
 // itself, the read that backs a radio up before it, the fleet's check before
 // any radio. What it answers is what the write then does.

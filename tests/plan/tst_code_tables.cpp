@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two code lists, the offered list and the model switch.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan side of the grid's events: opening and committing code choosers,
 // chooser picks, the bandwidth toggle, the fill buttons and the key filter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plan announces to its views: each operation once, with the rows it
 // touched; copies of a plan are not watched.
 

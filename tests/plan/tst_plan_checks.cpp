@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of a plan: each rule's findings and their absence at the edge,
 // the region profiles against their regulations' tables, and how findings
 // are ordered, worded and counted.

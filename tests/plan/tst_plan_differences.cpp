@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between two plans: every field kind found, in channel order
 // then settings, and each said in one line in the tool's words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-time rules and their exact messages.
 
 #include <QTest>

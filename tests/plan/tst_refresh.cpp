@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default plan and the refresh operations: raster flags, canonical texts,
 // rows in use, region lookup, and what a refresh does with a text that is no number.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four region presets and the rows they leave alone.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text forms of plan numbers, checked under a locale whose decimal point is a
 // comma so that nothing leans on the user's locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band and the two rasters at their edges: where the refresh puts a
 // frequency and which raster it flags, on the Rx side (measured from the
 // bottom of the band) and the Tx side (measured from 450 MHz), and where the

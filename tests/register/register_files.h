@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the register's tests share: a writer process, and looks into a
 // register database behind the program's back.

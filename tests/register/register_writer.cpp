@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bench in a process of its own, for the register's tests: keeps --count
 // records, one every --pause-ms, each begun and then ended as an operation's
 // starter does, and says "stored N" on standard output after each. --hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's own register: made and upgraded step by step, a file that is
 // not ours or is newer left alone, records found again by radio, port and
 // time, and a process killed mid-record leaving no half record behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One register shared by two benches on a PostgreSQL server of the test's
 // own: its server stopped and started again while both keep records, and
 // every record on the server once; history over the server and the bench.

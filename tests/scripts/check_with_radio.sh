@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What scripts/run puts behind COM1 before it starts the window (the part of
 # it after the build, scripts/with-radio), with a command in the window's
 # place. A table of cases, each checking the exit status, what the script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the simulated radio behind COM1 with a Link
 // over the product's serial port (SimLinkFixture), the controls of a window

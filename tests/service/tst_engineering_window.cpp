@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engineering window headless against the simulated radio: the
 // thresholds read and written, the silent radio's three attempts, a closed
 // port, typed values that cannot travel and thresholds the scroll bars cannot show.

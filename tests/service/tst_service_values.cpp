@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values behind the service windows on their own: thresholds and IDs as
 // typed, the ID on the wire and back, and the live reports as the radio sends them.
 

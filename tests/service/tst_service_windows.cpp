@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three service windows as the main window's menu opens them: one of each,
 // brought forward when open, loaded afresh when opened again after closing,
 // and the test window fed by the link even while it is closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window headless against the simulated radio: the start
 // and stop frames, live reports shown as they arrive, nothing shown after
 // Stop, and show_report on the reports of the examples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Write ID window headless against the simulated radio: IDs
 // written and stepped on, a series of radios, rejected entries, a silent
 // radio, the ID read back, and the key filter of the ID box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvex-radio-sim command line, and the executable itself: device path
 // on the first line, answers on that device, clean end on SIGTERM, status 2
 // for bad arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated radio's engine: what it answers to each request, what it
 // remembers, and each fault it can show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated radio on a real pseudo-terminal, run in its own thread and
 // reached through a plain QSerialPort at 9600 8N1, as the program reaches it.
 

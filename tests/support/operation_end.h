@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting a link operation and waiting, in the event loop, for the Outcome
 // it finishes with: the tests' way of saying "write, then look at the wire".

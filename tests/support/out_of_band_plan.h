@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plan with exactly one finding of the plan checks under no profile: three
 // PMR446 channels, no two of them in line for intermodulation, the third

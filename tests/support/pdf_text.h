@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a PDF says and how many pages it has, as poppler's pdftotext reads it
 // (poppler-utils, which scripts/setup installs): the channel sheet tests look

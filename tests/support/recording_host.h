@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Host that records what an operation shows and does to the window: status
 // texts in order, message boxes (text, caption, icon, buttons), the progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Link over a RecordingSerialPort, with a recording host and a default plan,
 // intervals at a twentieth of the product's: for tests of the link's own steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A SerialPort that records every operation in order and serves received
 // bytes from a buffer the test fills. For the unit tests of the link's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes for the test doubles of the window: each box is recorded
 // (text, caption, icon, buttons) and answered from a script instead of waiting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plan for the channel sheet tests: every kind of code (none, a tone, a DCS
 // code, an inverted DCS code, a tone of the Professional list only), a Tx

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated radio in its own thread on a pseudo-terminal, COM1 pointed at
 // it (TARVEX_COM1), and a Link over the product's QtSerialPort on COM1 with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PostgreSQL server of Debian's postgresql package made for one test in a
 // folder of its own (initdb), listening on a Unix socket in that folder and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel grid's cells as the technician uses them: a click or a
 // double-click lands on whatever stands over the cell (the grid's painting,

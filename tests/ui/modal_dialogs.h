@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own modal dialogs in a test: a dialog's exec() blocks the
 // caller, so what is to be done with it is set up before it comes up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated radio on a pseudo-terminal (in a thread of its own) and a
 // main window whose COM1 is it, through the product's serial port.

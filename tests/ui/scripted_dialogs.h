@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs for the window tests: every message box and file dialog is recorded
 // and answered from a script instead of waiting for a person. Message boxes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the plan through the grid and the Channel Edit frame: the typing
 // rules of the cells, the code choosers, the bandwidth toggle, the fill
 // buttons, the channel count, the region and model choosers and the tab stops.

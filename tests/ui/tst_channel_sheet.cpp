@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel sheet from the window: "Export PDF..." writes the plan's sheet,
 // matched with the file the plan was saved as; "Print Preview..." shows it
 // on one page.

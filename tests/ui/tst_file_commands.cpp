@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Open" and "SaveAs" from the window: the shared file dialog and its kept
 // name, the file on disk, the timers and tab stops around the commands, and
 // failures that tell the user and lose nothing.

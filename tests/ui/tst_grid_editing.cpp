@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing as in any table editor: every edit of the grid and the top row is
 // one step of undo and redo, an Open clears the history, and cells copy and
 // paste as tab-separated text through the same typing rules as typing.

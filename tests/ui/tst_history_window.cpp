@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Help(&H)" / "Radio History...": the register's records newest first,
 // narrowed by radio ID, port and date, the backup a record names opened into
 // the grid, and the shared server remembered without its password.

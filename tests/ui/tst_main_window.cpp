@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: start-up state, menus, splash, exit, port menu and
 // the port status refresh.
 

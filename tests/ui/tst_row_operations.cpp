@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows that move: the selected channels moved, inserted, deleted, sorted and
 // given one value through "Edit(&E)", each one undo step, asserted on the
 // channel file the window saves.

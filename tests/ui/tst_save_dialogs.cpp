@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own save dialog, as the technician meets it (headless, the
 // dialog Qt draws itself): "Export CSV..." adds ".csv" to a name typed
 // without it and asks before it replaces a list, so that an imported list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's backup before "Write": made with the setting on (the radio
 // read, then written, with no box between), the Yes/No question when the
 // radio cannot be read, "Open Backup..." listing and opening, and the link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's checks and lists against the simulated radio on a
 // pseudo-terminal behind COM1: "Compare with Radio" marks the differing
 // cells and keeps the grid, "Verify after Write" is remembered and ends a

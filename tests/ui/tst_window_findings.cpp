@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan checks in the window: "Check Plan" lists the findings and a
 // double-click selects the channel, the findings panel counts them after
 // Open, Read and Import (a stock list among them), and "Write" with errors

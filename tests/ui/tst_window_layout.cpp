@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a small or scaled screen: a virtual screen of
 // TARVEX_TEST_SCREEN (physical pixels, "1920x1080" unless set) at
 // TARVEX_TEST_SCALE (2 unless set). The window must lie wholly on the screen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the radio and the technician's plan from being written or lost
 // by accident: the plan locked while a write works on it (against a slow
 // simulated radio), the question before unsaved edits are dropped, the exit question

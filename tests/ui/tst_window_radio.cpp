@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Write" and "Read" from the main window against the simulated radio on a
 // pseudo-terminal behind COM1, through the product's serial port.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program under a virtual X server whose screen is WxH physical
 # pixels, as scripts/screenshot starts one. Skipped (exit 77, with the
 # reason) where xvfb-run is missing; scripts/setup installs it.

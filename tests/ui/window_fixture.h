@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window for the tests: scripted dialogs, COM1 pointing at no device
 // unless a test points it elsewhere, the link's intervals shortened, and the

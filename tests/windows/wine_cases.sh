@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build (the zip that scripts/windows makes) under Wine, held
 # against the Linux tool and the same simulated radio. One ctest case each:
 #
