@@ -802,6 +802,54 @@ Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General 
         <source>The serial port does not send</source>
         <translation>Die serielle Schnittstelle sendet nicht</translation>
     </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>es ist ein Gerät oder eine Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a frequency list</source>
+        <translation>sie ist viel zu groß für eine Frequenzliste</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio did not take the settings, so no channel was sent.</source>
+        <translation>Nichts wurde geschrieben: Das Funkgerät hat die Einstellungen nicht angenommen, daher wurde kein Kanal gesendet.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings, but none of its channels.</source>
+        <translation>Das Funkgerät enthält jetzt einen Teil des neuen Plans: seine Einstellungen, aber keinen seiner Kanäle.</translation>
+    </message>
+    <message>
+        <source>The radio now holds the new settings and all %1 channels, but the write was not closed.</source>
+        <translation>Das Funkgerät enthält jetzt die neuen Einstellungen und alle %1 Kanäle, aber das Schreiben wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channel 1.</source>
+        <translation>Das Funkgerät enthält jetzt einen Teil des neuen Plans: seine Einstellungen und Kanal 1.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channels 1 to %1.</source>
+        <translation>Das Funkgerät enthält jetzt einen Teil des neuen Plans: seine Einstellungen und die Kanäle 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>No channel was sent, but the radio may have taken the new settings.</source>
+        <translation>Es wurde kein Kanal gesendet, aber das Funkgerät hat die neuen Einstellungen möglicherweise übernommen.</translation>
+    </message>
+    <message>
+        <source>No backup was made, so its previous plan is not kept: write a whole plan into it again.</source>
+        <translation>Es wurde keine Sicherung angelegt, daher ist sein vorheriger Plan nicht erhalten: bitte erneut einen vollständigen Plan schreiben.</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation>Sein vorheriger Plan ist in der Sicherung %1: Zum Wiederherstellen „Sicherung öffnen...“ und diese Datei wählen, dann „Schreiben“.</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

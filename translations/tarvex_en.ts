@@ -794,6 +794,54 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
         <source>The serial port does not send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no file name was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far too large to be a frequency list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio did not take the settings, so no channel was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings, but none of its channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio now holds the new settings and all %1 channels, but the write was not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channel 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channels 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channel was sent, but the radio may have taken the new settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup was made, so its previous plan is not kept: write a whole plan into it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

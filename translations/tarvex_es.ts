@@ -802,6 +802,54 @@ Tarvex es software libre: puede redistribuirlo y/o modificarlo según los térmi
         <source>The serial port does not send</source>
         <translation>El puerto serie no envía</translation>
     </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>es un dispositivo o una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a frequency list</source>
+        <translation>es demasiado grande para ser una lista de frecuencias</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio did not take the settings, so no channel was sent.</source>
+        <translation>No se escribió nada: la radio no aceptó los ajustes, así que no se envió ningún canal.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings, but none of its channels.</source>
+        <translation>La radio contiene ahora parte del nuevo plan: sus ajustes, pero ninguno de sus canales.</translation>
+    </message>
+    <message>
+        <source>The radio now holds the new settings and all %1 channels, but the write was not closed.</source>
+        <translation>La radio contiene ahora los nuevos ajustes y los %1 canales, pero la escritura no se cerró.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channel 1.</source>
+        <translation>La radio contiene ahora parte del nuevo plan: sus ajustes y el canal 1.</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channels 1 to %1.</source>
+        <translation>La radio contiene ahora parte del nuevo plan: sus ajustes y los canales 1 a %1.</translation>
+    </message>
+    <message>
+        <source>No channel was sent, but the radio may have taken the new settings.</source>
+        <translation>No se envió ningún canal, pero puede que la radio haya aceptado los nuevos ajustes.</translation>
+    </message>
+    <message>
+        <source>No backup was made, so its previous plan is not kept: write a whole plan into it again.</source>
+        <translation>No se hizo copia de seguridad, así que su plan anterior no se conserva: vuelva a escribir un plan completo.</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation>Su plan anterior está en la copia de seguridad %1: para restaurarlo, elija «Abrir copia de seguridad...», ese archivo y luego «Escribir».</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

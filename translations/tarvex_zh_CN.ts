@@ -802,6 +802,54 @@ Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或�
         <source>The serial port does not send</source>
         <translation>串口无法发送</translation>
     </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未给出文件名</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>它是设备或管道，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a frequency list</source>
+        <translation>它太大，不可能是频率列表</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio did not take the settings, so no channel was sent.</source>
+        <translation>未写入任何内容：电台未接受设置，因此没有发送任何信道。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings, but none of its channels.</source>
+        <translation>电台中现在有部分新数据：新的设置，但没有任何新信道。</translation>
+    </message>
+    <message>
+        <source>The radio now holds the new settings and all %1 channels, but the write was not closed.</source>
+        <translation>电台中现在有新的设置和全部 %1 个信道，但写频未正常结束。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channel 1.</source>
+        <translation>电台中现在有部分新数据：新的设置和信道 1。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channels 1 to %1.</source>
+        <translation>电台中现在有部分新数据：新的设置和信道 1 至 %1。</translation>
+    </message>
+    <message>
+        <source>No channel was sent, but the radio may have taken the new settings.</source>
+        <translation>没有发送任何信道，但电台可能已接受新的设置。</translation>
+    </message>
+    <message>
+        <source>No backup was made, so its previous plan is not kept: write a whole plan into it again.</source>
+        <translation>未做备份，因此其原有数据没有保留：请重新写入完整的数据。</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation>其原有数据在备份 %1 中：要恢复，请选择“打开备份...”和该文件，然后点击“写频”。</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

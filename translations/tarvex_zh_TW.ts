@@ -802,6 +802,54 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
         <source>The serial port does not send</source>
         <translation>序列埠無法傳送</translation>
     </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未提供檔案名稱</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>它是裝置或管道，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a frequency list</source>
+        <translation>它太大，不可能是頻率清單</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio did not take the settings, so no channel was sent.</source>
+        <translation>未寫入任何內容：無線電未接受設定，因此沒有傳送任何頻道。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings, but none of its channels.</source>
+        <translation>無線電中現在有部分新資料：新的設定，但沒有任何新頻道。</translation>
+    </message>
+    <message>
+        <source>The radio now holds the new settings and all %1 channels, but the write was not closed.</source>
+        <translation>無線電中現在有新的設定和全部 %1 個頻道，但寫頻未正常結束。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channel 1.</source>
+        <translation>無線電中現在有部分新資料：新的設定和頻道 1。</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new plan: its settings and channels 1 to %1.</source>
+        <translation>無線電中現在有部分新資料：新的設定和頻道 1 至 %1。</translation>
+    </message>
+    <message>
+        <source>No channel was sent, but the radio may have taken the new settings.</source>
+        <translation>沒有傳送任何頻道，但無線電可能已接受新的設定。</translation>
+    </message>
+    <message>
+        <source>No backup was made, so its previous plan is not kept: write a whole plan into it again.</source>
+        <translation>未做備份，因此其原有資料沒有保留：請重新寫入完整的資料。</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation>其原有資料在備份 %1 中：要還原，請選擇「開啟備份...」和該檔案，然後點選「寫頻」。</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

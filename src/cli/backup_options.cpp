@@ -19,6 +19,8 @@ BackupSettings backup_settings(const CommandArguments& arguments, const PortChoi
 
 QString stopped_write_words(const BackedUpWrite& write)
 {
+    if (write.outcome == OutcomeKind::Cancelled)
+        return QStringLiteral("interrupted while it was read for its backup; nothing was written.");
     if (write.stopped == BackedUpWrite::Stop::SaveFailed)
         return write.outcome.detail() + QStringLiteral(" Nothing was written.");
     QString words = read_failed_question().section(QLatin1Char('.'), 0, 0)

@@ -12,6 +12,7 @@
 #include "cli/plan_findings.h"
 #include "cli/port_argument.h"
 #include "cli/radio_comparison.h"
+#include "ops/write_leaves.h"
 
 namespace tarvex::cli {
 namespace {
@@ -42,23 +43,29 @@ void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done
         });
 }
 
-// How the write ended: its status, or the verify that follows it.
-void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& write, bool verifying,
-             const CommandDone& done)
+// How the write ended: its status, or the verify that follows it. A write
+// that stopped part-way says what the radio holds now and how it goes back.
+void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& write, const QString& port,
+             bool verifying, const CommandDone& done)
 {
-    const Outcome& result = write.outcome;
-    session->host().tell(result);
-    if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
-        return done(session->report_interrupt(
-            QStringLiteral("the radio was being read for its backup; nothing was written.")));
     if (write.stopped != BackedUpWrite::Stop::None) {
+        session->host().tell(write.outcome);
+        if (write.outcome == OutcomeKind::Cancelled)
+            return done(session->report_interrupt(
+                QStringLiteral("the radio was being read for its backup; nothing was written.")));
         print_error(stopped_write_words(write));
-        return done(exit_status_for(result));
+        return done(exit_status_for(write.outcome));
     }
-    // A write is cancelled only in a wait, so its settings frame has gone out.
-    if (result == OutcomeKind::Cancelled)
-        return done(session->report_interrupt(QStringLiteral(
-            "the write was stopped part-way; the radio now holds a partial plan and must be written again.")));
+    const WriteReach& reach = session->link().last_write_reach();
+    const RestoreWay way{RestoreWay::Front::Tool, port};
+    const Outcome result = tell_what_write_left(write.outcome, reach, write.backup_path, way);
+    session->host().tell(result);
+    if (result == OutcomeKind::Cancelled) {
+        const QStringList left = what_write_left(result, reach, write.backup_path, way);
+        return done(session->report_interrupt(
+            left.isEmpty() ? QStringLiteral("the write was stopped before it sent anything; nothing was written.")
+                           : left.join(QLatin1Char(' '))));
+    }
     if (result != OutcomeKind::Ok || !verifying)
         return done(exit_status_for(result));
     verify(session, done);
@@ -83,7 +90,9 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
     const bool verifying = arguments.has(kVerifyOption);
     // Nobody is there to answer the question of a radio that cannot be read: no.
     write_with_backup(session->link(), backup, {},
-                      [session, verifying, done](const BackedUpWrite& write) { written(session, write, verifying, done); });
+                      [session, port = arguments.port, verifying, done](const BackedUpWrite& write) {
+                          written(session, write, port, verifying, done);
+                      });
 }
 
 const CommandRegistration write_command{

@@ -70,7 +70,8 @@ void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
     entry.device = task.port.device;
     entry.operation = operation_;
     finish_(task, outcome, entry);
-    if (outcome.result == RadioResult::Interrupted)
+    // An interrupted radio whose job says nothing of what it holds.
+    if (outcome.result == RadioResult::Interrupted && outcome.detail.isEmpty())
         outcome.detail = QStringLiteral("stopped part-way");
     entry.result = result_word(outcome);
     entry.duration_ms = outcome.duration_ms;

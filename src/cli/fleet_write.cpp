@@ -83,8 +83,7 @@ private:
         if (repeat_)
             run_.print_totals(QStringLiteral("written"));
         done_(run_.exit_status(
-            QStringLiteral("the radios still being written were stopped part-way; they hold a partial plan and must "
-                           "be written again."),
+            QStringLiteral("the radios still at work were stopped; the table says what each one holds now."),
             QStringLiteral("no radio was being written; each radio in the table holds what its line says.")));
     }
 

@@ -59,6 +59,15 @@ constexpr int kLateReplyMs = 250;
 // request goes out, and only a reply that fits it is taken.
 constexpr int kQuietLimitMs = 500;
 
+// How far a write got before it ended: what the radio may now hold of the
+// plan sent. Frames of a write are acknowledged in order (the settings, then
+// channel 1 to 25), so the count of acknowledged channels says it all.
+struct WriteReach {
+    bool sent = false;            // a frame of the write went out
+    bool settings_taken = false;  // the radio acknowledged the settings
+    int channels_taken = 0;       // channels 1 to this were acknowledged
+};
+
 class Link : public QObject {
     Q_OBJECT
 public:
@@ -107,6 +116,8 @@ public:
     // detail). The read goes into `target`: the link's own plan for the
     // window's "Read", another plan to compare the radio with one that stays.
     bool start_write();
+    // The last write's reach, as it stood when it ended (or now, while it runs).
+    const WriteReach& last_write_reach() const { return write_reach_; }
     bool start_read(ChannelPlan& target, ReadOkBox box = ReadOkBox::Show);
 
     // Starts an operation with `start` (one of the start_ verbs) and hands
@@ -389,6 +400,7 @@ private:
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports
     bool busy_announced_ = false;      // busy_changed(true) was sent for the running operation
     bool write_or_read_running_ = false;
+    WriteReach write_reach_;
 };
 
 }  // namespace tarvex

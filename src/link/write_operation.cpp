@@ -32,6 +32,7 @@ bool Link::start_write()
 // The plan made ready and checked whole, the progress window up, then the settings.
 void Link::begin_write()
 {
+    write_reach_ = {};
     try {
         // Fresh raster flags before anything is encoded. A frequency text that
         // is not a number stops the refresh there, and the write with it.
@@ -69,6 +70,7 @@ void Link::send_settings_for_write()
         try {
             build_settings_frame(state_, plan_);
             transmit_while_running(AfterFrame::Reply);
+            write_reach_.sent = true;
         } catch (...) {
             complete(transmission_failed(caught_failure()));
             return;
@@ -85,6 +87,7 @@ void Link::await_settings_acknowledgement()
         if (waited == WaitOutcome::TimedOut)
             return state_.given_up == 1 ? complete(unanswered()) : send_settings_for_write();
         state_.attempts_spent = 2;
+        write_reach_.settings_taken = true;
         write_step_done();
         send_channel_for_write(0);
     });
@@ -115,6 +118,7 @@ void Link::send_channel_frame(int channel)
             return complete(end_cancelled());
         if (waited == WaitOutcome::TimedOut)
             return complete(unanswered());
+        write_reach_.channels_taken = channel + 1;
         write_step_done();
         send_channel_for_write(channel + 1);
     });

@@ -13,6 +13,7 @@
 #include "ops/plain_id_view.h"
 #include "ops/radio_check.h"
 #include "ops/service_operations.h"
+#include "ops/write_leaves.h"
 
 namespace tarvex {
 
@@ -156,6 +157,7 @@ void RadioJob::back_up_then_write()
     back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
         if (kept.stopped != BackedUpWrite::Stop::None)
             return stopped_for_backup(kept);
+        backup_path_ = kept.backup_path;
         start_write();
     });
 }
@@ -177,15 +179,31 @@ void RadioJob::on_finished(const Outcome& result)
     // The backup's read is told and followed by what backs the write up.
     if (phase_ == Phase::Backup)
         return;
+    if (phase_ == Phase::Operation && task_.operation == FleetOperation::Write)
+        return write_ended(result);
     host_->tell(result);
     if (phase_ == Phase::Verify)
         return verify_read_back(result);
     if (!ended_well(result))
         return end();
-    if (task_.operation == FleetOperation::Read) {
-        outcome_.plan = plan_;
+    outcome_.plan = plan_;
+    end();
+}
+
+// A write that stopped part-way says on its line what the radio holds now
+// and the command that puts its backup back.
+void RadioJob::write_ended(const Outcome& written)
+{
+    const WriteReach& reach = link_->last_write_reach();
+    const RestoreWay way{RestoreWay::Front::Tool, task_.port.label};
+    const Outcome result = tell_what_write_left(written, reach, backup_path_, way);
+    host_->tell(result);
+    if (result == OutcomeKind::Cancelled) {
+        failed(RadioResult::Interrupted, what_write_left(result, reach, backup_path_, way).join(QLatin1Char(' ')));
         return end();
     }
+    if (!ended_well(result))
+        return end();
     if (!task_.verify)
         return end();
     // --verify: the radio held up against the plan as the write sent it,

@@ -102,6 +102,7 @@ private:
     void start_write();
     void stopped_for_backup(const BackedUpWrite& stopped);
     void on_finished(const Outcome& result);
+    void write_ended(const Outcome& result);
     bool ended_well(const Outcome& result);
     void failed(RadioResult result, const QString& words);
     void verify_read_back(const Outcome& result);
@@ -119,6 +120,7 @@ private:
     ChannelPlan plan_;
     ChannelPlan written_;
     ChannelPlan read_back_;
+    QString backup_path_;                         // write: the backup made before it; empty: none
     std::unique_ptr<PlainIdView> written_id_;     // id write: the ID box of the write
     std::unique_ptr<PlainIdView> read_back_id_;   // and of the read back
     std::unique_ptr<LinkLog> link_log_;

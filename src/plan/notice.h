@@ -22,7 +22,7 @@ struct Notice {
     QString text;
     QString caption;                    // a box's caption; empty: the program's title
     MessageIcon icon = MessageIcon::None;
-    QString detail;                     // beneath a box's text: what was wrong and where
+    QString detail;                     // beneath a box's text: what was wrong and where, a sentence a line
 
     static Notice status(QString text) { return {Kind::Status, std::move(text), {}, MessageIcon::None, {}}; }
     static Notice port_placeholder(QString text)
@@ -35,7 +35,14 @@ struct Notice {
     }
 
     // The text with its detail, as one line.
-    QString words() const { return detail.isEmpty() ? text : text + QLatin1Char(' ') + detail; }
+    QString words() const
+    {
+        if (detail.isEmpty())
+            return text;
+        QString line = detail;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text + QLatin1Char(' ') + line;
+    }
 };
 
 }  // namespace tarvex

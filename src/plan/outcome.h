@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "plan/notice.h"
 
@@ -46,6 +47,23 @@ public:
     {
         notices_.append(notices);
         return *this;
+    }
+    // Lines beneath the detail of the last box (what the end leaves behind,
+    // each on a line of its own). False when no box is told to carry them.
+    bool add_beneath_last_box(const QStringList& lines)
+    {
+        if (lines.isEmpty())
+            return true;
+        for (auto notice = notices_.rbegin(); notice != notices_.rend(); ++notice) {
+            if (notice->kind != Notice::Kind::Box)
+                continue;
+            QStringList detail = lines;
+            if (!notice->detail.isEmpty())
+                detail.prepend(notice->detail);
+            notice->detail = detail.join(QLatin1Char('\n'));
+            return true;
+        }
+        return false;
     }
     // The end in the words the user is told: the last box's text and detail,
     // or the last status text when no box says anything.

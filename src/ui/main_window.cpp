@@ -17,6 +17,7 @@
 
 #include "link/link.h"
 #include "link/host_serial_port.h"
+#include "ops/write_leaves.h"
 #include "sheet/channel_sheet.h"
 #include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
@@ -255,10 +256,10 @@ void MainWindow::write_radio()
     if (link_->busy() || !write_despite_findings())
         return;
     // The write follows the backup's read at once, with no box between them.
-    back_up_then([this] {
+    back_up_then([this](const QString& backup_path) {
         connect(
             link_.get(), &Link::finished, this,
-            [this](const Outcome& result) {
+            [this, backup_path](const Outcome& result) {
                 writing_ = false;
                 // The read-back comes first, and one box tells of the write and
                 // of the check: the write has refreshed the plan, it is what went out.
@@ -267,7 +268,8 @@ void MainWindow::write_radio()
                     check_radio_against(plan_, CheckKind::Verify);
                     return;
                 }
-                tell_end(result);
+                // A write that stopped part-way says what the radio holds now and how it goes back.
+                tell_end(tell_what_write_left(result, link_->last_write_reach(), backup_path, {}));
             },
             Qt::SingleShotConnection);
         writing_ = link_->start_write();

@@ -278,6 +278,10 @@ private:
     // runs, the two timers while any operation runs.
     void follow_link();
     void on_link_busy_changed(bool busy);
+    // The visible service window that has the focus; none: nullptr.
+    QWidget* active_service_window() const;
+    // Where the link's boxes go: the service window at work, else this.
+    QWidget* message_parent();
     // While a write or read works on the plan, nothing changes it: every
     // control that edits, opens, imports or saves the plan is disabled, the
     // grid takes no clicks or typing, and the status bar says so.
@@ -319,8 +323,8 @@ private:
     void build_help_menu(QMenu* help);
     // Before "Write": the radio read into a backup first when "Back up before
     // Write" is on, with the question when it cannot be read; then `write`
-    // when the write may start.
-    void back_up_then(std::function<void()> write);
+    // when the write may start, with the path of the backup made (empty: none).
+    void back_up_then(std::function<void(const QString& backup_path)> write);
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
     // True when the plan has no unsaved changes, or the user answers Yes to
@@ -351,6 +355,9 @@ private:
         QPointer<QWidget> window;
     };
     QList<ServiceWindow> service_windows_;   // in the order they were made
+    // The service window whose operation runs; its boxes are its own, so
+    // that it stays in front once they close.
+    QPointer<QWidget> operation_window_;
     QString dialog_file_name_;   // the file dialogs' kept name
     QString plan_name_;          // the heading of a sheet: the plan's file, or the radio it was read from
     bool shutting_down_ = false;

@@ -15,7 +15,7 @@
 
 namespace tarvex {
 
-void MainWindow::back_up_then(std::function<void()> write)
+void MainWindow::back_up_then(std::function<void(const QString& backup_path)> write)
 {
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
@@ -33,7 +33,7 @@ void MainWindow::back_up_then(std::function<void()> write)
         if (kept.stopped == BackedUpWrite::Stop::ReadFailed && !shutting_down_)
             show_status(QStringLiteral("Not written: the radio could not be backed up"));
         if (kept.stopped == BackedUpWrite::Stop::None && !shutting_down_)
-            write();
+            write(kept.backup_path);
     });
 }
 

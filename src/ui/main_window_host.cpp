@@ -5,6 +5,7 @@
 // refresh after an operation.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
 #include "ui/main_window.h"
+
 #include "ui/notice_words.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
@@ -52,8 +54,10 @@ void MainWindow::on_link_busy_changed(bool busy)
     // splash waits; once the link is free, the panel names the port again.
     if (busy) {
         set_ui_timers_enabled(false);
+        operation_window_ = active_service_window();
         return;
     }
+    operation_window_.clear();
     lock_plan(false);
     splash_timer_->set_enabled(true);
     arm_port_status_refresh();
@@ -177,7 +181,29 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
     // Once the program is closing, an operation still unwinding says nothing more.
     if (shutting_down_)
         return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
-    return dialogs_->message(this, notice_words(text), notice_words(caption), icon, buttons, notice_words(detail));
+    return dialogs_->message(message_parent(), notice_words(text), notice_words(caption), icon, buttons,
+                             notice_words(detail));
+}
+
+QWidget* MainWindow::active_service_window() const
+{
+    const QWidget* active = QApplication::activeWindow();
+    for (const ServiceWindow& open : service_windows_) {
+        if (open.window && open.window->isVisible() && active == open.window)
+            return open.window;
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::message_parent()
+{
+    // A box of a service window's operation, or of what its buttons checked
+    // first ("ID error"), goes over that window and gives the focus back to it.
+    if (operation_window_ && operation_window_->isVisible())
+        return operation_window_;
+    if (QWidget* service = active_service_window())
+        return service;
+    return this;
 }
 
 void MainWindow::show_progress_window(const QString& caption, int full_scale)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace tarvex {
 namespace {
@@ -51,6 +52,25 @@ const char* const kNoticeTexts[] = {
     QT_TRANSLATE_NOOP("tarvex::Notice", "The progress window was closed."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "An unknown error ended the transmission."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "The serial port does not send"),
+    // Why a file chosen was not read (src/file/small_file.cpp, channel_csv.h).
+    QT_TRANSLATE_NOOP("tarvex::Notice", "no file name was given"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "it is a folder, not a file"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "it is a device or a pipe, not a regular file"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "it is far too large to be a frequency list"),
+    // What a write that did not go through leaves (src/ops/write_leaves.cpp).
+    QT_TRANSLATE_NOOP("tarvex::Notice",
+                      "Nothing was written: the radio did not take the settings, so no channel was sent."),
+    QT_TRANSLATE_NOOP("tarvex::Notice",
+                      "The radio now holds part of the new plan: its settings, but none of its channels."),
+    QT_TRANSLATE_NOOP("tarvex::Notice",
+                      "The radio now holds the new settings and all %1 channels, but the write was not closed."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio now holds part of the new plan: its settings and channel 1."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio now holds part of the new plan: its settings and channels 1 to %1."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "No channel was sent, but the radio may have taken the new settings."),
+    QT_TRANSLATE_NOOP("tarvex::Notice",
+                      "No backup was made, so its previous plan is not kept: write a whole plan into it again."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, choose \"Open "
+                                        "Backup...\", that file, then \"Write\"."),
 };
 
 // A text with places (%1, %2 ...) as a pattern that finds what filled them.
@@ -86,6 +106,13 @@ QString notice_words(const QString& text)
 {
     if (text.isEmpty())
         return text;
+    // A detail of several sentences, one a line: each in the language chosen.
+    if (text.contains(QLatin1Char('\n'))) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = notice_words(line);
+        return lines.join(QLatin1Char('\n'));
+    }
     const QByteArray source = text.toUtf8();
     const QString translated = QCoreApplication::translate(kContext, source.constData());
     if (translated != text)

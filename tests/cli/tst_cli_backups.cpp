@@ -118,6 +118,45 @@ private slots:
         QCOMPARE(read_file(path), fresh_radio_);
     }
 
+    // A radio that stops answering in the write: beneath the radio's own
+    // words the tool says what the radio holds now and prints the command
+    // that puts the backup back, which does so.
+    void partial_write_says_how_to_put_the_radio_back()
+    {
+        QTemporaryDir folder;
+        SimRadioProcess sim;
+        // The backup's read (26 requests), the settings and channels 1 to 7.
+        QVERIFY2(sim.start({"--stop-after", "34"}), qPrintable(sim.error()));
+        const CliRun run = run_cli({"--port", sim.device(), "write", plan_path_, "--backup-dir", folder.path()},
+                                   kFastTimeScale);
+        QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
+        QCOMPARE(heads(sim.stop()), kRead + "XWWWWWWWW");
+        const QStringList files = backups_in(folder.path());
+        QCOMPARE(files.size(), 1);
+        const QString backup = QDir(folder.path()).filePath(files[0]);
+        const QString command = QStringLiteral("tarvex-cli --port %1 write %2").arg(sim.device(), backup);
+        const QStringList said = run.err.split(u'\n');
+        const QStringList expected{
+            "Transmission Error，Check Radio",
+            "The radio did not answer channel 8 (\"W\").",
+            "The radio now holds part of the new plan: its settings and channels 1 to 7.",
+            QStringLiteral("Its previous plan is in the backup %1: to put it back, run %2").arg(backup, command)};
+        const qsizetype at = said.indexOf(expected[0]);
+        QVERIFY2(at >= 0, qPrintable(run.err));
+        QCOMPARE(said.mid(at, 4), expected);
+
+        // The command as printed, on a radio that answers and holds the new
+        // plan: it holds the old one again.
+        SimRadioProcess again;
+        QVERIFY2(again.start(), qPrintable(again.error()));
+        QCOMPARE(run_cli({"--port", again.device(), "write", plan_path_, "--no-backup"}, kRealTime).exit_code, 0);
+        QStringList arguments = command.split(u' ').mid(1);
+        arguments[1] = again.device();
+        QCOMPARE(run_cli(arguments + QStringList{"--no-backup"}, kRealTime).exit_code, 0);
+        const CliRun read = run_cli({"--port", again.device(), "read"}, kRealTime);
+        QCOMPARE(read.out, fresh_radio_);
+    }
+
     void a_write_prunes_old_backups_to_ten_of_every_radio()
     {
         QTemporaryDir folder;

@@ -64,18 +64,25 @@ private slots:
         QTest::addColumn<QStringList>("sent");         // every request the radio heard, by command byte
 
         const QStringList slow{QStringLiteral("--latency"), kSlowAnswer};
-        const QString partial_plan = QStringLiteral(
-            "the write was stopped part-way; the radio now holds a partial plan and must be written again.");
+        // What the radio holds, by how far the write had got; no backup was made.
+        const QString no_backup =
+            QStringLiteral(" No backup was made, so its previous plan is not kept: write a whole plan into it again.");
+        const QString settings_in_flight =
+            QStringLiteral("No channel was sent, but the radio may have taken the new settings.") + no_backup;
+        const QString one_channel =
+            QStringLiteral("The radio now holds part of the new plan: its settings and channel 1.") + no_backup;
+        const QString three_channels =
+            QStringLiteral("The radio now holds part of the new plan: its settings and channels 1 to 3.") + no_backup;
         // These cases are about the write's own frames: no backup read before them.
         const QStringList write{QStringLiteral("write"), QStringLiteral("PLAN"), QStringLiteral("--no-backup")};
         QTest::newRow("write, SIGINT") << write << slow << 3 << 0 << SIGINT << 130
-                                       << QStringLiteral("Interrupted by SIGINT: ") + partial_plan
+                                       << QStringLiteral("Interrupted by SIGINT: ") + one_channel
                                        << QStringList{"58", "57", "57"};
         QTest::newRow("write, SIGTERM") << write << slow << 1 << 0 << SIGTERM << 143
-                                        << QStringLiteral("Interrupted by SIGTERM: ") + partial_plan
+                                        << QStringLiteral("Interrupted by SIGTERM: ") + settings_in_flight
                                         << QStringList{"58"};
         QTest::newRow("write, SIGHUP") << write << slow << 5 << 0 << SIGHUP << 129
-                                       << QStringLiteral("Interrupted by SIGHUP: ") + partial_plan
+                                       << QStringLiteral("Interrupted by SIGHUP: ") + three_channels
                                        << QStringList{"58", "57", "57", "57", "57"};
         QTest::newRow("write, SIGINT in the backup read")
             << QStringList{QStringLiteral("write"), QStringLiteral("PLAN")} << slow << 2 << 0 << SIGINT << 130

@@ -127,6 +127,48 @@ private slots:
         QVERIFY(rw.w().main_buttons_enabled());
     }
 
+    // A radio that stops answering at channel 9: beneath "Transmission
+    // Error，Check Radio" and the channel, the box says what the radio holds
+    // now and names its backup; doing as it says puts the radio back.
+    void partial_write_names_the_backup_that_puts_the_radio_back()
+    {
+        SimRadioOptions stops;
+        stops.stop_after = 26 + 1 + 8;   // the backup's read, the settings, channels 1 to 8
+        RadioWindow rw(stops, 0.2);
+        QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+        MainWindow& w = rw.w();
+        const SimRadioState before = rw.radio.radio().state();
+        pick(w.controls().channel_count, QStringLiteral("20"));
+        w.controls().write_button->click();
+        QVERIFY(link_idle_soon(w));
+        QCOMPARE(rw.radio.radio().frame_count('W'), 9);
+
+        const QStringList files = backups();
+        QCOMPARE(files.size(), 1);
+        const QString backup = QDir(default_backup_folder()).filePath(files[0]);
+        QCOMPARE(rw.dialogs().message_texts(), QStringList{"Transmission Error，Check Radio"});
+        QCOMPARE(rw.dialogs().messages[0].detail.split(u'\n'),
+                 (QStringList{"The radio did not answer channel 9 (\"W\").",
+                              "The radio now holds part of the new plan: its settings and channels 1 to 8.",
+                              QStringLiteral("Its previous plan is in the backup %1: to put it back, choose \"Open "
+                                             "Backup...\", that file, then \"Write\".")
+                                  .arg(QDir::toNativeSeparators(backup))}));
+
+        // The radio answers again; "Open Backup...", that file, "Write".
+        rw.radio.radio().set_options({});
+        rw.dialogs().messages.clear();
+        rw.dialogs().answers = {MessageAnswer::Yes};   // the plan's unsaved edit may go
+        w.controls().open_backup->trigger();
+        auto* dialog = w.findChild<BackupDialog*>();
+        QVERIFY(dialog);
+        dialog->list()->setCurrentItem(dialog->list()->topLevelItem(0));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        w.controls().write_button->click();
+        QVERIFY(link_idle_soon(w));
+        QCOMPARE(rw.dialogs().message_texts().last(), QStringLiteral("Write OK"));
+        QCOMPARE(rw.radio.radio().state(), before);
+    }
+
     // Listed newest first, narrowed to a port or a radio, opened into the grid.
     void open_backup_lists_and_opens()
     {
