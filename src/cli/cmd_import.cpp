@@ -72,13 +72,13 @@ int run_import(const CommandArguments& arguments)
     if (!chosen)
         return kExitBadInput;
     const QString path = *chosen;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const SmallFileRead list = read_csv_list(path);
+    if (!list.ok()) {
         print_error(QStringLiteral("The list \"%1\" cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+                        .arg(QDir::toNativeSeparators(path), list.problem));
         return kExitBadInput;
     }
-    const CsvImport import = import_csv(file.readAll(), ChannelPlan());
+    const CsvImport import = import_csv(list.bytes, ChannelPlan());
     const QStringList report = csv_import_report(import);
     if (import.refused) {
         print_error(QStringLiteral("Nothing was imported from \"%1\":").arg(QDir::toNativeSeparators(path)));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // read with several ports or --all: every radio at once, each plan into a
-// channel file of its own in the -o folder.
+// channel file of its own in the -o folder, beside any file already there.
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +31,18 @@ std::optional<QString> file_in_the_way(const QString& folder)
     return std::nullopt;
 }
 
+// A file of an earlier batch from the same port is never replaced: the read
+// goes beside it as "COM3.2.txt", "COM3.3.txt", ... the first name still free.
+QString free_path(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const QString stem = QFileInfo(name).completeBaseName();
+    QString path = dir.filePath(name);
+    for (int sequence = 2; QFileInfo::exists(path); ++sequence)
+        path = dir.filePath(QStringLiteral("%1.%2.txt").arg(stem).arg(sequence));
+    return path;
+}
+
 // The ports and the file for each, every file's way checked before any radio
 // is asked: kExitOk, or the status of a command line refused (said why).
 int fleet_read_refused(const CommandArguments& arguments, const QString& output, QList<FleetPort>& fleet,
@@ -59,7 +71,7 @@ int fleet_read_refused(const CommandArguments& arguments, const QString& output,
                                  .arg(port_of_file.value(name), port.label, name));
         }
         port_of_file.insert(name, port.label);
-        paths.append(QDir(output).filePath(name));
+        paths.append(free_path(output, name));
         if (const std::optional<QString> problem = save_path_problem(paths.last())) {
             return bad_input(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
                                  .arg(QDir::toNativeSeparators(paths.last()), *problem));
@@ -84,10 +96,13 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
     // A radio's file is saved the moment its read ends; a failed read or
     // save leaves any earlier file of that name as it was.
     const auto finish = [paths](const RadioTask& task, RadioOutcome& outcome, LogEntry& entry) {
-        const QString& path = paths.at(task.row);
+        QString path = paths.at(task.row);
         entry.plan_file = path;
         if (outcome.result != RadioResult::Ok)
             return;
+        // A file that came to stand there meanwhile stays too.
+        if (QFileInfo::exists(path))
+            entry.plan_file = path = free_path(QFileInfo(path).path(), read_file_name(task.port));
         const Outcome saved = save_channel_file(path, outcome.plan);
         if (!saved) {
             outcome.result = RadioResult::Failed;

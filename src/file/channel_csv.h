@@ -22,6 +22,7 @@
 
 #include <optional>
 
+#include "file/small_file.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
@@ -77,6 +78,10 @@ struct CsvImport {
 // and listed), names, comments and other columns the radio has no place for
 // (said once), the switch to Professional.
 CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base);
+
+// The list file read whole for import_csv: a regular file of a size a
+// frequency list can have (a pipe or /dev/zero is refused unread).
+SmallFileRead read_csv_list(const QString& path);
 
 // The report of an import as lines: "Location 7: ...", or the sentence alone
 // for the whole list; refusals first.

@@ -4,10 +4,9 @@
 #include "file/channel_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "file/safe_save.h"
+#include "file/small_file.h"
 
 namespace tarvex {
 namespace {
@@ -99,23 +98,11 @@ Outcome save_channel_file(const QString& path, ChannelPlan& plan)
 
 ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
 {
-    if (path.isEmpty())
-        return load_failure(path, QStringLiteral("no file name was given"));
-    const QFileInfo info(path);
-    if (info.isDir())
-        return load_failure(path, QStringLiteral("it is a folder, not a file"));
-    // A pipe waits for a writer and a device may never end: neither is read.
-    if (info.exists() && !info.isFile())
-        return load_failure(path, QStringLiteral("it is a device or a pipe, not a regular file"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return load_failure(path, file.errorString());
-    const QByteArray bytes = file.read(kMaxChannelFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return load_failure(path, file.errorString());
-    if (bytes.size() > kMaxChannelFileBytes)
-        return load_failure(path, QStringLiteral("it is far too large to be a channel file"));
+    const SmallFileRead read =
+        read_small_file(path, kMaxChannelFileBytes, QStringLiteral("it is far too large to be a channel file"));
+    if (!read.ok())
+        return load_failure(path, read.problem);
+    const QByteArray& bytes = read.bytes;
 
     const QString text = decode_channel_file(bytes);
     ChannelFileLoad load;

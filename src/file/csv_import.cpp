@@ -74,7 +74,13 @@ public:
 private:
     QString field(Column column) const { return row_.fields[column]; }
     QString column_name(Column column) const { return QString::fromLatin1(columns()[column].name); }
-    void problem(const QString& text) { problems_.append(text); }
+    // Said once, however many of the row's fields lead to it (TSQL takes
+    // both codes from CToneFreq).
+    void problem(const QString& text)
+    {
+        if (!problems_.contains(text))
+            problems_.append(text);
+    }
 
     std::optional<double> number(Column column)
     {
@@ -441,6 +447,14 @@ QStringList csv_import_report(const CsvImport& import)
                                        : note.text);
     }
     return lines;
+}
+
+SmallFileRead read_csv_list(const QString& path)
+{
+    // A list of 25 channels is a few kilobytes; a spreadsheet's export of
+    // a whole repeater directory stays well below this.
+    constexpr qint64 kMaxListBytes = 4 * 1024 * 1024;
+    return read_small_file(path, kMaxListBytes, QStringLiteral("it is far too large to be a frequency list"));
 }
 
 }  // namespace tarvex

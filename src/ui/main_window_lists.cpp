@@ -13,6 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/notice_words.h"
 #include "ui/plan_history.h"
 #include "link/interval_timer.h"
 
@@ -37,14 +38,14 @@ void MainWindow::import_csv()
 
 bool MainWindow::import_list_file(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const SmallFileRead list = read_csv_list(path);
+    if (!list.ok()) {
         message(tr("The list \"%1\" cannot be read: %2.")
-                    .arg(QDir::toNativeSeparators(path), file.errorString()),
+                    .arg(QDir::toNativeSeparators(path), notice_words(list.problem)),
                 tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
-    const CsvImport import = tarvex::import_csv(file.readAll(), plan_);
+    const CsvImport import = tarvex::import_csv(list.bytes, plan_);
     const QStringList report = csv_import_report(import);
     if (import.refused) {
         message(tr("Nothing was imported from \"%1\":\n").arg(QDir::toNativeSeparators(path))

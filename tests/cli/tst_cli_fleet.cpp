@@ -16,6 +16,7 @@
 
 #include "cli_files.h"
 #include "cli_process.h"
+#include "file/backup_folder.h"
 #include "file/channel_file.h"
 #include "plan/channel_plan.h"
 
@@ -129,6 +130,18 @@ private slots:
         // Each failure named, with its reason.
         for (int i : {1, 2})
             QVERIFY2(run.err.contains(QStringLiteral("tarvex-cli: %1 failed: ").arg(radios.device(i))), qPrintable(run.err));
+        // Each says what its radio holds now.
+        QVERIFY2(run.err.contains(QStringLiteral("%1 failed: Transmission Error，Check Radio The radio did not answer the "
+                                                 "settings (\"X\"). Nothing was written: the radio did not take the "
+                                                 "settings, so no channel was sent.\n")
+                                      .arg(radios.device(1))),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("%1 failed: Transmission Error，Check Radio The radio did not answer "
+                                                 "channel 5 (\"W\"). The radio now holds part of the new plan: its "
+                                                 "settings and channels 1 to 4. No backup was made, so its previous plan "
+                                                 "is not kept: write a whole plan into it again.\n")
+                                      .arg(radios.device(2))),
+                 qPrintable(run.err));
         QVERIFY2(run.err.contains(QStringLiteral("tarvex-cli: %1 failed: Cannot open %1: No such file or directory")
                                       .arg(missing)),
                  qPrintable(run.err));
@@ -146,6 +159,59 @@ private slots:
         const QStringList stopped = radios[2].stop();
         QVERIFY2(count_with_head(stopped, kChannel) >= 5, qPrintable(stopped.join(QLatin1Char('\n'))));
         QCOMPARE(count_with_head(stopped, kEnd), 0);
+    }
+
+    // With backups: the radio that stops in its write names its backup and
+    // the command that puts it back; a run interrupted while the radios are
+    // read for their backups says that nothing was written.
+    void fleet_line_names_the_backup_of_a_partial_write()
+    {
+        Radios radios;
+        QVERIFY2(radios.start({{}, {QStringLiteral("--stop-after"), QStringLiteral("34")}}), qPrintable(radios.error()));
+        const QString backups = folder_->filePath(QStringLiteral("backups"));
+        const CliRun run = run_cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--backup-dir"), backups}
+                                       + radios.port_options(),
+                                   kMixedTimeScale);
+        QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
+        radios[1].stop();
+        const QStringList files = QDir(backups).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QCOMPARE(files.size(), 2);
+        const QString stem = port_file_stem(radios.device(1));
+        QString backup;
+        for (const QString& file : files) {
+            if (file.endsWith(QStringLiteral("_%1.txt").arg(stem)))
+                backup = QDir(backups).filePath(file);
+        }
+        QVERIFY2(!backup.isEmpty(), qPrintable(files.join(u' ')));
+        QVERIFY2(run.err.contains(QStringLiteral("%1 failed: Transmission Error，Check Radio The radio did not answer "
+                                                 "channel 8 (\"W\"). The radio now holds part of the new plan: its "
+                                                 "settings and channels 1 to 7. Its previous plan is in the backup %2: "
+                                                 "to put it back, run tarvex-cli --port %1 write %2\n")
+                                      .arg(radios.device(1), backup)),
+                 qPrintable(run.err));
+    }
+
+    void interrupt_during_backup_reads_writes_nothing()
+    {
+        Radios radios;
+        QVERIFY2(radios.start({{QStringLiteral("--latency"), QStringLiteral("400")},
+                               {QStringLiteral("--latency"), QStringLiteral("400")}}),
+                 qPrintable(radios.error()));
+        LiveCli cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--backup-dir"),
+                                folder_->filePath(QStringLiteral("backups"))}
+                    + radios.port_options());
+        QTRY_VERIFY_WITH_TIMEOUT(radios[0].requests().size() >= 2 && radios[1].requests().size() >= 2, kProcessTimeoutMs);
+        cli.send_signal(SIGINT);
+        const CliRun run = cli.finish();
+        QVERIFY2(run.finished && run.exit_code == 130, qPrintable(describe(run)));
+        for (int i : {0, 1}) {
+            QCOMPARE(results_by_port(run).value(radios.device(i)), QStringLiteral("interrupted"));
+            QCOMPARE(count_with_head(radios[i].stop(), kSettings), 0);
+        }
+        QCOMPARE(QString::fromUtf8(run.out).count(QStringLiteral("interrupted while it was read for its backup; nothing was written.")), 2);
+        QVERIFY2(run.err.contains(QStringLiteral("Interrupted by SIGINT: the radios still at work were stopped; the table "
+                                                 "says what each one holds now.")),
+                 qPrintable(run.err));
     }
 
     // --verify reads each radio back: the one that stored channel 7 wrong
@@ -186,6 +252,23 @@ private slots:
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), expected);
         for (const QString& name : expected)
             QCOMPARE(read_file(QDir(out).filePath(name)), seven_channel_plan_file());
+
+        // The next batch from the same ports goes beside the first, which stays.
+        const QByteArray kept = "an earlier radio's plan\r\n";
+        QVERIFY(write_file(QDir(out).filePath(expected[0]), kept));
+        const CliRun next = run_cli(QStringList{QStringLiteral("read"), QStringLiteral("-o"), out} + radios.port_options(),
+                                    kRealTime);
+        QVERIFY2(next.finished && next.exit_code == 0, qPrintable(describe(next)));
+        QCOMPARE(read_file(QDir(out).filePath(expected[0])), kept);
+        QStringList both = expected;
+        for (const QString& name : expected) {
+            const QString beside = QString(name).replace(QStringLiteral(".txt"), QStringLiteral(".2.txt"));
+            both.append(beside);
+            QCOMPARE(read_file(QDir(out).filePath(beside)), seven_channel_plan_file());
+            QVERIFY2(QString::fromUtf8(next.out).contains(QDir(out).filePath(beside)), qPrintable(next.out));
+        }
+        both.sort();
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), both);
     }
 
     // Radio after radio: each line on standard input starts the next round

@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 #include "cli_files.h"
 #include "cli_process.h"
 #include "file/channel_file.h"
@@ -55,6 +57,10 @@ private slots:
                            ",,446.100000,,,\r\n"
                            "2,,446.012500,,,\r\n"));
         QVERIFY(write_file(path(QStringLiteral("CSV1")), "Location,Name,Frequency\r\n1,Base,446.006250\r\n"));
+        // TSQL takes both codes from cToneFreq.
+        QVERIFY(write_file(path(QStringLiteral("TONES")), "Location,Frequency,Tone,rToneFreq,cToneFreq\r\n"
+                                                           "7,446.006250,TSQL,88.5,69.4\r\n"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("FIFO"))).constData(), 0600), 0);
     }
 
     void mended_faults_data()
@@ -97,6 +103,17 @@ private slots:
             << QStringList{"import", "CSV", "-o", "OUT"} << QByteArray() << 0
             << "The radio has no place for Name, Callsign; they were left out." << "whole number"
             << QStringList() << "OUT";
+        QTest::newRow("import of a pipe") << QStringList{"import", "FIFO", "-o", "OUT"} << QByteArray() << 2
+                                          << "tarvex-cli: The list \"FIFO\" cannot be read: it is a device or a "
+                                             "pipe, not a regular file."
+                                          << QString() << QStringList() << QString();
+        QTest::newRow("import of /dev/zero") << QStringList{"import", "/dev/zero", "-o", "OUT"} << QByteArray() << 2
+                                             << "tarvex-cli: The list \"/dev/zero\" cannot be read: it is a device "
+                                                "or a pipe, not a regular file."
+                                             << QString() << QStringList() << QString();
+        QTest::newRow("import: a refusal's clause once")
+            << QStringList{"import", "TONES", "-o", "OUT"} << QByteArray() << 2
+            << "Location 7: tone 69.4 is in neither model's code list." << QString() << QStringList() << QString();
         QTest::newRow("import: one column left out")
             << QStringList{"import", "CSV1", "-o", "OUT"} << QByteArray() << 0
             << "The radio has no place for Name; it was left out." << "they were" << QStringList()
@@ -115,7 +132,7 @@ private slots:
         SimRadioProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         const auto placed = [this, &sim](QString text) {
-            for (const char* name : {"MISSING", "CSV1", "CSV", "PLAN", "FILE", "LOG", "OUT"})
+            for (const char* name : {"MISSING", "CSV1", "CSV", "PLAN", "FILE", "LOG", "OUT", "FIFO", "TONES"})
                 text.replace(QString::fromLatin1(name), path(QString::fromLatin1(name)));
             return text.replace(QStringLiteral("SIM"), sim.device());
         };

@@ -190,6 +190,9 @@ void ChannelCsvTest::one_row_is_refused_data()
         "Location 7: rToneFreq \"8x.5\" is not a number");
     add("tone in neither list", "7,,446.006250,,0.000000,Tone,69.4,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
         "Location 7: tone 69.4 is in neither model's code list");
+    add("TSQL: both codes from one tone, said once",
+        "7,,446.006250,,0.000000,TSQL,88.5,69.4,023,NN,023,Tone->Tone,FM,5.00,,,,,,,",
+        "Location 7: tone 69.4 is in neither model's code list");
     add("DCS code in neither list", "7,,446.006250,,0.000000,DTCS,88.5,88.5,017,NN,023,Tone->Tone,FM,5.00,,,,,,,",
         "Location 7: DCS code D017 is in neither model's code list");
     add("DCS code not octal", "7,,446.006250,,0.000000,DTCS,88.5,88.5,089,NN,023,Tone->Tone,FM,5.00,,,,,,,",
@@ -210,7 +213,8 @@ void ChannelCsvTest::one_row_is_refused()
     const CsvImport import =
         import_csv(list_of({"1,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,", row}), base);
     QVERIFY(import.refused);
-    QVERIFY2(report_of(import).contains(reason), qPrintable(report_of(import)));
+    // Each reason once, however many fields lead to it.
+    QVERIFY2(report_of(import).count(reason) == 1, qPrintable(report_of(import)));
     QCOMPARE(import.plan, base);
 }
 

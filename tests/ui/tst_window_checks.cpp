@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "file/channel_csv.h"
 #include "ui/channel_grid.h"
 #include "radio_window.h"
@@ -37,6 +39,8 @@ private slots:
     void verify_after_write_data();
     void verify_after_write();
     void import_and_export_lists();
+    void import_refuses_what_is_no_list_data();
+    void import_refuses_what_is_no_list();
 
 private:
     QTemporaryDir config_;
@@ -151,6 +155,35 @@ void WindowChecksTest::import_and_export_lists()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), export_csv(w.plan()).bytes);
     QCOMPARE(fixture.dialogs.file_requests.last().filter, QStringLiteral("CSV(*.csv)"));
+}
+
+// A pipe would wait for a writer for ever and /dev/zero never ends: neither
+// is read, the box says why, and the plan stays as it was.
+void WindowChecksTest::import_refuses_what_is_no_list_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+}
+
+void WindowChecksTest::import_refuses_what_is_no_list()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString path = kind;
+    if (kind == QLatin1String("pipe")) {
+        path = folder.filePath(QStringLiteral("list.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    WindowFixture fixture;
+    MainWindow& w = fixture.w();
+    const ChannelPlan before = w.plan();
+    fixture.dialogs.file_names = {path};
+    w.controls().import_csv->trigger();
+    QCOMPARE(fixture.dialogs.message_texts(),
+             QStringList{QStringLiteral("The list \"%1\" cannot be read: it is a device or a pipe, not a regular file.")
+                             .arg(path)});
+    QCOMPARE(w.plan(), before);
 }
 
 QTEST_MAIN(WindowChecksTest)
