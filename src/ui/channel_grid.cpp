@@ -394,12 +394,18 @@ void ChannelGrid::spread_columns()
     }
 }
 
+int ChannelGrid::row_heading_width() const
+{
+    // The channel numbers' column is as wide as its "Channel" heading
+    // (measure()), wider than the numbers alone ask for.
+    return std::max(verticalHeader()->sizeHint().width(), verticalHeader()->minimumWidth());
+}
+
 QSize ChannelGrid::sizeHint() const
 {
     // Every row and column shown, without scroll bars.
     const int frame = 2 * frameWidth();
-    const int width = std::accumulate(min_widths_.begin(), min_widths_.end(), 0)
-        + verticalHeader()->sizeHint().width() + frame;
+    const int width = std::accumulate(min_widths_.begin(), min_widths_.end(), 0) + row_heading_width() + frame;
     const int height = horizontalHeader()->sizeHint().height()
         + kRowCount * verticalHeader()->defaultSectionSize() + frame;
     return {width, height};
@@ -413,8 +419,7 @@ QSize ChannelGrid::minimumSizeHint() const
     const int height = horizontalHeader()->sizeHint().height()
         + kFewestRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
         + horizontalScrollBar()->sizeHint().height();
-    return {std::min(full.width(), verticalHeader()->sizeHint().width() + min_widths_[0] * 2),
-            height};
+    return {std::min(full.width(), row_heading_width() + min_widths_[0] * 2), height};
 }
 
 void ChannelGrid::resizeEvent(QResizeEvent* event)

@@ -110,6 +110,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    int row_heading_width() const;
     // What the technician does (channel_grid_edits.cpp).
     void on_clicked(GridCellPos cell);
     void on_double_clicked(GridCellPos cell);

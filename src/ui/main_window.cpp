@@ -138,6 +138,14 @@ bool MainWindow::event(QEvent* event)
     // fit again then, and once more when it is first painted.
     if (event->type() == QEvent::Show && !first_painted_)
         fit_to_screen();
+    // Once the layouts have placed everything at the new size.
+    if (event->type() == QEvent::Resize && !sharing_width_) {
+        sharing_width_ = true;
+        QTimer::singleShot(0, this, [this] {
+            sharing_width_ = false;
+            share_width_with_grid();
+        });
+    }
     // The caption of a window without a region's name is the program's own.
     if (event->type() == QEvent::LanguageChange)
         show_settings();

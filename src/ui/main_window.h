@@ -247,6 +247,10 @@ private:
     // The top row in one line, or in two where the window would otherwise be
     // wider than `available_width` (the frame's decorations taken off).
     void fold_top_row(int available_width);
+    // The right-hand panel (Channel Edit, Write, Read) gives the grid the
+    // width it needs to show every column, down to the panel's own minimum
+    // with its captions wrapped; with room enough both have their natural width.
+    void share_width_with_grid();
     QWidget* build_channel_edit();
     void build_menus();
     // A menu item's text, a menu's title, in the language chosen: `text` is
@@ -342,6 +346,10 @@ private:
     MainWindowControls controls_;
     ChannelGrid* grid_ = nullptr;
     QBoxLayout* top_row_ = nullptr;
+    QWidget* channel_setup_ = nullptr;        // the grid's frame
+    QWidget* right_panel_ = nullptr;
+    QList<QLabel*> right_panel_captions_;     // wrapped when the panel gives room
+    bool sharing_width_ = false;
     StatusPanels* status_ = nullptr;
     PortMenu* port_menu_ = nullptr;
     IntervalTimer* port_status_timer_ = nullptr;

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "link/link.h"
 #include "link/port_map.h"
@@ -39,6 +42,14 @@ QPushButton* button(const QString& name, QWidget* parent)
     return b;
 }
 
+// A button of the right-hand panel may be as narrow as its caption, below the
+// style's usual minimum, so that the panel can give the grid room.
+void may_narrow_to_text(QPushButton* button)
+{
+    const QFontMetrics fm = button->fontMetrics();
+    button->setMinimumWidth(fm.horizontalAdvance(button->text()) + fm.averageCharWidth() * 3);
+}
+
 }  // namespace
 
 QWidget* MainWindow::build_central()
@@ -56,20 +67,52 @@ QWidget* MainWindow::build_central()
     });
     (new QVBoxLayout(channel_setup))->addWidget(grid_);
     middle->addWidget(channel_setup, 1);
-    auto* right = new QVBoxLayout;
+    channel_setup_ = channel_setup;
+    right_panel_ = new QWidget(central);
+    right_panel_->setObjectName(QStringLiteral("RightPanel"));
+    auto* right = new QVBoxLayout(right_panel_);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(build_channel_edit());
-    controls_.write_button = button(QStringLiteral("Command1"), central);
-    controls_.read_button = button(QStringLiteral("Command2"), central);
+    controls_.write_button = button(QStringLiteral("Command1"), right_panel_);
+    controls_.read_button = button(QStringLiteral("Command2"), right_panel_);
     texts_->keep([c = controls_] {
         c.write_button->setText(tr("Write"));
         c.read_button->setText(tr("Read"));
+        may_narrow_to_text(c.write_button);
+        may_narrow_to_text(c.read_button);
     });
     right->addWidget(controls_.write_button);
     right->addWidget(controls_.read_button);
     right->addStretch();
-    middle->addLayout(right);
+    middle->addWidget(right_panel_);
     layout->addLayout(middle, 1);
     return central;
+}
+
+void MainWindow::share_width_with_grid()
+{
+    if (!right_panel_ || sharing_width_)
+        return;
+    sharing_width_ = true;
+    const auto wrap = [this](bool on) {
+        for (QLabel* caption : std::as_const(right_panel_captions_))
+            caption->setWordWrap(on);
+    };
+    // Decided on the width both have together, so that the decision holds
+    // once made: the grid with every column (and its scroll bar when the
+    // rows do not all fit) beside the panel at its natural width.
+    const int together = channel_setup_->width() + right_panel_->width();
+    wrap(false);
+    right_panel_->setMaximumWidth(QWIDGETSIZE_MAX);
+    const int natural = right_panel_->sizeHint().width();
+    int grid_needs = channel_setup_->sizeHint().width();
+    if (grid_->height() < grid_->sizeHint().height())
+        grid_needs += grid_->verticalScrollBar()->sizeHint().width();
+    if (together < grid_needs + natural) {
+        wrap(true);
+        right_panel_->setMaximumWidth(std::max(right_panel_->minimumSizeHint().width(), together - grid_needs));
+    }
+    sharing_width_ = false;
 }
 
 QWidget* MainWindow::build_top_row()
@@ -155,10 +198,12 @@ QWidget* MainWindow::build_channel_edit()
         pick_only_chooser(QStringLiteral("Combo2_60"), channel_count_list(), frame);
     controls_.freq_step = pick_only_chooser(QStringLiteral("Combo2_62"), freq_step_list(), frame);
     auto* count_label = new QLabel(frame);
+    right_panel_captions_.append(count_label);
     count_label->setBuddy(controls_.channel_count);
     layout->addWidget(count_label);
     layout->addWidget(controls_.channel_count);
     auto* step_label = new QLabel(frame);
+    right_panel_captions_.append(step_label);
     step_label->setBuddy(controls_.freq_step);
     layout->addWidget(step_label);
     layout->addWidget(controls_.freq_step);
@@ -177,6 +222,8 @@ QWidget* MainWindow::build_channel_edit()
         c.tx_fill_button->setAccessibleDescription(tr("Fills the Tx frequencies from channel 1 up by the frequency step"));
         c.rx_fill_button->setText(tr("Rx"));
         c.tx_fill_button->setText(tr("Tx"));
+        may_narrow_to_text(c.rx_fill_button);
+        may_narrow_to_text(c.tx_fill_button);
     });
     fills->addWidget(controls_.rx_fill_button);
     fills->addWidget(controls_.tx_fill_button);

@@ -3,11 +3,13 @@
 // plan in the window, through Qt's print dialog, its preview and a PDF file.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "file/channel_file.h"
 #include "file/file_digest.h"
@@ -17,11 +19,28 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/plan_history.h"
+#include "ui/window_placement.h"
 
 namespace tarvex {
 namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF(*.pdf)");
+
+void put_print_first(QPrintPreviewDialog& preview)
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
+        const QList<QAction*> actions = bar->actions();
+        for (QAction* action : actions) {
+            if (action->text() != print || actions.first() == action)
+                continue;
+            bar->removeAction(action);
+            bar->insertAction(actions.first(), action);
+            bar->insertSeparator(actions.first());
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -77,6 +96,10 @@ void MainWindow::preview_sheet()
     preview->printer()->setPageLayout(sheet_page_layout());
     connect(preview, &QPrintPreviewDialog::paintRequested, preview,
             [shown = sheet()](QPrinter* printer) { paint_sheet(shown, *printer); });
+    // Wholly on the screen, and its Print button first in the tool bar: a
+    // tool bar narrower than its buttons hides the last ones, where Print is.
+    keep_on_screen(preview);
+    put_print_first(*preview);
     preview->open();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/caption_room.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -111,6 +112,8 @@ std::optional<QString> chosen_file(QFileDialog& dialog, const QString& initial_n
 {
     if (!initial_name.isEmpty())
         dialog.selectFile(initial_name);
+    // At 200% on a small screen the dialog's own size is larger than the screen.
+    keep_on_screen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_placement.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,6 +20,40 @@ QRect onto(QRect frame, const QRect& area)
     frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     return frame;
 }
+
+// Fits its window onto the screen whenever the window is shown.
+class OnScreenKeeper : public QObject {
+public:
+    explicit OnScreenKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            fit();
+            QTimer::singleShot(0, this, [this] { fit(); });
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        const QScreen* screen = window_->screen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        const QMargins margins = frame_margins(window_);
+        const QSize decorations(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const QWidget* parent = window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
+        const QPoint centre = parent ? parent->frameGeometry().center() : window_->frameGeometry().center();
+        apply_frame(window_, fit_frame(window_->size().expandedTo(window_->sizeHint()) + decorations,
+                                       window_->minimumSizeHint() + decorations, centre, available));
+    }
+
+    QPointer<QWidget> window_;
+};
 
 }  // namespace
 
@@ -48,6 +86,11 @@ QMargins frame_margins(const QWidget* window)
     const QRect inner = window->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+void keep_on_screen(QWidget* window)
+{
+    new OnScreenKeeper(window);
 }
 
 void apply_frame(QWidget* window, const QRect& frame)

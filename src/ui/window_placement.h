@@ -29,4 +29,10 @@ QMargins frame_margins(const QWidget* window);
 // Gives the window the frame `frame` (decorations included).
 void apply_frame(QWidget* window, const QRect& frame);
 
+// From now on, each time `window` (a dialog) is shown it is fitted wholly onto
+// the available area of its screen, centred over its parent: at the size it
+// asks for when that fits, else at the area's size (never below its minimum).
+// Again once the window system has given it its decorations.
+void keep_on_screen(QWidget* window);
+
 }  // namespace tarvex

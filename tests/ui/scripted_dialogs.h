@@ -25,11 +25,13 @@ public:
         SaveNaming naming = SaveNaming::AsTyped;
     };
 
-    MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, const QString& detail) override
     {
+        message_parents.append(parent);
         return answer_message(text, caption, icon, buttons, detail);
     }
+    QList<QWidget*> message_parents;   // the window each box was given, in order
 
     // Recorded as a Yes/No box; its text also goes to default_no_questions.
     MessageAnswer question_default_no(QWidget*, const QString& text, const QString& caption, MessageIcon icon,

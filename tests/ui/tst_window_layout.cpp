@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -17,8 +20,11 @@
 #include <QStatusBar>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "modal_dialogs.h"
+#include "service/service_windows.h"
 #include "ui/caption_room.h"
 #include "ui/dialogs.h"
 #include "ui/channel_grid.h"
@@ -50,6 +56,11 @@ class WindowLayoutTest : public QObject {
 private slots:
     void window_fits_the_screen();
     void service_windows_open_beside();
+    void each_service_window_opens_wholly_on_the_screen();
+    void write_id_window_owns_its_boxes();
+    void file_dialogs_fit_the_screen();
+    void print_preview_shows_its_print_button();
+    void grid_shows_every_column_when_the_panel_can_give();
     void progress_window_stays_over_the_main_window();
     void message_boxes_show_their_caption();
     void long_message_scrolls();
@@ -109,6 +120,144 @@ void WindowLayoutTest::service_windows_open_beside()
     QCOMPARE(service->screen(), w.screen());
     // Not stacked on the middle of the main window.
     QVERIFY(!service->frameGeometry().contains(w.frameGeometry().center()));
+}
+
+namespace {
+
+// The program's own service windows, made as the program makes them.
+struct RealServiceWindows {
+    explicit RealServiceWindows(MainWindow& w) : windows(w.link())
+    {
+        w.set_service_window_factory([this](ServiceWindowKind kind, MainWindow&) { return window(kind); });
+    }
+    QWidget* window(ServiceWindowKind kind)
+    {
+        switch (kind) {
+        case ServiceWindowKind::Engineering: return &windows.engineering();
+        case ServiceWindowKind::Test: return &windows.test();
+        case ServiceWindowKind::WriteId: return &windows.write_id();
+        }
+        return nullptr;
+    }
+    ServiceWindows windows;
+};
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+// Each of the three wholly on the screen (its title bar too), and beside the
+// main window, not over it, where the screen has room for that.
+void WindowLayoutTest::each_service_window_opens_wholly_on_the_screen()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    RealServiceWindows services(w);
+    const QRect available = w.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(w.frameGeometry()));
+    for (ServiceWindowKind kind : {ServiceWindowKind::Engineering, ServiceWindowKind::Test, ServiceWindowKind::WriteId}) {
+        w.open_service_window(kind);
+        QWidget* window = services.window(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2 on %3")
+                                    .arg(window->objectName(), rect_text(window->frameGeometry()), rect_text(available))));
+        const int room = std::max(available.right() - w.frameGeometry().right(),
+                                  w.frameGeometry().left() - available.left());
+        if (room >= window->frameGeometry().width())
+            QVERIFY2(!window->frameGeometry().intersects(w.frameGeometry()), qPrintable(window->objectName()));
+        window->close();
+    }
+}
+
+// Its "ID error" box goes over the Write ID window, so that the window is
+// in front again once the box is closed.
+void WindowLayoutTest::write_id_window_owns_its_boxes()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    RealServiceWindows services(w);
+    w.open_service_window(ServiceWindowKind::WriteId);
+    QWidget& window = services.windows.write_id();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    services.windows.write_id().set_id_text(QStringLiteral("abc"));
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(f.dialogs.message_texts(), QStringList{QStringLiteral("ID error，Please Check again")});
+    QCOMPARE(f.dialogs.message_parents, QList<QWidget*>{&window});
+    // The main window's own boxes stay its own.
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    w.message(QStringLiteral("NOTE"), QString(), MessageIcon::None, MessageButtons::Ok);
+    QCOMPARE(f.dialogs.message_parents.last(), &w);
+}
+
+// The toolkit's Open dialog (its Save dialog is the same widget) within the screen.
+void WindowLayoutTest::file_dialogs_fit_the_screen()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const QRect available = w.screen()->availableGeometry();
+    QRect seen;
+    when_up<QFileDialog>([&seen](QFileDialog* dialog) {
+        QTimer::singleShot(50, dialog, [dialog, &seen] {
+            seen = dialog->frameGeometry();
+            dialog->reject();
+        });
+    });
+    QtDialogs dialogs;
+    QVERIFY(!dialogs.open_file_name(&w, QStringLiteral("xTxt(*.txt)"), QString()));
+    QVERIFY2(available.contains(seen), qPrintable(rect_text(seen) + QStringLiteral(" on ") + rect_text(available)));
+}
+
+// Print Preview on the screen, its Print button in view.
+void WindowLayoutTest::print_preview_shows_its_print_button()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const QRect available = w.screen()->availableGeometry();
+    w.controls().print_preview->trigger();
+    QPrintPreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = w.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
+    QTRY_VERIFY2(available.contains(preview->frameGeometry()), qPrintable(rect_text(preview->frameGeometry())));
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    QWidget* button = nullptr;
+    QToolBar* button_bar = nullptr;
+    for (QToolBar* bar : preview->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == print && bar->widgetForAction(action)) {
+                button = bar->widgetForAction(action);
+                button_bar = bar;
+            }
+        }
+    }
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    // Wholly inside its tool bar, and the tool bar inside the dialog.
+    QVERIFY(button_bar->rect().contains(QRect(button->mapTo(button_bar, QPoint()), button->size())));
+    QVERIFY(preview->rect().contains(QRect(button->mapTo(preview, QPoint()), button->size())));
+    preview->close();
+}
+
+// The grid scrolls sideways only when the right-hand panel is down to its
+// own minimum: before that the panel gives way.
+void WindowLayoutTest::grid_shows_every_column_when_the_panel_can_give()
+{
+    WindowFixture f;
+    MainWindow& w = f.w();
+    QWidget* panel = w.findChild<QWidget*>(QStringLiteral("RightPanel"));
+    QVERIFY(panel);
+    ChannelGrid* grid = w.grid();
+    QTRY_VERIFY2(grid->horizontalScrollBar()->maximum() == 0 || panel->width() <= panel->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("grid %1, columns %2, panel %3 (minimum %4)")
+                                .arg(grid->viewport()->width())
+                                .arg(grid->horizontalHeader()->length())
+                                .arg(panel->width())
+                                .arg(panel->minimumSizeHint().width())));
 }
 
 void WindowLayoutTest::progress_window_stays_over_the_main_window()
