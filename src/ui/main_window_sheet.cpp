@@ -28,7 +28,10 @@ const QString kPdfFilter = QStringLiteral("PDF(*.pdf)");
 
 void put_print_first(QPrintPreviewDialog& preview)
 {
-    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // The dialog's own words, in its own context (Qt's translations, not ours).
+    static const char* const context = "QPrintPreviewDialog";
+    static const char* const caption = "Print";
+    const QString print = QCoreApplication::translate(context, caption);
     for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
         const QList<QAction*> actions = bar->actions();
         for (QAction* action : actions) {

@@ -114,9 +114,11 @@ private slots:
     void silent_radio_is_a_radio_failure_data()
     {
         QTest::addColumn<QStringList>("command");
-        QTest::addColumn<QString>("unanswered");
+        QTest::addColumn<QString>("unanswered");   // the lines beneath the radio's own words
         QTest::newRow("write") << QStringList{QStringLiteral("write"), QStringLiteral("PLAN"), QStringLiteral("--no-backup")}
-                               << QStringLiteral("The radio did not answer the settings (\"X\").");
+                               << QStringLiteral("The radio did not answer the settings (\"X\").\n"
+                                                 "Nothing was written: the radio did not take the settings, so no "
+                                                 "channel was sent.");
         QTest::newRow("read") << QStringList{QStringLiteral("read")}
                               << QStringLiteral("The radio did not answer the request for its settings (\"S\").");
     }

@@ -224,7 +224,8 @@ void WindowLayoutTest::print_preview_shows_its_print_button()
     QPrintPreviewDialog* preview = nullptr;
     QTRY_VERIFY((preview = w.findChild<QPrintPreviewDialog*>()) && preview->isVisible());
     QTRY_VERIFY2(available.contains(preview->frameGeometry()), qPrintable(rect_text(preview->frameGeometry())));
-    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    static const char* const context = "QPrintPreviewDialog";   // Qt's own words
+    const QString print = QCoreApplication::translate(context, "Print");
     QWidget* button = nullptr;
     QToolBar* button_bar = nullptr;
     for (QToolBar* bar : preview->findChildren<QToolBar*>()) {
