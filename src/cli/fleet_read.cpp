@@ -32,14 +32,15 @@ std::optional<QString> file_in_the_way(const QString& folder)
 }
 
 // A file of an earlier batch from the same port is never replaced: the read
-// goes beside it as "COM3.2.txt", "COM3.3.txt", ... the first name still free.
+// goes beside it as "COM3-2.txt", "COM3-3.txt", ... the first name still free
+// (as the bench window names them).
 QString free_path(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
     const QString stem = QFileInfo(name).completeBaseName();
     QString path = dir.filePath(name);
     for (int sequence = 2; QFileInfo::exists(path); ++sequence)
-        path = dir.filePath(QStringLiteral("%1.%2.txt").arg(stem).arg(sequence));
+        path = dir.filePath(QStringLiteral("%1-%2.txt").arg(stem).arg(sequence));
     return path;
 }
 

@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(read_file(QDir(out).filePath(expected[0])), kept);
         QStringList both = expected;
         for (const QString& name : expected) {
-            const QString beside = QString(name).replace(QStringLiteral(".txt"), QStringLiteral(".2.txt"));
+            const QString beside = QString(name).replace(QStringLiteral(".txt"), QStringLiteral("-2.txt"));
             both.append(beside);
             QCOMPARE(read_file(QDir(out).filePath(beside)), seven_channel_plan_file());
             QVERIFY2(QString::fromUtf8(next.out).contains(QDir(out).filePath(beside)), qPrintable(next.out));
