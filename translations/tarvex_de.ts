@@ -655,6 +655,18 @@ Um ein Problem zu melden, speichern Sie das Verbindungsprotokoll des fehlgeschla
 
 Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und/oder verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>Funkgeräte-ID des zuletzt gelesenen Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>Funkgeräte-ID: %1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>Funkgeräte-ID: keine</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -647,6 +647,18 @@ To report a problem, save the link log of the operation that went wrong (Help / 
 Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -655,6 +655,18 @@ Para informar de un problema, guarde el registro de enlace de la operación que 
 
 Tarvex es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. Se ofrece SIN NINGUNA GARANTÍA.</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>ID del último equipo leído</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>ID del equipo: %1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>ID del equipo: ninguno</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

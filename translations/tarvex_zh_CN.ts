@@ -655,6 +655,18 @@ Qt %2
 
 Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本的条款再发布和/或修改它。本软件不提供任何担保。</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>最近读取的电台的 ID</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>电台 ID：%1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>电台 ID：无</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -655,6 +655,18 @@ Qt %2
 
 Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版或（由您選擇）任何更新版本的條款再散布和/或修改它。本軟體不提供任何擔保。</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>最近讀取的無線電的 ID</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>無線電 ID：%1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>無線電 ID：無</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>
