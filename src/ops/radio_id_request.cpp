@@ -24,10 +24,8 @@ void ask_radio_id(Link& link, std::function<void(const RadioIdAnswer&)> then)
                     [&link, claim, then = std::move(then)](const Outcome& exchanged) {
                         RadioIdAnswer answer;
                         answer.cancelled = exchanged == OutcomeKind::Cancelled;
-                        if (exchanged) {
+                        if (exchanged)
                             answer.id = id_from_payload(link.take_reply());
-                            link.finish_service(true);
-                        }
                         claim->release();
                         then(answer);
                     });

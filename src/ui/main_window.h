@@ -201,6 +201,9 @@ public:
     // settings name, opened when first needed; nothing in a build without it.
     // A bench of this window puts it into its radios' tasks.
     RecordKeeper* records();
+    // Where an operation of the window (or of one of its service windows)
+    // on the radio is recorded: the register, the port chosen and its device.
+    RecordPlace record_place();
     // The ID the last operation that asked for it was told, as the radio ID
     // panel of the status bar shows it (hidden until then).
     QString radio_id_text() const;

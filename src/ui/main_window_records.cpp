@@ -41,10 +41,15 @@ RecordKeeper* MainWindow::records()
 #endif
 }
 
-void MainWindow::begin_record(const QString& operation)
+RecordPlace MainWindow::record_place()
 {
     const int port = std::max(1, port_menu_->com_port());
-    record_ = OperationRecord({records(), QStringLiteral("COM%1").arg(port), device_for_port(port)}, operation);
+    return {records(), QStringLiteral("COM%1").arg(port), device_for_port(port)};
+}
+
+void MainWindow::begin_record(const QString& operation)
+{
+    record_ = OperationRecord(record_place(), operation);
 }
 
 // The plan as the record names it: the window's file (or the radio it was
