@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,8 @@ private slots:
             QVERIFY(radio_register.notices().isEmpty());
         }
         QCOMPARE(outcomes.size(), 4);
+        // Each radio in its own time: which tells first is no part of it.
+        std::sort(identified.begin(), identified.end());
         QCOMPARE(identified, (QList<QPair<int, quint32>>{{0, kRadioId}, {1, kRadioId + 1}}));
 
         // Frames: the write asks after the backup's read and after the
