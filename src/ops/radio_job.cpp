@@ -152,6 +152,7 @@ void RadioJob::start()
 // The only place a fleet run starts an operation on the link.
 void RadioJob::start_operation()
 {
+    outcome_.stage = RadioStage::Operating;
     switch (task_.operation) {
     case FleetOperation::Write:
         return back_up_then_write();
@@ -196,6 +197,7 @@ bool RadioJob::ended_well(const Outcome& result)
 // for a radio that cannot be read: it is not written.
 void RadioJob::back_up_then_write()
 {
+    outcome_.stage = RadioStage::BackingUp;
     back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
         identify(kept.radio_id);
         outcome_.backup_path = kept.backup_path;
@@ -208,6 +210,7 @@ void RadioJob::back_up_then_write()
 
 void RadioJob::start_write()
 {
+    outcome_.stage = RadioStage::Operating;
     link_->start_then([this] { return link_->start_write(); }, [this](const Outcome& result) { written(result); });
 }
 
@@ -223,6 +226,7 @@ void RadioJob::written(const Outcome& result)
         return end();
     // --verify: the radio held up against the plan as the write sent it,
     // read into a copy of it so that what the radio does not keep stays.
+    outcome_.stage = RadioStage::Verifying;
     link_->name_next_operation(QStringLiteral("verify after write"));
     check_radio(*link_, link_->plan(), ReadOkBox::Show, [this](const RadioCheck& check) { verify_read_back(check); });
 }

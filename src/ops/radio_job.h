@@ -57,6 +57,12 @@ struct RadioTask {
 
 enum class RadioResult { Ok, Failed, NotOpened, Interrupted };
 
+// How far a radio's job had got when it ended, which says what the radio
+// holds after a stop or a failure: its own plan before the write began, part
+// of the new plan during it, the whole new plan (not yet checked) during the
+// read-back.
+enum class RadioStage { NotStarted, BackingUp, Operating, Verifying };
+
 struct RadioOutcome {
     RadioResult result = RadioResult::Failed;
     bool verified = false;     // the verify step found the radio equal to the plan
@@ -68,6 +74,7 @@ struct RadioOutcome {
     // nothing when it told none (or a write without backup nor verify asked none).
     std::optional<quint32> radio_id;
     QString backup_path;       // write: the backup saved before it; empty: none
+    RadioStage stage = RadioStage::NotStarted;
 };
 
 // The record's result of a radio's outcome.

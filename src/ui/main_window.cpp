@@ -22,6 +22,7 @@
 #include "register/radio_register.h"
 #endif
 #include "sheet/channel_sheet.h"
+#include "ui/bench_window.h"
 #include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
@@ -256,7 +257,7 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 void MainWindow::write_radio()
 {
     // A menu entry chosen while an operation runs starts nothing.
-    if (link_->busy() || !write_despite_findings())
+    if (link_->busy() || bench_running_ || !write_despite_findings())
         return;
     begin_record(record_operation::kWrite);
     // The write follows the backup's read at once, with no box between them.
@@ -287,7 +288,7 @@ void MainWindow::write_radio()
 
 void MainWindow::read_radio()
 {
-    if (link_->busy() || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
+    if (link_->busy() || bench_running_ || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
         return;
     // The plain read keeps its own frames: the radio is not asked for its ID.
     begin_record(record_operation::kRead);
@@ -347,6 +348,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (writing_)
         costs.append(QStringLiteral("A write is running: stopping it leaves the radio with part of the new plan, "
                                     "to be written again."));
+    if (bench_running_)
+        costs.append(tr("The bench is at work: stopping it leaves the radios being written with part of "
+                        "the new plan, to be written again."));
     if (history_->unsaved())
         costs.append(QStringLiteral("The plan has changes that were not saved; they are lost."));
     const MessageAnswer answer =
@@ -370,6 +374,8 @@ void MainWindow::shut_down()
     // and no message of its end appears over a closed program.
     link_->cancel();
     link_->close_port();
+    if (bench_window_)
+        bench_window_->shut_down();
     // The other windows go too, the most recently made first.
     for (auto it = service_windows_.rbegin(); it != service_windows_.rend(); ++it) {
         if (it->window)
