@@ -129,12 +129,12 @@ private slots:
     {
         QTemporaryDir folder;
         SimRadioProcess sim;
-        // The backup's read (26 requests), the settings and channels 1 to 7.
-        QVERIFY2(sim.start({"--stop-after", "34"}), qPrintable(sim.error()));
+        // The backup's read (26 requests), the radio's ID, the settings and channels 1 to 7.
+        QVERIFY2(sim.start({"--stop-after", "35"}), qPrintable(sim.error()));
         const CliRun run = run_cli({"--port", sim.device(), "write", plan_path_, "--backup-dir", folder.path()},
                                    kFastTimeScale);
         QVERIFY2(run.finished && run.exit_code == 1, qPrintable(describe(run)));
-        QCOMPARE(heads(sim.stop()), kRead + "XWWWWWWWW");
+        QCOMPARE(heads(sim.stop()), kRead + "[XWWWWWWWW");
         const QStringList files = backups_in(folder.path());
         QCOMPARE(files.size(), 1);
         const QString backup = QDir(folder.path()).filePath(files[0]);

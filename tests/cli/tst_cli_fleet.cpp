@@ -168,7 +168,7 @@ private slots:
     void fleet_line_names_the_backup_of_a_partial_write()
     {
         Radios radios;
-        QVERIFY2(radios.start({{}, {QStringLiteral("--stop-after"), QStringLiteral("34")}}), qPrintable(radios.error()));
+        QVERIFY2(radios.start({{}, {QStringLiteral("--stop-after"), QStringLiteral("35")}}), qPrintable(radios.error()));
         const QString backups = folder_->filePath(QStringLiteral("backups"));
         const CliRun run = run_cli(QStringList{QStringLiteral("write"), plan_path_, QStringLiteral("--backup-dir"), backups}
                                        + radios.port_options(),
@@ -180,7 +180,7 @@ private slots:
         const QString stem = port_file_stem(radios.device(1));
         QString backup;
         for (const QString& file : files) {
-            if (file.endsWith(QStringLiteral("_%1.txt").arg(stem)))
+            if (file.contains(QStringLiteral("_%1_").arg(stem)) || file.endsWith(QStringLiteral("_%1.txt").arg(stem)))
                 backup = QDir(backups).filePath(file);
         }
         QVERIFY2(!backup.isEmpty(), qPrintable(files.join(u' ')));

@@ -133,7 +133,7 @@ private slots:
     void partial_write_names_the_backup_that_puts_the_radio_back()
     {
         SimRadioOptions stops;
-        stops.stop_after = 26 + 1 + 8;   // the backup's read, the settings, channels 1 to 8
+        stops.stop_after = 26 + 1 + 1 + 8;   // the backup's read, the radio's ID, the settings, channels 1 to 8
         RadioWindow rw(stops, 0.2);
         QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
         MainWindow& w = rw.w();
