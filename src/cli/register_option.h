@@ -11,7 +11,7 @@ namespace tarvex::cli {
 
 inline const CommandOption kRegisterOption{
     QString(), QStringLiteral("--register"), QStringLiteral("URL"),
-    QStringLiteral("the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
+    QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
 
 RegisterSettings register_settings(const CommandArguments& arguments);
 
