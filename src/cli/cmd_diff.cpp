@@ -5,6 +5,7 @@
 #include "cli/console_text.h"
 #include "cli/link_session.h"
 #include "cli/radio_comparison.h"
+#include "cli/tool_records.h"
 
 namespace tarvex::cli {
 namespace {
@@ -23,10 +24,12 @@ void run_diff(const CommandArguments& arguments, const CommandDone& done)
     }
 
     int status = kExitOk;
-    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
+    const QString& path = arguments.positionals.first();
+    const std::shared_ptr<LinkSession> session = LinkSession::open(
+        arguments.port, *first, &status, {tool_records(arguments), record_operation::kCompare, recorded_plan_of(path)});
     if (!session)
         return done(status);
-    compare_with_radio(session, *first, QStringLiteral("compare with radio"),
+    compare_with_radio(session, *first, QStringLiteral("compare with radio"), CheckPurpose::Compare,
                        Tool::tr("the read was stopped; nothing was compared."),
                        [done](const ConsoleCheck& check) {
                            done(check.failed ? *check.failed : print_differences(check.differences));
@@ -52,7 +55,8 @@ const CommandRegistration diff_command{
          "not answer), 2 bad input (arguments, an unreadable or incomplete file, a port\n"
          "that cannot be opened)."),
      .options = {{QString(), kForceOption, QString(),
-                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "compare a file that is no complete channel file all the same")}},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "compare a file that is no complete channel file all the same")},
+                 kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 2,
      .uses_port = true,
