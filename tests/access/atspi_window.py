@@ -336,8 +336,9 @@ def run(scratch, radio):
         keys("Return")
         wait_for(lambda: not box("Write OK"), "the Write OK box to close")
         written = radio.heads()[before:]
-        # The backup read ("Back up before Write"), then the write.
-        if written != read_heads() + write_heads():
+        # The backup read ("Back up before Write") and the radio's ID ("["),
+        # then the write.
+        if written != read_heads() + ["5B"] + write_heads():
             fail(f"the write sent {written}")
         if "Write OK" not in status_names:
             fail(f"the status panel announced {status_names}, not Write OK")
