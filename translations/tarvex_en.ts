@@ -487,6 +487,355 @@
     </message>
 </context>
 <context>
+    <name>tarvex::FileWords</name>
+    <message>
+        <source>The backups folder &quot;%1&quot; cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be saved in &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be saved in &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; could not be saved: %2. Any earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; could not be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 where a channel file has %2, each ending in CR LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it contains NUL bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a complete channel file: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The lines it lacks were not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2 lines where a channel file has %3: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 were read as the region and settings again, and the last of them stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the blank lines after them were left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the blank lines after line %1 were left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far too large to be a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1: the frequency &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a frequency is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1: &quot;%2&quot; is no code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is outside the radio&apos;s %3 to %4 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz lies on neither the %3 kHz nor the %4 kHz raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex &quot;off&quot; (receive only): the radio cannot keep one channel from transmitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is none of &quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is in neither model&apos;s code list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no DCS code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; (reverse squelch) is nothing the radio can do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is no tone mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode &quot;%1&quot;: the radio works in FM and NFM only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unnamed column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio has no place for %1; it was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio has no place for %1; they were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no header line naming a Frequency column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row with Location &quot;%1&quot;: it is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds no row with a frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Location comes twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio holds 25 channels; Locations %1 were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the Professional code list holds %1; the plan is now &quot;2:Professional&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::HistoryWindow</name>
+    <message>
+        <source>Radio History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: this bench&apos;s own register only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>postgresql://[USER@]HOST[:PORT]/DATABASE; keep the password in ~/.pgpass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password was not kept: put it in ~/.pgpass (or PGPASSWORD), where the PostgreSQL client finds it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID (a number from 0 to 4294967295).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records in the register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of these records are not yet on the shared register; they are sent on when the server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::HistoryWords</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last words</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarvex::MainWindow</name>
     <message>
         <source>Program   </source>
@@ -1347,6 +1696,149 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
     </message>
 </context>
 <context>
+    <name>tarvex::PlanWords</name>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rx code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy-channel lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ch %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 %2 frequency%3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot;%3 cannot be sent to the radio: it must be %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 %2 code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a code of the %1 list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (channel file line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total number of channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is outside %1 to %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 %2 frequency &quot;%3&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channel in use is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1 is the first channel; nothing moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 is the last channel in use; nothing moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 channels are in use; a new channel would push channel %1 out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one channel stays in use; nothing was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarvex::PortMenu</name>
     <message>
         <source>COM Open</source>
@@ -1503,6 +1995,948 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
     </message>
     <message>
         <source>How many IDs were written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::cli::CommandHelp</name>
+    <message>
+        <source>write without reading the radio into a backup first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backups folder (default ~/.local/share/Tarvex/backups)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the backups of this port (COM3, /dev/ttyUSB0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the backups of the radio with this ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the backups made before each write, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the backups that every write makes of what the radio held before it,
+newest first: the time, the port, the radio&apos;s ID (when it told one), the
+number of channels, channel 1&apos;s Rx frequency and the file. Each file is an
+ordinary channel file: &apos;write FILE&apos;
+puts that plan back into a radio. A file that is no complete channel file
+is listed as damaged, with the reason on standard error.
+
+The backups folder is ~/.local/share/Tarvex/backups unless --backup-dir
+names another; it keeps the newest 10 backups of every radio (by its ID, or
+by its port for a radio without one) and every backup of the last 30 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list what the plan checks find in a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and prints the
+findings of the plan checks, one a line: the channel (or &quot;settings&quot;), the
+level (error: the radio will not work as meant; warning: probably not what was
+meant; note) and a sentence with the numbers, as in
+
+  ch 3  error  Tx 512.00000 MHz is outside the radio&apos;s band 400 to 490 MHz
+
+The checks: a Tx frequency outside the radio&apos;s band, a frequency off both
+rasters (errors); duplicated channels, the same Rx frequency with another Tx
+or codes (warnings); a split that is not the band&apos;s repeater offset, a split
+channel sending a code it does not listen for or the other way round,
+third-order intermodulation of two Tx frequencies on an Rx frequency (notes);
+and the rules of the region profile, by default the one the plan&apos;s region
+suggests (1:USA: us-part90, 2:CHINA: china-public, otherwise none). A line on
+standard error counts them. The exit status is 0 without findings, 1 with any
+and 2 when the file or the profile is wrong. Findings never stop a write;
+&apos;write --check&apos; refuses a plan with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare the radio with a channel file, or two files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With FILE alone: reads the radio and compares it with the plan in FILE, taken as
+a write would send it (frequencies refreshed onto their raster). With OTHER:
+compares the two files. Prints only what differs, one line per channel field or
+setting, first plan -&gt; second (FILE -&gt; radio, FILE -&gt; OTHER), e.g.
+  ch 7  Tx code  D023 -&gt; I023
+The fill step is no part of the radio and counts only between two files.
+A file with fewer than 132 lines or with NUL bytes, which is no complete
+channel file and would compare lines of the default plan, is refused unless
+--force is given.
+
+Exit status: 0 the same, 1 different (or, with stderr saying so, the radio did
+not answer), 2 bad input (arguments, an unreadable or incomplete file, a port
+that cannot be opened).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare a file that is no complete channel file all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a channel file as a CSV frequency list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE and writes its channels in use (1 to the number of
+channels) as Locations 1..n of a CSV frequency list in the column layout that
+spreadsheets and other radio programmers share: Location, Name, Frequency,
+Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,
+CrossMode, Mode, TStep, ... A different Tx frequency becomes Duplex &quot;+&quot; or &quot;-&quot;
+with Offset, the pair of codes the simplest tone mode that holds it, narrow
+&quot;NFM&quot; and wide &quot;FM&quot;. To OUT.csv, or standard output without -o.
+
+The list has no place for the model, the region and the radio-wide settings:
+standard error names what stays behind. A file with fewer than 132 lines or
+with NUL bytes, which is no complete channel file and would export lines of
+the default plan, is refused unless --force is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list to write (&quot;-&quot;: standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export a file that is no complete channel file all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the records of the radio with this ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the records of this port (COM3, /dev/ttyUSB0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only records from this local date or time on (2026-12-16, 2026-12-16 21:04)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comma-separated, every field, times in UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the register&apos;s records of every operation on a radio, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the register&apos;s records, newest first: when, on which bench (host) and
+by whom, the port, the radio&apos;s ID, the operation, its result, the plan file,
+the backup read before a write, the milliseconds and the radio&apos;s last words.
+A backup named here goes back into the radio with &apos;write FILE&apos;.
+
+The register is ~/.local/share/Tarvex/register.sqlite. With a shared register
+(--register, or the one the window&apos;s settings name) every bench&apos;s records are
+listed, and those of this bench that have not reached the server yet are
+marked &quot;waiting&quot;. Put the server&apos;s password in ~/.pgpass or PGPASSWORD, not
+in the URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the radio ID, or write IDs into a series of radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read: prints the radio&apos;s ID.
+write ID: writes ID (0 to 4294967295) and prints
+  written ID
+  next ID+1
+With --count K above 1 it writes K radios one after the other with the IDs
+ID, ID+1, ...: after each success it waits for the next radio (Enter on a
+terminal, a line on standard input otherwise; q or the end of the input
+stops the series, exit status 0). It stops
+at the first radio that fails, with exit status 1, and says which ID was not
+written. A series that would run past 4294967295 is refused before any
+radio is asked.
+
+With --port given more than once, or --all, the IDs go to the ports in port
+order, one radio after the other, ID, ID+1, ...: K IDs in all (default one per
+port), round after round, waiting for the next radios between rounds (q or the
+end of input stops). An ID counts as used only once the radio gives it back:
+a radio that fails leaves its ID to the next one. The note under the ports
+shows the next free ID; each ID written is printed as &apos;written ID PORT&apos;, and
+&apos;next ID&apos; at the end. --log FILE adds one CSV line per radio to FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of radios to write (default 1; with several ports, one per port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn a CSV frequency list into a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a CSV frequency list (the column layout of &quot;export&quot;; columns found by
+their header names in any order, missing ones taking their neutral values) and
+writes a channel file: the rows with a frequency, in ascending Location order,
+become channels 1, 2, ... and set the number of channels; the rest is the
+default plan. A code that only the Professional list holds makes the plan
+&quot;2:Professional&quot;.
+
+Nothing is written, and the exit status is 2, when a row cannot be held exactly:
+a frequency outside 400 to 490 MHz or off the 5 and 6.25 kHz rasters, a code in
+neither code list, reverse squelch, Duplex &quot;off&quot;, a mode other than FM or NFM,
+a number that does not read; every such row is listed by its Location. Rows
+past the 25th, names, comments and other columns the radio has no place for are
+left out with a warning on standard error.
+
+With --list NAME the list is one of the stock lists that come with the program
+(frs-gmrs, pmr446, china-public, uhf-cb-au-nz, in share/tarvex/lists), imported
+the same way; --list alone lists them with the region profile each passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel file to write (&quot;-&quot;: standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import the stock list NAME; alone: list the stock lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the radio&apos;s live register or battery reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks the radio to report and prints one line per report:
+  registers: rssi R snr S afc A audio L
+  battery:   charging yes|no ad N
+Two-byte values are shown unsigned (0 to 65535). The radio is told to stop
+after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C.
+Exit status 1 when no report came at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop after S seconds (&quot;.&quot; as decimal point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list the ports COM1 to COM16 and their devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the ports COM1 to COM16 with the device each one reaches on this computer
+and, where one is attached, its description (&quot;USB cable&quot; for a device on USB,
+the cable&apos;s name, serial number), then the devices that no port number reaches. A port this user may not open
+is marked NO PERMISSION, with the fix below the list.
+
+USB programming cables take the lowest numbers, the native ports the next ones.
+The environment variable TARVEX_COMn puts any device behind port n, e.g.
+TARVEX_COM1=/dev/pts/7 for the simulated radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the radio&apos;s plan into a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the settings and the 25 channels from the radio and writes them as a
+channel file to FILE, or to standard output without -o. Nothing is written
+when the read fails: an existing FILE is replaced only by a complete read
+that reached the disk. FILE must be a regular file in a writable folder, which
+is checked before the radio is asked; for a device or a pipe use standard
+output and a redirection.
+
+With --port given more than once, or --all, every radio is read at once and
+each plan saved in the folder FOLDER (made when missing) as the port&apos;s name
+with .txt: COM3.txt, ttyUSB0.txt, pts-4.txt for /dev/pts/4. --log FILE adds
+one CSV line per radio to FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel file to write (&quot;-&quot;: standard output); the folder with several ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read or write the two RSSI squelch thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read: asks the radio for its RSSI squelch thresholds and prints them as
+  narrow N
+  wide W
+write NARROW WIDE: sets both thresholds. The engineering window offers 21 to
+99; the radio takes any whole number from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print a channel sheet of a channel file or of the radio as a PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet the window prints: the plan&apos;s name and the date, the
+radio-wide settings, the channels in use as a table (Rx and Tx frequency and
+code, bandwidth, and the Duplex direction and offset of a channel that sends
+elsewhere than it listens), and under each page the plan&apos;s fingerprint (the
+first 12 digits of the SHA-256 of the channel file) and the page number. A4,
+or Letter where the locale measures in the US system. Needs no display.
+
+Without FILE the radio on --port (COM1 by default) is read first and the sheet
+is named after the port and the time of the read; its fingerprint is that of
+the channel file the read would save. A FILE that is no complete channel file
+makes no sheet. The PDF goes to OUT.pdf, replaced only by a complete sheet,
+or to standard output when it is no terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF to write (&quot;-&quot;: standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print a channel file as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and prints the
+channels (Rx and Tx frequency, codes, bandwidth, in use or not) and the
+radio-wide settings. A file with fewer than 132 lines or with NUL bytes is
+shown as loaded, with a warning on standard error; so is one with more lines,
+and the warning says which settings stand (blank lines at the end of a file
+are left out).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a channel file into the radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and writes the
+plan into the radio: the settings, the 25 channels, then the end frame. A plan
+that breaks a write-time rule (a frequency, a code or bandwidth the radio cannot
+hold, the region, the number of channels) is refused before anything is sent.
+So is a file with fewer than 132 lines or with NUL bytes, which is no complete
+channel file and would bring lines of the default plan, unless --force is given.
+
+Before the write the radio is read and what it held is saved as a channel
+file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
+named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
+that cannot be read is not written (exit status 1; --no-backup writes without
+a backup), nor is one whose backup cannot be saved (exit status 2). The
+folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+
+With --check the plan checks run first (see &apos;check&apos;; --profile picks the
+region profile): their findings go to standard error, and a plan with an
+error is not written (exit status 2).
+
+With --verify the radio is read back after &quot;Write OK&quot; and compared with what
+was written: &quot;Verify OK&quot;, or the differences on standard output as &quot;diff&quot;
+prints them (written -&gt; radio) and exit status 1.
+
+With --port given more than once, or --all, the plan goes into every radio at
+once, one line per port showing how far each has got, then a table of the
+results; a radio that fails (or a port that cannot be opened, or with --verify
+a radio that holds something else) fails its own line only, and the exit
+status is 1 when any radio failed. With --repeat the tool then waits for the
+next radios (Enter; a line on standard input; q or the end of input stops)
+and at the end says how many were written, verified and failed. --log FILE
+adds one CSV line per radio to FILE: time, port, device, operation, plan
+file, its SHA-256, ID, result, milliseconds, detail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a file that is no complete channel file all the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the radio back after the write and compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every port with a USB programming cable, at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after each round, wait for the next radios (Enter; q or end of input stops)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add one CSV line per radio to FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>append what crossed the wire to FILE (- for standard error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the region profile to check against (%1); without it, the one the plan&apos;s region suggests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refuse the plan when the plan checks find an error (see &apos;check&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shop&apos;s shared register, postgresql://[USER@]HOST[:PORT]/DATABASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::cli::Tool</name>
+    <message>
+        <source> Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Nothing was written; --no-backup writes without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not use a port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of radio ID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backups%1 in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, profile %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read was stopped; nothing was compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list cannot carry the model &quot;%1&quot;, the region &quot;%2&quot; or the radio-wide settings (Tx &quot;%3&quot;, BusyCh Lock &quot;%4&quot;, FSK &quot;%5&quot;): an import of it comes back with the defaults there, and as &quot;%6&quot; unless a code needs the Professional list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be exported: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date; write it as 2026-12-16 or 2026-12-16 21:04.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records in the register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of these records are not yet on the shared register; they are sent on when the server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ID was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1 may not have been written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1 was not written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the next radio and press Enter to write ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped at the end of the input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; ID %2 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; ID %3 was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;read&apos; or &apos;write ID&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--count goes with &apos;id write&apos; only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;id read&apos; reads one radio: several ports, --all and --log go with &apos;id write&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the stock lists is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock lists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no stock list &quot;%1&quot;; it must be one of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: check it with --profile %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import needs a CSV list (IN.csv), or --list NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port went away: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report came from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;registers&apos; or &apos;battery&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seconds must be a number above 0 and at most %1, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1: you may not use these devices. To fix it, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+No port number reaches these devices (set TARVEX_COMn to use one):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan could not be written to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read was stopped; no plan was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read was stopped; &quot;%1&quot; was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;read&apos; or &apos;write NARROW WIDE&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the thresholds were not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio may not have taken the new thresholds; write them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the read was stopped; no sheet was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet could not be laid out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;sheet&apos; takes a channel file or --port, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the plan was written, but the read back was stopped: it is not verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan was written, but the radio could not be read back: it is not verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radio was being read for its backup; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM1 to COM16 (any letter case) or a device path; default COM1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]
+
+Reads and writes the channel plan of the hand-held UHF radio through its
+programming cable (9600,n,8,1) and shows channel files.
+
+Commands:
+%1
+Options:
+%2
+Run &apos;tarvex-cli COMMAND --help&apos; for the arguments of a command.
+
+Exit status: 0 done; 1 the radio did not answer or the transmission failed
+(and for diff and write --verify: the plans differ); 2 bad input (arguments,
+a file that cannot be read, a plan rule that fails, a port that cannot be
+opened, an output that cannot be written); 130, 143, 129 interrupted by
+SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops, nothing more is sent
+and the port is closed (an interrupted write leaves the radio with a partial
+plan: write it again).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM1 to COM16 (any letter case) or a device path such as /dev/ttyUSB0; default COM1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; more than once for several radios at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a value (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not know the option &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; takes no value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes one port, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not take the argument &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped part-way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radios %1: %2, verified: %3, failed: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted by %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the next radios and press Enter to write from ID %1 (%2 of %3 written; q to stop).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radios written: %1 (each ID read back), failed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a radio being written may hold ID %1 all the same; the next free ID is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no radio was being written; the next free ID is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--all and --port do not go together: --all takes every USB cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--all found no USB serial cable; &apos;tarvex-cli ports&apos; lists what there is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; are the same port: give each radio&apos;s port once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log goes with &apos;read&apos; from several ports (--port P1 --port P2 ... -o FOLDER).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading several radios needs -o FOLDER: each port&apos;s plan goes into a file there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made: &quot;%2&quot; is a file, not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; would both be saved as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read OK, saved as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reads still running were stopped; their files were not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no radio was being read; the table says which files were written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the next radios and press Enter to write them (q to stop).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no radio was being written; each radio in the table holds what its line says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link log could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link log &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number above 0, not &apos;%2&apos;; the real intervals are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be written: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; could not be saved: %3. Any earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was compared; --force compares it all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was exported; --force exports it all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheet was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio; --force writes it all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no region profile &quot;%1&quot;; it must be one of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio: the plan checks (profile %1) found %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no port: give COM%2 to COM%3 or a device path such as /dev/ttyUSB0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a frequency is not a number, so no radio could hold this plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: give a whole number from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &apos;%4&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A series of %1 IDs from %2 runs past the largest ID, %3: at most %4 from there. Nothing was sent to a radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 could not be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 is from Tarvex %2, this tool is %3; reinstall Tarvex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 is missing: it is neither in %2 nor in %3; reinstall Tarvex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the write was stopped before it sent anything; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radios still at work were stopped; the table says what each one holds now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -487,6 +487,355 @@
     </message>
 </context>
 <context>
+    <name>tarvex::FileWords</name>
+    <message>
+        <source>The backups folder &quot;%1&quot; cannot be made.</source>
+        <translation>無法建立備份資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>No backup can be saved in &quot;%1&quot;: %2.</source>
+        <translation>無法在「%1」中儲存備份：%2。</translation>
+    </message>
+    <message>
+        <source>The backup could not be saved in &quot;%1&quot;: %2.</source>
+        <translation>未能在「%1」中儲存備份：%2。</translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; could not be saved: %2. Any earlier file of that name is unchanged.</source>
+        <translation>無法儲存頻道檔「%1」：%2。同名的原有檔案保持不變。</translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>無法開啟頻道檔「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>it holds %1 where a channel file has %2, each ending in CR LF</source>
+        <translation>它有 %1，而頻道檔應有 %2，每行以 CR LF 結尾</translation>
+    </message>
+    <message>
+        <source>it contains NUL bytes</source>
+        <translation>它含有 NUL 位元組</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a complete channel file: %2.</source>
+        <translation>檔案「%1」不是完整的頻道檔：%2。</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>，並且</translation>
+    </message>
+    <message>
+        <source> The lines it lacks were not loaded.</source>
+        <translation> 缺少的行未載入。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2 lines where a channel file has %3: </source>
+        <translation>檔案「%1」有 %2 行，而頻道檔應有 %3 行：</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 were read as the region and settings again, and the last of them stand</source>
+        <translation>第 %1 至 %2 行被再次讀作地區與設定，以最後的為準</translation>
+    </message>
+    <message>
+        <source>; the blank lines after them were left out</source>
+        <translation>；其後的空行已略去</translation>
+    </message>
+    <message>
+        <source>the blank lines after line %1 were left out</source>
+        <translation>第 %1 行之後的空行已略去</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>未提供檔名</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a regular file</source>
+        <translation>它是裝置或管線，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is far too large to be a channel file</source>
+        <translation>它太大，不可能是頻道檔</translation>
+    </message>
+    <message>
+        <source>channel %1: the frequency &quot;%2&quot; is not a number</source>
+        <translation>頻道 %1：頻率「%2」不是數字</translation>
+    </message>
+    <message>
+        <source>a frequency is not a number</source>
+        <translation>有頻率不是數字</translation>
+    </message>
+    <message>
+        <source>channel %1: &quot;%2&quot; is no code</source>
+        <translation>頻道 %1：「%2」不是有效代碼</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1「%2」不是數字</translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is outside the radio&apos;s %3 to %4 MHz</source>
+        <translation>%1 %2 MHz 超出無線電的 %3 至 %4 MHz</translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz lies on neither the %3 kHz nor the %4 kHz raster</source>
+        <translation>%1 %2 MHz 既不在 %3 kHz 也不在 %4 kHz 步進上</translation>
+    </message>
+    <message>
+        <source>Tx frequency</source>
+        <translation>發射頻率</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;off&quot; (receive only): the radio cannot keep one channel from transmitting</source>
+        <translation>Duplex「off」（僅接收）：無線電無法禁止單一頻道發射</translation>
+    </message>
+    <message>
+        <source>Duplex &quot;%1&quot; is none of &quot;&quot;, &quot;+&quot;, &quot;-&quot;, &quot;split&quot;</source>
+        <translation>Duplex「%1」不是 &quot;&quot;、&quot;+&quot;、&quot;-&quot;、&quot;split&quot; 之一</translation>
+    </message>
+    <message>
+        <source>%1 %2 is in neither model&apos;s code list</source>
+        <translation>%1 %2 不在任一型號的代碼表中</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>亞音</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no DCS code</source>
+        <translation>%1「%2」不是 DCS 代碼</translation>
+    </message>
+    <message>
+        <source>DCS code</source>
+        <translation>DCS 代碼</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity &quot;%1&quot; is not two letters N or R</source>
+        <translation>DtcsPolarity「%1」不是兩個字母 N 或 R</translation>
+    </message>
+    <message>
+        <source>CrossMode &quot;%1&quot; is unknown</source>
+        <translation>CrossMode「%1」未知</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; (reverse squelch) is nothing the radio can do</source>
+        <translation>Tone「%1」（反向靜噪）無線電不支援</translation>
+    </message>
+    <message>
+        <source>Tone &quot;%1&quot; is no tone mode</source>
+        <translation>Tone「%1」不是亞音方式</translation>
+    </message>
+    <message>
+        <source>Mode &quot;%1&quot;: the radio works in FM and NFM only</source>
+        <translation>Mode「%1」：無線電僅支援 FM 與 NFM</translation>
+    </message>
+    <message>
+        <source>the unnamed column %1</source>
+        <translation>未命名的第 %1 欄</translation>
+    </message>
+    <message>
+        <source>The radio has no place for %1; it was left out.</source>
+        <translation>無線電無法存放 %1，已略去。</translation>
+    </message>
+    <message>
+        <source>The radio has no place for %1; they were left out.</source>
+        <translation>無線電無法存放 %1，已略去。</translation>
+    </message>
+    <message>
+        <source>The list has no header line naming a Frequency column.</source>
+        <translation>該清單沒有含 Frequency 欄的標題行。</translation>
+    </message>
+    <message>
+        <source>The row with Location &quot;%1&quot;: it is not a whole number.</source>
+        <translation>Location 為「%1」的列：它不是整數。</translation>
+    </message>
+    <message>
+        <source>The list holds no row with a frequency.</source>
+        <translation>該清單沒有含頻率的列。</translation>
+    </message>
+    <message>
+        <source>the Location comes twice.</source>
+        <translation>該 Location 出現了兩次。</translation>
+    </message>
+    <message>
+        <source>The radio holds 25 channels; Locations %1 were left out.</source>
+        <translation>無線電只有 25 個頻道；Location %1 已略去。</translation>
+    </message>
+    <message>
+        <source>Only the Professional code list holds %1; the plan is now &quot;2:Professional&quot;.</source>
+        <translation>只有 Professional 代碼表含有 %1；頻道表現為「2:Professional」。</translation>
+    </message>
+    <message>
+        <source>Location %1: %2</source>
+        <translation>Location %1：%2</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists</source>
+        <translation>已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>其資料夾不存在</translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation>其資料夾不可寫入</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>檔案已防寫</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::HistoryWindow</name>
+    <message>
+        <source>Radio History</source>
+        <translation>無線電記錄</translation>
+    </message>
+    <message>
+        <source>every radio</source>
+        <translation>所有無線電</translation>
+    </message>
+    <message>
+        <source>every port</source>
+        <translation>所有連接埠</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>Since date</source>
+        <translation>起始日期</translation>
+    </message>
+    <message>
+        <source>none: this bench&apos;s own register only</source>
+        <translation>無：僅本工作站自己的記錄庫</translation>
+    </message>
+    <message>
+        <source>postgresql://[USER@]HOST[:PORT]/DATABASE; keep the password in ~/.pgpass</source>
+        <translation>postgresql://[使用者@]主機[:連接埠]/資料庫；密碼請放在 ~/.pgpass</translation>
+    </message>
+    <message>
+        <source>Use Server</source>
+        <translation>使用伺服器</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>無線電 ID</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Shared register</source>
+        <translation>共用記錄庫</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>開啟備份</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>The password was not kept: put it in ~/.pgpass (or PGPASSWORD), where the PostgreSQL client finds it. </source>
+        <translation>密碼未保存：請放在 ~/.pgpass（或 PGPASSWORD）中，PostgreSQL 用戶端會在那裡找到它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID (a number from 0 to 4294967295).</source>
+        <translation>「%1」不是無線電 ID（0 至 4294967295 的數字）。</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No records in the register.</source>
+        <translation>記錄庫中沒有記錄。</translation>
+    </message>
+    <message>
+        <source>%1 of these records are not yet on the shared register; they are sent on when the server answers.</source>
+        <translation>其中 %1 筆記錄尚未進入共用記錄庫；伺服器回應後即傳送。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::HistoryWords</name>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>工作站</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>無線電 ID</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>頻道表</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Last words</source>
+        <translation>最後訊息</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::MainWindow</name>
     <message>
         <source>Program   </source>
@@ -1355,6 +1704,149 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
     </message>
 </context>
 <context>
+    <name>tarvex::PlanWords</name>
+    <message>
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>接收 MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>發射 MHz</translation>
+    </message>
+    <message>
+        <source>Rx code</source>
+        <translation>接收代碼</translation>
+    </message>
+    <message>
+        <source>Tx code</source>
+        <translation>發射代碼</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>頻寬</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Channels in use</source>
+        <translation>使用的頻道數</translation>
+    </message>
+    <message>
+        <source>Fill step</source>
+        <translation>填入步進</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>發射</translation>
+    </message>
+    <message>
+        <source>Busy-channel lock</source>
+        <translation>忙碌頻道鎖定</translation>
+    </message>
+    <message>
+        <source>ch %1  %2</source>
+        <translation>頻道 %1  %2</translation>
+    </message>
+    <message>
+        <source>Channel %1 %2 frequency%3 %4.</source>
+        <translation>頻道 %1 的 %2 頻率%3%4。</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot;%3 cannot be sent to the radio: it must be %4.</source>
+        <translation>%1「%2」%3無法傳送到無線電：必須是%4。</translation>
+    </message>
+    <message>
+        <source>region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>%1 之一</translation>
+    </message>
+    <message>
+        <source>channel %1 %2 code</source>
+        <translation>頻道 %1 的 %2 代碼</translation>
+    </message>
+    <message>
+        <source>a code of the %1 list</source>
+        <translation>%1 代碼表中的代碼</translation>
+    </message>
+    <message>
+        <source>channel %1 bandwidth</source>
+        <translation>頻道 %1 的頻寬</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>%1 setting</source>
+        <translation>%1 設定</translation>
+    </message>
+    <message>
+        <source> (channel file line %1)</source>
+        <translation>（頻道檔第 %1 行）</translation>
+    </message>
+    <message>
+        <source>total number of channels</source>
+        <translation>頻道總數</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to %1</source>
+        <translation>1 至 %1 的整數</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>為空</translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>超過 %1 個字元</translation>
+    </message>
+    <message>
+        <source>is outside %1 to %2 MHz</source>
+        <translation>超出 %1 至 %2 MHz</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Channel %1 %2 frequency &quot;%3&quot; is not a number.</source>
+        <translation>頻道 %1 的 %2 頻率「%3」不是數字。</translation>
+    </message>
+    <message>
+        <source>No channel in use is selected.</source>
+        <translation>未選取使用中的頻道。</translation>
+    </message>
+    <message>
+        <source>Channel 1 is the first channel; nothing moved.</source>
+        <translation>頻道 1 已是第一個頻道；未移動。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is the last channel in use; nothing moved.</source>
+        <translation>頻道 %1 已是最後一個使用中的頻道；未移動。</translation>
+    </message>
+    <message>
+        <source>All %1 channels are in use; a new channel would push channel %1 out.</source>
+        <translation>全部 %1 個頻道都在使用；新頻道會把頻道 %1 擠出。</translation>
+    </message>
+    <message>
+        <source>At least one channel stays in use; nothing was deleted.</source>
+        <translation>至少要保留一個使用中的頻道；未刪除。</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::PortMenu</name>
     <message>
         <source>COM Open</source>
@@ -1512,6 +2004,1136 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
     <message>
         <source>How many IDs were written</source>
         <translation>已寫入的 ID 數量</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::cli::CommandHelp</name>
+    <message>
+        <source>write without reading the radio into a backup first</source>
+        <translation>寫入前不先把無線電讀入備份</translation>
+    </message>
+    <message>
+        <source>the backups folder (default ~/.local/share/Tarvex/backups)</source>
+        <translation>備份資料夾（預設 ~/.local/share/Tarvex/backups）</translation>
+    </message>
+    <message>
+        <source>only the backups of this port (COM3, /dev/ttyUSB0)</source>
+        <translation>只列此連接埠的備份（COM3、/dev/ttyUSB0）</translation>
+    </message>
+    <message>
+        <source>only the backups of the radio with this ID</source>
+        <translation>只列此 ID 無線電的備份</translation>
+    </message>
+    <message>
+        <source>list the backups made before each write, newest first</source>
+        <translation>列出每次寫入前所做的備份，最新的在前</translation>
+    </message>
+    <message>
+        <source>Lists the backups that every write makes of what the radio held before it,
+newest first: the time, the port, the radio&apos;s ID (when it told one), the
+number of channels, channel 1&apos;s Rx frequency and the file. Each file is an
+ordinary channel file: &apos;write FILE&apos;
+puts that plan back into a radio. A file that is no complete channel file
+is listed as damaged, with the reason on standard error.
+
+The backups folder is ~/.local/share/Tarvex/backups unless --backup-dir
+names another; it keeps the newest 10 backups of every radio (by its ID, or
+by its port for a radio without one) and every backup of the last 30 days.</source>
+        <translation>列出每次寫入前為無線電原有內容所做的備份，
+最新的在前：時間、連接埠、無線電 ID（若無線電回報過）、
+頻道數、頻道 1 的接收頻率和檔案。每個檔案都是
+一般的頻道檔：&apos;write FILE&apos;
+可把該頻道表寫回無線電。不是完整頻道檔的檔案
+列為 damaged，原因寫在標準錯誤輸出上。
+
+備份資料夾為 ~/.local/share/Tarvex/backups，除非 --backup-dir
+另指一個；它保留每台無線電最新的 10 個備份（依 ID，
+沒有 ID 的無線電依連接埠）以及最近 30 天內的所有備份。</translation>
+    </message>
+    <message>
+        <source>list what the plan checks find in a channel file</source>
+        <translation>列出頻道表檢查在頻道檔中發現的問題</translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and prints the
+findings of the plan checks, one a line: the channel (or &quot;settings&quot;), the
+level (error: the radio will not work as meant; warning: probably not what was
+meant; note) and a sentence with the numbers, as in
+
+  ch 3  error  Tx 512.00000 MHz is outside the radio&apos;s band 400 to 490 MHz
+
+The checks: a Tx frequency outside the radio&apos;s band, a frequency off both
+rasters (errors); duplicated channels, the same Rx frequency with another Tx
+or codes (warnings); a split that is not the band&apos;s repeater offset, a split
+channel sending a code it does not listen for or the other way round,
+third-order intermodulation of two Tx frequencies on an Rx frequency (notes);
+and the rules of the region profile, by default the one the plan&apos;s region
+suggests (1:USA: us-part90, 2:CHINA: china-public, otherwise none). A line on
+standard error counts them. The exit status is 0 without findings, 1 with any
+and 2 when the file or the profile is wrong. Findings never stop a write;
+&apos;write --check&apos; refuses a plan with errors.</source>
+        <translation>像視窗的「開啟」指令那樣開啟頻道檔 FILE，並輸出
+頻道表檢查的結果，每行一筆：頻道（或 &quot;settings&quot;）、
+等級（error：無線電將無法依預期運作；warning：可能並非本意；
+note）以及帶數字的一句話，例如
+
+  ch 3  error  Tx 512.00000 MHz is outside the radio&apos;s band 400 to 490 MHz
+
+檢查項目：發射頻率超出無線電頻段、頻率不在任一
+步進上（錯誤）；重複的頻道、接收頻率相同但發射頻率
+或代碼不同（警告）；異頻差不是該頻段的中繼差、異頻
+頻道發送了它不接收的代碼或反之、
+兩個發射頻率在某接收頻率上的三階互調（提示）；
+以及地區規範的規則，預設為頻道表地區所建議的規範
+（1:USA: us-part90，2:CHINA: china-public，否則 none）。標準錯誤輸出上
+有一行計數。無結果時結束狀態為 0，有結果時為 1，
+檔案或規範有誤時為 2。檢查結果從不阻止寫入；
+&apos;write --check&apos; 會拒絕有錯誤的頻道表。</translation>
+    </message>
+    <message>
+        <source>compare the radio with a channel file, or two files</source>
+        <translation>將無線電與頻道檔比較，或比較兩個檔案</translation>
+    </message>
+    <message>
+        <source>With FILE alone: reads the radio and compares it with the plan in FILE, taken as
+a write would send it (frequencies refreshed onto their raster). With OTHER:
+compares the two files. Prints only what differs, one line per channel field or
+setting, first plan -&gt; second (FILE -&gt; radio, FILE -&gt; OTHER), e.g.
+  ch 7  Tx code  D023 -&gt; I023
+The fill step is no part of the radio and counts only between two files.
+A file with fewer than 132 lines or with NUL bytes, which is no complete
+channel file and would compare lines of the default plan, is refused unless
+--force is given.
+
+Exit status: 0 the same, 1 different (or, with stderr saying so, the radio did
+not answer), 2 bad input (arguments, an unreadable or incomplete file, a port
+that cannot be opened).</source>
+        <translation>只給 FILE 時：讀取無線電，並與 FILE 中的頻道表比較，依
+寫入時傳送的樣子（頻率調整到步進上）。給出 OTHER 時：
+比較兩個檔案。只輸出不同之處，每個頻道欄位或設定
+一行，前者 -&gt; 後者（FILE -&gt; 無線電，FILE -&gt; OTHER），例如
+  ch 7  Tx code  D023 -&gt; I023
+填入步進不屬於無線電，只在兩個檔案之間比較。
+少於 132 行或含 NUL 位元組的檔案不是完整的頻道檔，
+會比較到預設頻道表的行，因此被拒絕，除非
+給出 --force。
+
+結束狀態：0 相同，1 不同（或無線電未回應，標準錯誤輸出會
+說明），2 輸入有誤（參數、無法讀取或不完整的檔案、
+無法開啟的連接埠）。</translation>
+    </message>
+    <message>
+        <source>compare a file that is no complete channel file all the same</source>
+        <translation>即使不是完整的頻道檔也進行比較</translation>
+    </message>
+    <message>
+        <source>write a channel file as a CSV frequency list</source>
+        <translation>把頻道檔寫成 CSV 頻率清單</translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE and writes its channels in use (1 to the number of
+channels) as Locations 1..n of a CSV frequency list in the column layout that
+spreadsheets and other radio programmers share: Location, Name, Frequency,
+Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,
+CrossMode, Mode, TStep, ... A different Tx frequency becomes Duplex &quot;+&quot; or &quot;-&quot;
+with Offset, the pair of codes the simplest tone mode that holds it, narrow
+&quot;NFM&quot; and wide &quot;FM&quot;. To OUT.csv, or standard output without -o.
+
+The list has no place for the model, the region and the radio-wide settings:
+standard error names what stays behind. A file with fewer than 132 lines or
+with NUL bytes, which is no complete channel file and would export lines of
+the default plan, is refused unless --force is given.</source>
+        <translation>開啟頻道檔 FILE，把其中使用的頻道（1 至頻道數）
+寫成 CSV 頻率清單的 Location 1..n，欄位配置為
+試算表和其他無線電寫頻軟體通用的：Location, Name, Frequency,
+Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode,
+CrossMode, Mode, TStep, ... 不同的發射頻率寫成 Duplex &quot;+&quot; 或 &quot;-&quot;
+加 Offset，代碼對寫成能容納它的最簡單亞音方式，窄頻寫
+&quot;NFM&quot;，寬頻寫 &quot;FM&quot;。寫入 OUT.csv，不給 -o 時寫到標準輸出。
+
+該清單無處存放型號、地區和無線電整體設定：
+標準錯誤輸出會列出未匯出的內容。少於 132 行或
+含 NUL 位元組的檔案不是完整的頻道檔，會匯出預設
+頻道表的行，因此被拒絕，除非給出 --force。</translation>
+    </message>
+    <message>
+        <source>the list to write (&quot;-&quot;: standard output)</source>
+        <translation>要寫入的清單（&quot;-&quot;：標準輸出）</translation>
+    </message>
+    <message>
+        <source>export a file that is no complete channel file all the same</source>
+        <translation>即使不是完整的頻道檔也匯出</translation>
+    </message>
+    <message>
+        <source>only the records of the radio with this ID</source>
+        <translation>只列此 ID 無線電的記錄</translation>
+    </message>
+    <message>
+        <source>only the records of this port (COM3, /dev/ttyUSB0)</source>
+        <translation>只列此連接埠的記錄（COM3、/dev/ttyUSB0）</translation>
+    </message>
+    <message>
+        <source>only records from this local date or time on (2026-12-16, 2026-12-16 21:04)</source>
+        <translation>只列從此本地日期或時間起的記錄（2026-12-16、2026-12-16 21:04）</translation>
+    </message>
+    <message>
+        <source>comma-separated, every field, times in UTC</source>
+        <translation>逗號分隔，全部欄位，時間為 UTC</translation>
+    </message>
+    <message>
+        <source>list the register&apos;s records of every operation on a radio, newest first</source>
+        <translation>列出記錄庫中對無線電的每次操作記錄，最新的在前</translation>
+    </message>
+    <message>
+        <source>Lists the register&apos;s records, newest first: when, on which bench (host) and
+by whom, the port, the radio&apos;s ID, the operation, its result, the plan file,
+the backup read before a write, the milliseconds and the radio&apos;s last words.
+A backup named here goes back into the radio with &apos;write FILE&apos;.
+
+The register is ~/.local/share/Tarvex/register.sqlite. With a shared register
+(--register, or the one the window&apos;s settings name) every bench&apos;s records are
+listed, and those of this bench that have not reached the server yet are
+marked &quot;waiting&quot;. Put the server&apos;s password in ~/.pgpass or PGPASSWORD, not
+in the URL.</source>
+        <translation>列出記錄庫中的記錄，最新的在前：時間、工作站（主機）和
+操作人、連接埠、無線電 ID、操作、結果、頻道表檔案、
+寫入前讀取的備份、毫秒數以及無線電的最後訊息。
+此處列出的備份可用 &apos;write FILE&apos; 寫回無線電。
+
+記錄庫為 ~/.local/share/Tarvex/register.sqlite。使用共用記錄庫時
+（--register，或視窗設定中指定的那個）會列出所有工作站的記錄，
+本工作站尚未送達伺服器的記錄標為
+&quot;waiting&quot;。伺服器密碼請放在 ~/.pgpass 或 PGPASSWORD 中，不要
+寫在 URL 裡。</translation>
+    </message>
+    <message>
+        <source>read the radio ID, or write IDs into a series of radios</source>
+        <translation>讀取無線電 ID，或向一系列無線電寫入 ID</translation>
+    </message>
+    <message>
+        <source>read: prints the radio&apos;s ID.
+write ID: writes ID (0 to 4294967295) and prints
+  written ID
+  next ID+1
+With --count K above 1 it writes K radios one after the other with the IDs
+ID, ID+1, ...: after each success it waits for the next radio (Enter on a
+terminal, a line on standard input otherwise; q or the end of the input
+stops the series, exit status 0). It stops
+at the first radio that fails, with exit status 1, and says which ID was not
+written. A series that would run past 4294967295 is refused before any
+radio is asked.
+
+With --port given more than once, or --all, the IDs go to the ports in port
+order, one radio after the other, ID, ID+1, ...: K IDs in all (default one per
+port), round after round, waiting for the next radios between rounds (q or the
+end of input stops). An ID counts as used only once the radio gives it back:
+a radio that fails leaves its ID to the next one. The note under the ports
+shows the next free ID; each ID written is printed as &apos;written ID PORT&apos;, and
+&apos;next ID&apos; at the end. --log FILE adds one CSV line per radio to FILE.</source>
+        <translation>read：輸出無線電的 ID。
+write ID：寫入 ID（0 至 4294967295）並輸出
+  written ID
+  next ID+1
+--count K 大於 1 時，依序寫入 K 台無線電，ID 為
+ID、ID+1、...：每次成功後等待下一台無線電（終端機上按
+Enter，否則為標準輸入的一行；q 或輸入結束
+停止該系列，結束狀態 0）。遇到
+第一台失敗的無線電即停止，結束狀態 1，並說明哪個 ID 未
+寫入。會超過 4294967295 的系列在詢問任何無線電之前
+即被拒絕。
+
+多次給出 --port 或給出 --all 時，ID 依連接埠順序分配給
+各連接埠，一台接一台，ID、ID+1、...：共 K 個 ID（預設每個連接埠
+一個），一輪接一輪，兩輪之間等待下一批無線電（q 或
+輸入結束即停止）。只有無線電回讀出 ID 後才算用掉：
+失敗的無線電把它的 ID 留給下一台。連接埠下方的提示
+顯示下一個可用 ID；每個寫入的 ID 輸出為 &apos;written ID PORT&apos;，
+最後輸出 &apos;next ID&apos;。--log FILE 為每台無線電向 FILE 加入一行 CSV。</translation>
+    </message>
+    <message>
+        <source>the number of radios to write (default 1; with several ports, one per port)</source>
+        <translation>要寫入的無線電數（預設 1；多個連接埠時每個連接埠一台）</translation>
+    </message>
+    <message>
+        <source>turn a CSV frequency list into a channel file</source>
+        <translation>把 CSV 頻率清單轉換為頻道檔</translation>
+    </message>
+    <message>
+        <source>Reads a CSV frequency list (the column layout of &quot;export&quot;; columns found by
+their header names in any order, missing ones taking their neutral values) and
+writes a channel file: the rows with a frequency, in ascending Location order,
+become channels 1, 2, ... and set the number of channels; the rest is the
+default plan. A code that only the Professional list holds makes the plan
+&quot;2:Professional&quot;.
+
+Nothing is written, and the exit status is 2, when a row cannot be held exactly:
+a frequency outside 400 to 490 MHz or off the 5 and 6.25 kHz rasters, a code in
+neither code list, reverse squelch, Duplex &quot;off&quot;, a mode other than FM or NFM,
+a number that does not read; every such row is listed by its Location. Rows
+past the 25th, names, comments and other columns the radio has no place for are
+left out with a warning on standard error.
+
+With --list NAME the list is one of the stock lists that come with the program
+(frs-gmrs, pmr446, china-public, uhf-cb-au-nz, in share/tarvex/lists), imported
+the same way; --list alone lists them with the region profile each passes.</source>
+        <translation>讀取 CSV 頻率清單（&quot;export&quot; 的欄位配置；依欄位標題名稱
+辨識各欄，順序不限，缺少的欄位取中性值）並
+寫出頻道檔：有頻率的列依 Location 遞增順序
+成為頻道 1、2、...，並設定頻道數；其餘為
+預設頻道表。只有 Professional 代碼表中才有的代碼會使頻道表成為
+&quot;2:Professional&quot;。
+
+如有某列無法精確保存，則不寫入任何內容，結束狀態為 2：
+頻率超出 400 至 490 MHz 或不在 5 和 6.25 kHz 步進上、代碼
+不在任一代碼表中、反向靜噪、Duplex &quot;off&quot;、FM 和 NFM 以外的模式、
+無法讀取的數字；每個這樣的列都依其 Location 列出。第 25 列
+之後的列、名稱、註解以及無線電無處存放的其他欄位
+會略去，並在標準錯誤輸出上給出警告。
+
+使用 --list NAME 時，清單是程式附帶的標準清單之一
+（frs-gmrs、pmr446、china-public、uhf-cb-au-nz，位於 share/tarvex/lists），
+匯入方式相同；單獨使用 --list 會列出它們以及各自通過的地區規範。</translation>
+    </message>
+    <message>
+        <source>the channel file to write (&quot;-&quot;: standard output)</source>
+        <translation>要寫入的頻道檔（&quot;-&quot;：標準輸出）</translation>
+    </message>
+    <message>
+        <source>import the stock list NAME; alone: list the stock lists</source>
+        <translation>匯入標準清單 NAME；單獨使用：列出標準清單</translation>
+    </message>
+    <message>
+        <source>show the radio&apos;s live register or battery reports</source>
+        <translation>顯示無線電的即時暫存器或電池回報</translation>
+    </message>
+    <message>
+        <source>Asks the radio to report and prints one line per report:
+  registers: rssi R snr S afc A audio L
+  battery:   charging yes|no ad N
+Two-byte values are shown unsigned (0 to 65535). The radio is told to stop
+after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C.
+Exit status 1 when no report came at all.</source>
+        <translation>請求無線電回報，並每份回報輸出一行：
+  registers: rssi R snr S afc A audio L
+  battery:   charging yes|no ad N
+雙位元組值以無號數顯示（0 至 65535）。S 秒後或按 Ctrl+C 時
+通知無線電停止；不給 --seconds 時一直回報到按 Ctrl+C。
+完全沒有收到回報時結束狀態為 1。</translation>
+    </message>
+    <message>
+        <source>stop after S seconds (&quot;.&quot; as decimal point)</source>
+        <translation>S 秒後停止（以 &quot;.&quot; 為小數點）</translation>
+    </message>
+    <message>
+        <source>list the ports COM1 to COM16 and their devices</source>
+        <translation>列出連接埠 COM1 至 COM16 及其裝置</translation>
+    </message>
+    <message>
+        <source>Lists the ports COM1 to COM16 with the device each one reaches on this computer
+and, where one is attached, its description (&quot;USB cable&quot; for a device on USB,
+the cable&apos;s name, serial number), then the devices that no port number reaches. A port this user may not open
+is marked NO PERMISSION, with the fix below the list.
+
+USB programming cables take the lowest numbers, the native ports the next ones.
+The environment variable TARVEX_COMn puts any device behind port n, e.g.
+TARVEX_COM1=/dev/pts/7 for the simulated radio.</source>
+        <translation>列出連接埠 COM1 至 COM16，以及每個連接埠在本機上對應的裝置，
+若已連接裝置則給出其描述（USB 裝置為 &quot;USB cable&quot;、
+傳輸線名稱、序號），然後列出沒有連接埠號碼對應的裝置。目前使用者無權開啟的連接埠
+標為 NO PERMISSION，解決方法寫在清單下方。
+
+USB 寫頻線佔用最小的號碼，本機序列埠依序其後。
+環境變數 TARVEX_COMn 可把任意裝置放在連接埠 n 後面，例如
+TARVEX_COM1=/dev/pts/7 用於模擬無線電。</translation>
+    </message>
+    <message>
+        <source>read the radio&apos;s plan into a channel file</source>
+        <translation>把無線電的頻道表讀入頻道檔</translation>
+    </message>
+    <message>
+        <source>Reads the settings and the 25 channels from the radio and writes them as a
+channel file to FILE, or to standard output without -o. Nothing is written
+when the read fails: an existing FILE is replaced only by a complete read
+that reached the disk. FILE must be a regular file in a writable folder, which
+is checked before the radio is asked; for a device or a pipe use standard
+output and a redirection.
+
+With --port given more than once, or --all, every radio is read at once and
+each plan saved in the folder FOLDER (made when missing) as the port&apos;s name
+with .txt: COM3.txt, ttyUSB0.txt, pts-4.txt for /dev/pts/4. --log FILE adds
+one CSV line per radio to FILE.</source>
+        <translation>從無線電讀取設定和 25 個頻道，並作為
+頻道檔寫入 FILE，不給 -o 時寫到標準輸出。讀取失敗時
+不寫入任何內容：既有的 FILE 只會被一次完整且已寫到磁碟的
+讀取所取代。FILE 必須是可寫入資料夾中的一般檔案，這一點
+在詢問無線電之前檢查；對裝置或管線請使用標準輸出
+和重新導向。
+
+多次給出 --port 或給出 --all 時，同時讀取所有無線電，
+每個頻道表儲存在資料夾 FOLDER 中（不存在則建立），檔名為連接埠名稱
+加 .txt：COM3.txt、ttyUSB0.txt，/dev/pts/4 為 pts-4.txt。--log FILE
+為每台無線電向 FILE 加入一行 CSV。</translation>
+    </message>
+    <message>
+        <source>the channel file to write (&quot;-&quot;: standard output); the folder with several ports</source>
+        <translation>要寫入的頻道檔（&quot;-&quot;：標準輸出）；多個連接埠時為資料夾</translation>
+    </message>
+    <message>
+        <source>read or write the two RSSI squelch thresholds</source>
+        <translation>讀取或寫入兩個 RSSI 靜噪門限</translation>
+    </message>
+    <message>
+        <source>read: asks the radio for its RSSI squelch thresholds and prints them as
+  narrow N
+  wide W
+write NARROW WIDE: sets both thresholds. The engineering window offers 21 to
+99; the radio takes any whole number from 0 to 255.</source>
+        <translation>read：向無線電讀取 RSSI 靜噪門限，並輸出為
+  narrow N
+  wide W
+write NARROW WIDE：設定兩個門限。工程視窗提供 21 至
+99；無線電接受 0 至 255 的任意整數。</translation>
+    </message>
+    <message>
+        <source>print a channel sheet of a channel file or of the radio as a PDF</source>
+        <translation>把頻道檔或無線電的頻道單列印為 PDF</translation>
+    </message>
+    <message>
+        <source>Makes the channel sheet the window prints: the plan&apos;s name and the date, the
+radio-wide settings, the channels in use as a table (Rx and Tx frequency and
+code, bandwidth, and the Duplex direction and offset of a channel that sends
+elsewhere than it listens), and under each page the plan&apos;s fingerprint (the
+first 12 digits of the SHA-256 of the channel file) and the page number. A4,
+or Letter where the locale measures in the US system. Needs no display.
+
+Without FILE the radio on --port (COM1 by default) is read first and the sheet
+is named after the port and the time of the read; its fingerprint is that of
+the channel file the read would save. A FILE that is no complete channel file
+makes no sheet. The PDF goes to OUT.pdf, replaced only by a complete sheet,
+or to standard output when it is no terminal.</source>
+        <translation>產生視窗所列印的頻道單：頻道表名稱和日期、
+無線電整體設定、以表格列出使用的頻道（接收和發射頻率及
+代碼、頻寬，以及收發異頻頻道的 Duplex 方向和
+頻差），每頁下方為頻道表的指紋（頻道檔
+SHA-256 的前 12 位）和頁碼。A4，
+在使用美制單位的地區設定下為 Letter。不需要顯示器。
+
+不給 FILE 時，先讀取 --port（預設 COM1）上的無線電，頻道單
+以連接埠和讀取時間命名；其指紋為該讀取將儲存的
+頻道檔的指紋。不是完整頻道檔的 FILE
+不產生頻道單。PDF 寫入 OUT.pdf（只會被完整的頻道單取代），
+或在標準輸出不是終端機時寫到標準輸出。</translation>
+    </message>
+    <message>
+        <source>the PDF to write (&quot;-&quot;: standard output)</source>
+        <translation>要寫入的 PDF（&quot;-&quot;：標準輸出）</translation>
+    </message>
+    <message>
+        <source>print a channel file as a table</source>
+        <translation>把頻道檔輸出為表格</translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and prints the
+channels (Rx and Tx frequency, codes, bandwidth, in use or not) and the
+radio-wide settings. A file with fewer than 132 lines or with NUL bytes is
+shown as loaded, with a warning on standard error; so is one with more lines,
+and the warning says which settings stand (blank lines at the end of a file
+are left out).</source>
+        <translation>像視窗的「開啟」指令那樣開啟頻道檔 FILE，並輸出
+頻道（接收和發射頻率、代碼、頻寬、是否使用）以及
+無線電整體設定。少於 132 行或含 NUL 位元組的檔案
+依載入的樣子顯示，並在標準錯誤輸出上給出警告；行數過多的檔案也一樣，
+警告會說明以哪些設定為準（檔案末尾的空行
+會略去）。</translation>
+    </message>
+    <message>
+        <source>write a channel file into the radio</source>
+        <translation>把頻道檔寫入無線電</translation>
+    </message>
+    <message>
+        <source>Opens the channel file FILE as the window&apos;s Open command does and writes the
+plan into the radio: the settings, the 25 channels, then the end frame. A plan
+that breaks a write-time rule (a frequency, a code or bandwidth the radio cannot
+hold, the region, the number of channels) is refused before anything is sent.
+So is a file with fewer than 132 lines or with NUL bytes, which is no complete
+channel file and would bring lines of the default plan, unless --force is given.
+
+Before the write the radio is read and what it held is saved as a channel
+file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
+named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
+that cannot be read is not written (exit status 1; --no-backup writes without
+a backup), nor is one whose backup cannot be saved (exit status 2). The
+folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+
+With --check the plan checks run first (see &apos;check&apos;; --profile picks the
+region profile): their findings go to standard error, and a plan with an
+error is not written (exit status 2).
+
+With --verify the radio is read back after &quot;Write OK&quot; and compared with what
+was written: &quot;Verify OK&quot;, or the differences on standard output as &quot;diff&quot;
+prints them (written -&gt; radio) and exit status 1.
+
+With --port given more than once, or --all, the plan goes into every radio at
+once, one line per port showing how far each has got, then a table of the
+results; a radio that fails (or a port that cannot be opened, or with --verify
+a radio that holds something else) fails its own line only, and the exit
+status is 1 when any radio failed. With --repeat the tool then waits for the
+next radios (Enter; a line on standard input; q or the end of input stops)
+and at the end says how many were written, verified and failed. --log FILE
+adds one CSV line per radio to FILE: time, port, device, operation, plan
+file, its SHA-256, ID, result, milliseconds, detail.</source>
+        <translation>像視窗的「開啟」指令那樣開啟頻道檔 FILE，並把
+頻道表寫入無線電：設定、25 個頻道，然後是結束訊框。違反
+寫入規則的頻道表（無線電無法保存的頻率、代碼或頻寬、
+地區、頻道數）在傳送任何內容之前即被拒絕。
+少於 132 行或含 NUL 位元組的檔案不是完整的
+頻道檔，會帶入預設頻道表的行，同樣被拒絕，除非給出 --force。
+
+寫入前先讀取無線電，並把其原有內容作為頻道檔
+儲存在備份資料夾中（~/.local/share/Tarvex/backups，或 --backup-dir），
+以本地時間和連接埠命名：2026-12-16_21-04-33_COM1.txt。無法讀取的
+無線電不會被寫入（結束狀態 1；--no-backup 可不備份
+直接寫入），備份無法儲存的無線電也不會被寫入（結束狀態 2）。該
+資料夾保留最新的 500 個備份；&apos;tarvex-cli backups&apos; 可列出它們。
+
+使用 --check 時先進行頻道表檢查（見 &apos;check&apos;；--profile 選擇
+地區規範）：檢查結果輸出到標準錯誤輸出，有錯誤的頻道表
+不會寫入（結束狀態 2）。
+
+使用 --verify 時，在 &quot;Write OK&quot; 之後回讀無線電，並與
+寫入的內容比較：&quot;Verify OK&quot;，或像 &quot;diff&quot; 那樣在標準輸出上
+列出不同之處（寫入 -&gt; 無線電），結束狀態 1。
+
+多次給出 --port 或給出 --all 時，頻道表同時寫入所有
+無線電，每個連接埠一行顯示各自的進度，最後是結果
+表格；失敗的無線電（或無法開啟的連接埠，或使用 --verify 時
+內容不同的無線電）只在它自己的行中失敗，只要有
+任何無線電失敗，結束狀態即為 1。使用 --repeat 時，工具隨後等待
+下一批無線電（Enter；標準輸入的一行；q 或輸入結束即停止），
+最後說明寫入、驗證和失敗的數量。--log FILE
+為每台無線電向 FILE 加入一行 CSV：時間、連接埠、裝置、操作、頻道表
+檔案、其 SHA-256、ID、結果、毫秒數、詳情。</translation>
+    </message>
+    <message>
+        <source>write a file that is no complete channel file all the same</source>
+        <translation>即使不是完整的頻道檔也寫入</translation>
+    </message>
+    <message>
+        <source>read the radio back after the write and compare</source>
+        <translation>寫入後回讀無線電並比較</translation>
+    </message>
+    <message>
+        <source>every port with a USB programming cable, at once</source>
+        <translation>所有連接 USB 寫頻線的連接埠，同時進行</translation>
+    </message>
+    <message>
+        <source>after each round, wait for the next radios (Enter; q or end of input stops)</source>
+        <translation>每輪之後等待下一批無線電（Enter；q 或輸入結束即停止）</translation>
+    </message>
+    <message>
+        <source>add one CSV line per radio to FILE</source>
+        <translation>為每台無線電向 FILE 加入一行 CSV</translation>
+    </message>
+    <message>
+        <source>append what crossed the wire to FILE (- for standard error)</source>
+        <translation>把線路上收發的內容附加到 FILE（- 表示標準錯誤輸出）</translation>
+    </message>
+    <message>
+        <source>the region profile to check against (%1); without it, the one the plan&apos;s region suggests</source>
+        <translation>用於檢查的地區規範（%1）；不給時使用頻道表地區所建議的規範</translation>
+    </message>
+    <message>
+        <source>refuse the plan when the plan checks find an error (see &apos;check&apos;)</source>
+        <translation>頻道表檢查發現錯誤時拒絕該頻道表（見 &apos;check&apos;）</translation>
+    </message>
+    <message>
+        <source>the shop&apos;s shared register, postgresql://[USER@]HOST[:PORT]/DATABASE</source>
+        <translation>本店的共用記錄庫，postgresql://[使用者@]主機[:連接埠]/資料庫</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::cli::Tool</name>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> 未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>. Nothing was written; --no-backup writes without a backup.</source>
+        <translation>。未寫入任何內容；--no-backup 可不備份直接寫入。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>請嘗試 &apos;%1 --help&apos;。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; failed: %2</source>
+        <translation>&apos;%1&apos; 失敗：%2</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;.</source>
+        <translation>未知指令 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not use a port.</source>
+        <translation>&apos;%1&apos; 不使用連接埠。</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>無法寫入標準輸出：%1。</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation>：連接埠 </translation>
+    </message>
+    <message>
+        <source> of radio ID %1</source>
+        <translation>：ID 為 %1 的無線電</translation>
+    </message>
+    <message>
+        <source>No backups%1 in &quot;%2&quot;.</source>
+        <translation>「%2」中沒有備份%1。</translation>
+    </message>
+    <message>
+        <source>%1, profile %2: %3</source>
+        <translation>%1，規範 %2：%3</translation>
+    </message>
+    <message>
+        <source>the read was stopped; nothing was compared.</source>
+        <translation>讀取已停止；未進行比較。</translation>
+    </message>
+    <message>
+        <source>The list</source>
+        <translation>該清單</translation>
+    </message>
+    <message>
+        <source>The list cannot carry the model &quot;%1&quot;, the region &quot;%2&quot; or the radio-wide settings (Tx &quot;%3&quot;, BusyCh Lock &quot;%4&quot;, FSK &quot;%5&quot;): an import of it comes back with the defaults there, and as &quot;%6&quot; unless a code needs the Professional list.</source>
+        <translation>該清單無法存放型號「%1」、地區「%2」和無線電整體設定（Tx「%3」、BusyCh Lock「%4」、FSK「%5」）：再匯入時這些會變回預設值，並成為「%6」，除非某個代碼需要 Professional 代碼表。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be exported: %2.</source>
+        <translation>「%1」無法匯出：%2。</translation>
+    </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date; write it as 2026-12-16 or 2026-12-16 21:04.</source>
+        <translation>--since：「%1」不是日期；請寫成 2026-12-16 或 2026-12-16 21:04。</translation>
+    </message>
+    <message>
+        <source>No records in the register.</source>
+        <translation>記錄庫中沒有記錄。</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>%1 of these records are not yet on the shared register; they are sent on when the server answers.</source>
+        <translation>其中 %1 筆記錄尚未進入共用記錄庫；伺服器回應後即傳送。</translation>
+    </message>
+    <message>
+        <source>the ID was not read.</source>
+        <translation>未讀取 ID。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written</source>
+        <translation>已寫入 %1/%2 台無線電</translation>
+    </message>
+    <message>
+        <source>ID %1 may not have been written (%2).</source>
+        <translation>ID %1 可能未寫入（%2）。</translation>
+    </message>
+    <message>
+        <source>ID %1 was not written (%2).</source>
+        <translation>ID %1 未寫入（%2）。</translation>
+    </message>
+    <message>
+        <source>Connect the next radio and press Enter to write ID %1.</source>
+        <translation>請連接下一台無線電，按 Enter 寫入 ID %1。</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Stopped at the end of the input</source>
+        <translation>輸入結束，已停止</translation>
+    </message>
+    <message>
+        <source>%1; ID %2 was not written.</source>
+        <translation>%1；ID %2 未寫入。</translation>
+    </message>
+    <message>
+        <source>%1: %2; ID %3 was not written.</source>
+        <translation>%1：%2；ID %3 未寫入。</translation>
+    </message>
+    <message>
+        <source>&apos;read&apos; or &apos;write ID&apos;</source>
+        <translation>&apos;read&apos; 或 &apos;write ID&apos;</translation>
+    </message>
+    <message>
+        <source>--count goes with &apos;id write&apos; only.</source>
+        <translation>--count 只能與 &apos;id write&apos; 一起使用。</translation>
+    </message>
+    <message>
+        <source>&apos;id read&apos; reads one radio: several ports, --all and --log go with &apos;id write&apos;.</source>
+        <translation>&apos;id read&apos; 只讀取一台無線電：多個連接埠、--all 和 --log 用於 &apos;id write&apos;。</translation>
+    </message>
+    <message>
+        <source>The channel file</source>
+        <translation>該頻道檔</translation>
+    </message>
+    <message>
+        <source>The folder of the stock lists is missing.</source>
+        <translation>缺少標準清單的資料夾。</translation>
+    </message>
+    <message>
+        <source>Stock lists: %1</source>
+        <translation>標準清單：%1</translation>
+    </message>
+    <message>
+        <source>There is no stock list &quot;%1&quot;; it must be one of %2.</source>
+        <translation>沒有標準清單「%1」；必須是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>%1: check it with --profile %2.</source>
+        <translation>%1：請用 --profile %2 檢查。</translation>
+    </message>
+    <message>
+        <source>import needs a CSV list (IN.csv), or --list NAME.</source>
+        <translation>import 需要一個 CSV 清單（IN.csv）或 --list NAME。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>無法讀取清單「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from &quot;%1&quot;:</source>
+        <translation>未從「%1」匯入任何內容：</translation>
+    </message>
+    <message>
+        <source>The port went away: %1</source>
+        <translation>連接埠已消失：%1</translation>
+    </message>
+    <message>
+        <source>No report came from the radio.</source>
+        <translation>無線電沒有傳來任何回報。</translation>
+    </message>
+    <message>
+        <source>&apos;registers&apos; or &apos;battery&apos;</source>
+        <translation>&apos;registers&apos; 或 &apos;battery&apos;</translation>
+    </message>
+    <message>
+        <source>--seconds must be a number above 0 and at most %1, not &apos;%2&apos;.</source>
+        <translation>--seconds 必須是大於 0 且不超過 %1 的數，而不是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <source>
+%1: you may not use these devices. To fix it, %2.</source>
+        <translation>
+%1：您無權使用這些裝置。解決方法：%2。</translation>
+    </message>
+    <message>
+        <source>
+No port number reaches these devices (set TARVEX_COMn to use one):</source>
+        <translation>
+沒有連接埠號碼對應這些裝置（設定 TARVEX_COMn 即可使用）：</translation>
+    </message>
+    <message>
+        <source>The plan could not be written to standard output.</source>
+        <translation>無法把頻道表寫到標準輸出。</translation>
+    </message>
+    <message>
+        <source>the read was stopped; no plan was printed.</source>
+        <translation>讀取已停止；未輸出頻道表。</translation>
+    </message>
+    <message>
+        <source>the read was stopped; &quot;%1&quot; was not written.</source>
+        <translation>讀取已停止；「%1」未寫入。</translation>
+    </message>
+    <message>
+        <source>&apos;read&apos; or &apos;write NARROW WIDE&apos;</source>
+        <translation>&apos;read&apos; 或 &apos;write NARROW WIDE&apos;</translation>
+    </message>
+    <message>
+        <source>the thresholds were not read.</source>
+        <translation>未讀取門限。</translation>
+    </message>
+    <message>
+        <source>the radio may not have taken the new thresholds; write them again.</source>
+        <translation>無線電可能未接受新門限；請重新寫入。</translation>
+    </message>
+    <message>
+        <source>The sheet</source>
+        <translation>該頻道單</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>無法讀取「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>the read was stopped; no sheet was made.</source>
+        <translation>讀取已停止；未產生頻道單。</translation>
+    </message>
+    <message>
+        <source>The sheet could not be laid out.</source>
+        <translation>無法排版頻道單。</translation>
+    </message>
+    <message>
+        <source>&apos;sheet&apos; takes a channel file or --port, not both.</source>
+        <translation>&apos;sheet&apos; 只接受頻道檔或 --port 之一，不能同時給出。</translation>
+    </message>
+    <message>
+        <source>A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output.</source>
+        <translation>PDF 不是終端機上的文字：請給出 -o OUT.pdf 或重新導向標準輸出。</translation>
+    </message>
+    <message>
+        <source>the plan was written, but the read back was stopped: it is not verified.</source>
+        <translation>頻道表已寫入，但回讀已停止：未經驗證。</translation>
+    </message>
+    <message>
+        <source>The plan was written, but the radio could not be read back: it is not verified.</source>
+        <translation>頻道表已寫入，但無法回讀無線電：未經驗證。</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>驗證正確</translation>
+    </message>
+    <message>
+        <source>Verify failed: the radio holds something else than was written (written -&gt; radio):</source>
+        <translation>驗證失敗：無線電中的內容與寫入的不同（寫入 -&gt; 無線電）：</translation>
+    </message>
+    <message>
+        <source>the radio was being read for its backup; nothing was written.</source>
+        <translation>正在為備份讀取無線電；未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>備份：%1</translation>
+    </message>
+    <message>
+        <source>COM1 to COM16 (any letter case) or a device path; default COM1</source>
+        <translation>COM1 至 COM16（不分大小寫）或裝置路徑；預設 COM1</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>顯示此說明</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>顯示版本</translation>
+    </message>
+    <message>
+        <source>Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]
+
+Reads and writes the channel plan of the hand-held UHF radio through its
+programming cable (9600,n,8,1) and shows channel files.
+
+Commands:
+%1
+Options:
+%2
+Run &apos;tarvex-cli COMMAND --help&apos; for the arguments of a command.
+
+Exit status: 0 done; 1 the radio did not answer or the transmission failed
+(and for diff and write --verify: the plans differ); 2 bad input (arguments,
+a file that cannot be read, a plan rule that fails, a port that cannot be
+opened, an output that cannot be written); 130, 143, 129 interrupted by
+SIGINT (Ctrl+C), SIGTERM or SIGHUP: the operation stops, nothing more is sent
+and the port is closed (an interrupted write leaves the radio with a partial
+plan: write it again).
+</source>
+        <translation>用法：tarvex-cli [--port PORT] COMMAND [ARGUMENTS]
+
+透過寫頻線（9600,n,8,1）讀寫手持 UHF 無線電的頻道表，
+並顯示頻道檔。
+
+指令：
+%1
+選項：
+%2
+執行 &apos;tarvex-cli COMMAND --help&apos; 查看指令的參數。
+
+結束狀態：0 完成；1 無線電未回應或傳輸失敗
+（對 diff 和 write --verify：頻道表不同）；2 輸入有誤（參數、
+無法讀取的檔案、違反頻道表規則、無法開啟的
+連接埠、無法寫入的輸出）；130、143、129 被
+SIGINT（Ctrl+C）、SIGTERM 或 SIGHUP 中斷：操作停止，不再傳送任何內容，
+並關閉連接埠（中斷的寫入會使無線電只有部分
+頻道表：請重新寫入）。
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2
+</source>
+        <translation>用法：%1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>COM1 to COM16 (any letter case) or a device path such as /dev/ttyUSB0; default COM1</source>
+        <translation>COM1 至 COM16（不分大小寫）或裝置路徑，如 /dev/ttyUSB0；預設 COM1</translation>
+    </message>
+    <message>
+        <source>; more than once for several radios at once</source>
+        <translation>；可多次給出，以同時操作多台無線電</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+選項：
+</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; needs a value (%2).</source>
+        <translation>選項 &apos;%1&apos; 需要一個值（%2）。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知選項 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>未給出指令。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not know the option &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; 不認識選項 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <source>The option &apos;%1&apos; takes no value.</source>
+        <translation>選項 &apos;%1&apos; 不接受值。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes one port, not %2.</source>
+        <translation>&apos;%1&apos; 只接受一個連接埠，而不是 %2 個。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs %2.</source>
+        <translation>&apos;%1&apos; 需要 %2。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not take the argument &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; 不接受參數 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <source>The log &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>無法開啟日誌「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>stopped part-way</source>
+        <translation>中途停止</translation>
+    </message>
+    <message>
+        <source>The log &quot;%1&quot; could not be written: %2.</source>
+        <translation>無法寫入日誌「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 失敗：%2</translation>
+    </message>
+    <message>
+        <source>Radios %1: %2, verified: %3, failed: %4.</source>
+        <translation>無線電%1：%2，已驗證：%3，失敗：%4。</translation>
+    </message>
+    <message>
+        <source>Interrupted by %1: %2</source>
+        <translation>被 %1 中斷：%2</translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation>下一個可用 ID：%1</translation>
+    </message>
+    <message>
+        <source>Connect the next radios and press Enter to write from ID %1 (%2 of %3 written; q to stop).</source>
+        <translation>請連接下一批無線電，按 Enter 從 ID %1 開始寫入（已寫入 %2/%3；q 停止）。</translation>
+    </message>
+    <message>
+        <source>Radios written: %1 (each ID read back), failed: %2.</source>
+        <translation>已寫入無線電：%1（每個 ID 都已回讀），失敗：%2。</translation>
+    </message>
+    <message>
+        <source>a radio being written may hold ID %1 all the same; the next free ID is %1.</source>
+        <translation>正在寫入的無線電仍可能保存了 ID %1；下一個可用 ID 為 %1。</translation>
+    </message>
+    <message>
+        <source>no radio was being written; the next free ID is %1.</source>
+        <translation>沒有無線電正在寫入；下一個可用 ID 為 %1。</translation>
+    </message>
+    <message>
+        <source>--all and --port do not go together: --all takes every USB cable.</source>
+        <translation>--all 和 --port 不能同時使用：--all 使用所有 USB 傳輸線。</translation>
+    </message>
+    <message>
+        <source>--all found no USB serial cable; &apos;tarvex-cli ports&apos; lists what there is.</source>
+        <translation>--all 未找到 USB 序列傳輸線；&apos;tarvex-cli ports&apos; 可列出現有裝置。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; are the same port: give each radio&apos;s port once.</source>
+        <translation>&apos;%1&apos; 和 &apos;%2&apos; 是同一個連接埠：每台無線電的連接埠只需給出一次。</translation>
+    </message>
+    <message>
+        <source>--log goes with &apos;read&apos; from several ports (--port P1 --port P2 ... -o FOLDER).</source>
+        <translation>--log 用於從多個連接埠 &apos;read&apos;（--port P1 --port P2 ... -o FOLDER）。</translation>
+    </message>
+    <message>
+        <source>Reading several radios needs -o FOLDER: each port&apos;s plan goes into a file there.</source>
+        <translation>讀取多台無線電需要 -o FOLDER：每個連接埠的頻道表儲存為其中的一個檔案。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made: &quot;%2&quot; is a file, not a folder.</source>
+        <translation>無法建立資料夾「%1」：「%2」是檔案，不是資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>無法建立資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; would both be saved as &quot;%3&quot;.</source>
+        <translation>&apos;%1&apos; 和 &apos;%2&apos; 都會儲存為「%3」。</translation>
+    </message>
+    <message>
+        <source>The channel file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>無法寫入頻道檔「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Read OK, saved as &quot;%1&quot;</source>
+        <translation>讀取成功，已儲存為「%1」</translation>
+    </message>
+    <message>
+        <source>the reads still running were stopped; their files were not written.</source>
+        <translation>仍在進行的讀取已停止；其檔案未寫入。</translation>
+    </message>
+    <message>
+        <source>no radio was being read; the table says which files were written.</source>
+        <translation>沒有無線電正在讀取；表格說明了哪些檔案已寫入。</translation>
+    </message>
+    <message>
+        <source>Connect the next radios and press Enter to write them (q to stop).</source>
+        <translation>請連接下一批無線電，按 Enter 寫入（q 停止）。</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>已寫入</translation>
+    </message>
+    <message>
+        <source>no radio was being written; each radio in the table holds what its line says.</source>
+        <translation>沒有無線電正在寫入；表格中每台無線電的內容如其所在行所述。</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>訊號 %1</translation>
+    </message>
+    <message>
+        <source>The link log could not be written: %1.</source>
+        <translation>無法寫入通訊日誌：%1。</translation>
+    </message>
+    <message>
+        <source>The link log &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>無法開啟通訊日誌「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>%1 must be a number above 0, not &apos;%2&apos;; the real intervals are used.</source>
+        <translation>%1 必須是大於 0 的數，而不是 &apos;%2&apos;；使用實際間隔。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be written: %3.</source>
+        <translation>%1「%2」無法寫入：%3。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written to standard output.</source>
+        <translation>%1無法寫到標準輸出。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; could not be saved: %3. Any earlier file of that name is unchanged.</source>
+        <translation>%1「%2」無法儲存：%3。同名的原有檔案保持不變。</translation>
+    </message>
+    <message>
+        <source>Nothing was compared; --force compares it all the same.</source>
+        <translation>未進行比較；--force 可強制比較。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported; --force exports it all the same.</source>
+        <translation>未匯出；--force 可強制匯出。</translation>
+    </message>
+    <message>
+        <source>No sheet was made.</source>
+        <translation>未產生頻道單。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio; --force writes it all the same.</source>
+        <translation>未向無線電傳送任何內容；--force 可強制寫入。</translation>
+    </message>
+    <message>
+        <source>There is no region profile &quot;%1&quot;; it must be one of %2.</source>
+        <translation>沒有地區規範「%1」；必須是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the radio: the plan checks (profile %1) found %2.</source>
+        <translation>未向無線電傳送任何內容：頻道表檢查（規範 %1）發現 %2。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no port: give COM%2 to COM%3 or a device path such as /dev/ttyUSB0.</source>
+        <translation>&apos;%1&apos; 不是連接埠：請給出 COM%2 至 COM%3 或裝置路徑，如 /dev/ttyUSB0。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a frequency is not a number, so no radio could hold this plan.</source>
+        <translation>「%1」：有頻率不是數字，因此沒有無線電能保存此頻道表。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2.</source>
+        <translation>&apos;%1&apos; 需要 %2。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: give a whole number from %3 to %4.</source>
+        <translation>%1 %2 超出範圍：請給出 %3 至 %4 的整數。</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &apos;%4&apos;.</source>
+        <translation>%1 必須是 %2 至 %3 的整數，而不是 &apos;%4&apos;。</translation>
+    </message>
+    <message>
+        <source>A series of %1 IDs from %2 runs past the largest ID, %3: at most %4 from there. Nothing was sent to a radio.</source>
+        <translation>從 %2 開始的 %1 個 ID 會超過最大 ID %3：從那裡最多 %4。未向任何無線電傳送內容。</translation>
+    </message>
+    <message>
+        <source>1 ID</source>
+        <translation>1 個 ID</translation>
+    </message>
+    <message>
+        <source>%1 IDs</source>
+        <translation>%1 個 ID</translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 could not be loaded: %2.</source>
+        <translation>無法載入頻道單模組 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 is from Tarvex %2, this tool is %3; reinstall Tarvex.</source>
+        <translation>頻道單模組 %1 來自 Tarvex %2，而本工具為 %3；請重新安裝 Tarvex。</translation>
+    </message>
+    <message>
+        <source>The sheet painter %1 is missing: it is neither in %2 nor in %3; reinstall Tarvex.</source>
+        <translation>缺少頻道單模組 %1：它既不在 %2 也不在 %3；請重新安裝 Tarvex。</translation>
+    </message>
+    <message>
+        <source>the write was stopped before it sent anything; nothing was written.</source>
+        <translation>寫入在傳送任何內容之前已停止；沒有寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>the radios still at work were stopped; the table says what each one holds now.</source>
+        <translation>仍在工作的無線電已停止；表格說明每台無線電現在保存的內容。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/backup_options.h"
+#include "cli/console_text.h"
 
 #include "file/backup_folder.h"
 
@@ -22,9 +23,9 @@ QString stopped_write_words(const BackedUpWrite& write)
     if (write.outcome == OutcomeKind::Cancelled)
         return QStringLiteral("interrupted while it was read for its backup; nothing was written.");
     if (write.stopped == BackedUpWrite::Stop::SaveFailed)
-        return write.outcome.detail() + QStringLiteral(" Nothing was written.");
+        return write.outcome.detail() + Tool::tr(" Nothing was written.");
     QString words = read_failed_question().section(QLatin1Char('.'), 0, 0)
-                    + QStringLiteral(". Nothing was written; --no-backup writes without a backup.");
+                    + Tool::tr(". Nothing was written; --no-backup writes without a backup.");
     if (!write.outcome.detail().isEmpty())
         words += QLatin1Char(' ') + write.outcome.detail();
     return words;

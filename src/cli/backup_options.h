@@ -14,10 +14,10 @@ namespace tarvex::cli {
 // Inline, so that they are made before the command registrations of every
 // file that includes this one (the write commands list them).
 inline const CommandOption kNoBackupOption{QString(), QStringLiteral("--no-backup"), QString(),
-                                           QStringLiteral("write without reading the radio into a backup first")};
+                                           QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "write without reading the radio into a backup first")};
 inline const CommandOption kBackupDirOption{
     QString(), QStringLiteral("--backup-dir"), QStringLiteral("DIR"),
-    QStringLiteral("the backups folder (default ~/.local/share/Tarvex/backups)")};
+    QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the backups folder (default ~/.local/share/Tarvex/backups)")};
 
 // The folder --backup-dir names, or the program's own backups folder.
 QString backup_folder(const CommandArguments& arguments);

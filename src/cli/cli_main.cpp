@@ -19,6 +19,7 @@
 #include "cli/link_log_file.h"
 #include "cli/sheet_painter.h"
 #include "cli/tool_records.h"
+#include "languages/languages.h"
 
 namespace tarvex::cli {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 int usage_error(const QString& sentence, const QString& help_hint)
 {
     print_error(sentence);
-    print_line(stderr, QStringLiteral("Try '%1 --help'.").arg(help_hint));
+    print_line(stderr, Tool::tr("Try '%1 --help'.").arg(help_hint));
     return kExitBadInput;
 }
 
@@ -44,7 +45,7 @@ int run_in_event_loop(QCoreApplication& app, const Command& command, const Comma
         try {
             command.run(arguments, done);
         } catch (const std::exception& error) {
-            print_error(QStringLiteral("'%1' failed: %2").arg(command.name, QString::fromUtf8(error.what())));
+            print_error(Tool::tr("'%1' failed: %2").arg(command.name, QString::fromUtf8(error.what())));
             done(kExitRadioFailed);
         }
     });
@@ -74,7 +75,7 @@ int run_tool(QCoreApplication& app)
 
     const Command* command = find_command(request.command);
     if (!command)
-        return usage_error(QStringLiteral("Unknown command '%1'.").arg(request.command), "tarvex-cli");
+        return usage_error(Tool::tr("Unknown command '%1'.").arg(request.command), "tarvex-cli");
     const QString command_hint = QStringLiteral("tarvex-cli ") + command->name;
     QStringList command_arguments = request.arguments;
     if (!request.ports.isEmpty() && !command->uses_port) {
@@ -85,7 +86,7 @@ int run_tool(QCoreApplication& app)
             std::any_of(command->options.cbegin(), command->options.cend(),
                         [&port_option](const CommandOption& option) { return option.long_name == port_option; });
         if (!own_port)
-            return usage_error(QStringLiteral("'%1' does not use a port.").arg(command->name), command_hint);
+            return usage_error(Tool::tr("'%1' does not use a port.").arg(command->name), command_hint);
         QStringList given;
         for (const QString& port : request.ports)
             given << port_option << port;
@@ -112,7 +113,7 @@ int checked_output(int status)
     QString reason;
     if (status != kExitOk || standard_output_intact(&reason))
         return status;
-    print_error(QStringLiteral("Standard output could not be written: %1.").arg(reason));
+    print_error(Tool::tr("Standard output could not be written: %1.").arg(reason));
     return kExitBadInput;
 }
 
@@ -165,5 +166,8 @@ int main(int argc, char** argv)
         return tarvex::cli::kExitRadioFailed;  // an incomplete installation: no input of the user's is at fault
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
+    // The tool speaks the language of the locale; it has no choice of its own.
+    tarvex::Translations translations;
+    translations.use(tarvex::language_from_environment());
     return tarvex::cli::checked_output(tarvex::cli::run_tool(*app));
 }

@@ -14,10 +14,10 @@ namespace tarvex::cli {
 namespace {
 
 const CommandOption kPortFilterOption{QString(), QStringLiteral("--port"), QStringLiteral("PORT"),
-                                      QStringLiteral("only the backups of this port (COM3, /dev/ttyUSB0)")};
+                                      QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "only the backups of this port (COM3, /dev/ttyUSB0)")};
 
 const CommandOption kRadioIdFilterOption{QString(), QStringLiteral("--radio-id"), QStringLiteral("N"),
-                                         QStringLiteral("only the backups of the radio with this ID")};
+                                         QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "only the backups of the radio with this ID")};
 
 int run_backups(const CommandArguments& arguments)
 {
@@ -35,10 +35,10 @@ int run_backups(const CommandArguments& arguments)
     if (entries.isEmpty()) {
         QString whose;
         if (!port.isEmpty())
-            whose += QStringLiteral(" of ") + port;
+            whose += Tool::tr(" of ") + port;
         if (radio_id)
-            whose += QStringLiteral(" of radio ID %1").arg(*radio_id);
-        print_line(stderr, QStringLiteral("No backups%1 in \"%2\".").arg(whose, QDir::toNativeSeparators(folder)));
+            whose += Tool::tr(" of radio ID %1").arg(*radio_id);
+        print_line(stderr, Tool::tr("No backups%1 in \"%2\".").arg(whose, QDir::toNativeSeparators(folder)));
         return kExitOk;
     }
     QList<QStringList> rows{backup_column_titles() << QStringLiteral("File")};
@@ -54,8 +54,8 @@ int run_backups(const CommandArguments& arguments)
 const CommandRegistration backups_command{
     {.name = QStringLiteral("backups"),
      .synopsis = QStringLiteral("[--port PORT] [--radio-id N] [--backup-dir DIR]"),
-     .summary = QStringLiteral("list the backups made before each write, newest first"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "list the backups made before each write, newest first"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Lists the backups that every write makes of what the radio held before it,\n"
          "newest first: the time, the port, the radio's ID (when it told one), the\n"
          "number of channels, channel 1's Rx frequency and the file. Each file is an\n"

@@ -25,7 +25,7 @@ int run_check(const CommandArguments& arguments)
         return kExitBadInput;
     const QList<PlanFinding> findings = check_plan_findings(*plan, *profile);
     print_findings(stdout, findings);
-    print_line(stderr, QStringLiteral("%1, profile %2: %3")
+    print_line(stderr, Tool::tr("%1, profile %2: %3")
                            .arg(printable_text(QDir::toNativeSeparators(path)), QLatin1String(profile->name),
                                 findings_summary(count_findings(findings))));
     return findings.isEmpty() ? kExitOk : kExitFindings;
@@ -34,8 +34,8 @@ int run_check(const CommandArguments& arguments)
 const CommandRegistration check_command{
     {.name = QStringLiteral("check"),
      .synopsis = QStringLiteral("[--profile NAME] FILE"),
-     .summary = QStringLiteral("list what the plan checks find in a channel file"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "list what the plan checks find in a channel file"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Opens the channel file FILE as the window's Open command does and prints the\n"
          "findings of the plan checks, one a line: the channel (or \"settings\"), the\n"
          "level (error: the radio will not work as meant; warning: probably not what was\n"

@@ -2,6 +2,7 @@
 // diff: what differs between the radio and a channel file, or between two files.
 
 #include "cli/command_table.h"
+#include "cli/console_text.h"
 #include "cli/link_session.h"
 #include "cli/radio_comparison.h"
 #include "cli/tool_records.h"
@@ -29,7 +30,7 @@ void run_diff(const CommandArguments& arguments, const CommandDone& done)
     if (!session)
         return done(status);
     compare_with_radio(session, *first, QStringLiteral("compare with radio"), CheckPurpose::Compare,
-                       QStringLiteral("the read was stopped; nothing was compared."),
+                       Tool::tr("the read was stopped; nothing was compared."),
                        [done](const ConsoleCheck& check) {
                            done(check.failed ? *check.failed : print_differences(check.differences));
                        });
@@ -38,8 +39,8 @@ void run_diff(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration diff_command{
     {.name = QStringLiteral("diff"),
      .synopsis = QStringLiteral("FILE [OTHER]"),
-     .summary = QStringLiteral("compare the radio with a channel file, or two files"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "compare the radio with a channel file, or two files"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "With FILE alone: reads the radio and compares it with the plan in FILE, taken as\n"
          "a write would send it (frequencies refreshed onto their raster). With OTHER:\n"
          "compares the two files. Prints only what differs, one line per channel field or\n"
@@ -54,7 +55,7 @@ const CommandRegistration diff_command{
          "not answer), 2 bad input (arguments, an unreadable or incomplete file, a port\n"
          "that cannot be opened)."),
      .options = {{QString(), kForceOption, QString(),
-                  QStringLiteral("compare a file that is no complete channel file all the same")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "compare a file that is no complete channel file all the same")},
                  kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 2,

@@ -11,14 +11,14 @@
 namespace tarvex::cli {
 namespace {
 
-const QString kList = QStringLiteral("The list");
+const char* const kList = QT_TRANSLATE_NOOP("tarvex::cli::Tool", "The list");
 
 // A frequency list has columns for channels only. Said once, with the values
 // left behind, so that nobody takes an import of the list for the plan.
 QString what_the_list_leaves_out(const ChannelPlan& plan)
 {
     const RadioSettings& settings = plan.settings;
-    return QStringLiteral("The list cannot carry the model \"%1\", the region \"%2\" or the radio-wide settings "
+    return Tool::tr("The list cannot carry the model \"%1\", the region \"%2\" or the radio-wide settings "
                           "(Tx \"%3\", BusyCh Lock \"%4\", FSK \"%5\"): an import of it comes back with the "
                           "defaults there, and as \"%6\" unless a code needs the Professional list.")
         .arg(settings.model, settings.region_text, settings.tx_enable, settings.busy_lock, settings.fsk,
@@ -27,7 +27,7 @@ QString what_the_list_leaves_out(const ChannelPlan& plan)
 
 int run_export(const CommandArguments& arguments)
 {
-    const std::optional<Output> output = output_of(arguments, kList);
+    const std::optional<Output> output = output_of(arguments, Tool::tr(kList));
     if (!output)
         return kExitBadInput;
     const QString path = arguments.positionals.first();
@@ -36,10 +36,10 @@ int run_export(const CommandArguments& arguments)
         return kExitBadInput;
     const CsvExport list = export_csv(*plan);
     if (!list.error.isEmpty()) {
-        print_error(QStringLiteral("\"%1\" cannot be exported: %2.").arg(path, list.error));
+        print_error(Tool::tr("\"%1\" cannot be exported: %2.").arg(path, list.error));
         return kExitBadInput;
     }
-    const int status = put_output(*output, kList, list.bytes);
+    const int status = put_output(*output, Tool::tr(kList), list.bytes);
     if (status == kExitOk)
         print_line(stderr, printable_text(what_the_list_leaves_out(*plan)));
     return status;
@@ -48,8 +48,8 @@ int run_export(const CommandArguments& arguments)
 const CommandRegistration export_command{
     {.name = QStringLiteral("export"),
      .synopsis = QStringLiteral("FILE [-o OUT.csv]"),
-     .summary = QStringLiteral("write a channel file as a CSV frequency list"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "write a channel file as a CSV frequency list"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Opens the channel file FILE and writes its channels in use (1 to the number of\n"
          "channels) as Locations 1..n of a CSV frequency list in the column layout that\n"
          "spreadsheets and other radio programmers share: Location, Name, Frequency,\n"
@@ -63,9 +63,9 @@ const CommandRegistration export_command{
          "with NUL bytes, which is no complete channel file and would export lines of\n"
          "the default plan, is refused unless --force is given."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("OUT.csv"),
-                  QStringLiteral("the list to write (\"-\": standard output)")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the list to write (\"-\": standard output)")},
                  {QString(), kForceOption, QString(),
-                  QStringLiteral("export a file that is no complete channel file all the same")}},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "export a file that is no complete channel file all the same")}},
      .min_arguments = 1,
      .max_arguments = 1,
      .run = at_once(run_export)},

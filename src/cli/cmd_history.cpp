@@ -15,13 +15,13 @@ namespace tarvex::cli {
 namespace {
 
 const CommandOption kRadioIdOption{QString(), QStringLiteral("--radio-id"), QStringLiteral("N"),
-                                   QStringLiteral("only the records of the radio with this ID")};
+                                   QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "only the records of the radio with this ID")};
 const CommandOption kPortFilterOption{QString(), QStringLiteral("--port"), QStringLiteral("PORT"),
-                                      QStringLiteral("only the records of this port (COM3, /dev/ttyUSB0)")};
+                                      QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "only the records of this port (COM3, /dev/ttyUSB0)")};
 const CommandOption kSinceOption{QString(), QStringLiteral("--since"), QStringLiteral("DATE"),
-                                 QStringLiteral("only records from this local date or time on (2026-12-16, 2026-12-16 21:04)")};
+                                 QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "only records from this local date or time on (2026-12-16, 2026-12-16 21:04)")};
 const CommandOption kCsvOption{QString(), QStringLiteral("--csv"), QString(),
-                               QStringLiteral("comma-separated, every field, times in UTC")};
+                               QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "comma-separated, every field, times in UTC")};
 
 QDateTime since_from(const QString& text)
 {
@@ -66,7 +66,7 @@ int run_history(const CommandArguments& arguments)
     if (arguments.has(kSinceOption.long_name)) {
         filter.since = since_from(arguments.value(kSinceOption.long_name));
         if (!filter.since.isValid()) {
-            print_line(stderr, QStringLiteral("--since: \"%1\" is no date; write it as 2026-12-16 or 2026-12-16 21:04.")
+            print_line(stderr, Tool::tr("--since: \"%1\" is no date; write it as 2026-12-16 or 2026-12-16 21:04.")
                                    .arg(arguments.value(kSinceOption.long_name)));
             return kExitBadInput;
         }
@@ -78,7 +78,7 @@ int run_history(const CommandArguments& arguments)
     if (history.entries.isEmpty()) {
         if (!history.problems.isEmpty() && !history.shared_read)
             return kExitBadInput;
-        print_line(stderr, QStringLiteral("No records in the register."));
+        print_line(stderr, Tool::tr("No records in the register."));
         return kExitOk;
     }
     int waiting = 0;
@@ -92,19 +92,19 @@ int run_history(const CommandArguments& arguments)
     } else {
         QStringList titles = history_column_titles();
         if (history.shared)
-            titles.insert(1, QStringLiteral("Server"));
+            titles.insert(1, Tool::tr("Server"));
         QList<QStringList> rows{titles};
         for (const HistoryEntry& entry : history.entries) {
             QStringList columns = history_columns(entry);
             if (history.shared)
-                columns.insert(1, entry.waiting ? QStringLiteral("waiting") : QStringLiteral("yes"));
+                columns.insert(1, entry.waiting ? Tool::tr("waiting") : Tool::tr("yes"));
             rows.append(columns);
             waiting += entry.waiting ? 1 : 0;
         }
         print_text(stdout, aligned_columns(rows));
     }
     if (waiting > 0) {
-        print_line(stderr, QStringLiteral("%1 of these records are not yet on the shared register; they are sent on when"
+        print_line(stderr, Tool::tr("%1 of these records are not yet on the shared register; they are sent on when"
                                           " the server answers.")
                                .arg(waiting));
     }
@@ -114,8 +114,8 @@ int run_history(const CommandArguments& arguments)
 const CommandRegistration history_command{
     {.name = QStringLiteral("history"),
      .synopsis = QStringLiteral("[--radio-id N] [--port PORT] [--since DATE] [--csv] [--register URL]"),
-     .summary = QStringLiteral("list the register's records of every operation on a radio, newest first"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "list the register's records of every operation on a radio, newest first"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Lists the register's records, newest first: when, on which bench (host) and\n"
          "by whom, the port, the radio's ID, the operation, its result, the plan file,\n"
          "the backup read before a write, the milliseconds and the radio's last words.\n"

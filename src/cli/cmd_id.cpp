@@ -27,7 +27,7 @@ void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone&
             session->record().set_radio_id(parse_id_text(view->id_text()));
         session->record().finish(result);
         if (result == OutcomeKind::Cancelled)
-            return done(session->report_interrupt(QStringLiteral("the ID was not read.")));
+            return done(session->report_interrupt(Tool::tr("the ID was not read.")));
         if (result)
             print_line(stdout, view->id_text());
         done(exit_status_for(result));
@@ -59,16 +59,16 @@ public:
 private:
     QString tally() const
     {
-        return QStringLiteral("%1 of %2 radios written").arg(view_.success_count()).arg(count_);
+        return Tool::tr("%1 of %2 radios written").arg(view_.success_count()).arg(count_);
     }
 
     void written(const QString& id, const Outcome& result)
     {
         if (result == OutcomeKind::Cancelled)
             return done_(session_->report_interrupt(
-                QStringLiteral("ID %1 may not have been written (%2).").arg(id, tally())));
+                Tool::tr("ID %1 may not have been written (%2).").arg(id, tally())));
         if (!result) {
-            print_error(QStringLiteral("ID %1 was not written (%2).").arg(id, tally()));
+            print_error(Tool::tr("ID %1 was not written (%2).").arg(id, tally()));
             return done_(exit_status_for(result));
         }
         print_line(stdout, QStringLiteral("written %1").arg(id));
@@ -76,7 +76,7 @@ private:
         if (radio_ == count_)
             return done_(kExitOk);
         print_line(stderr,
-                   QStringLiteral("Connect the next radio and press Enter to write ID %1.").arg(view_.id_text()));
+                   Tool::tr("Connect the next radio and press Enter to write ID %1.").arg(view_.id_text()));
         input_.next_line(session_->interrupts(),
                          [self = shared_from_this()](InputLines::Outcome line) { self->next_radio(line); });
     }
@@ -87,20 +87,20 @@ private:
         case InputLines::Outcome::Line:
             // "q" stops the series, as it does between the rounds of several ports.
             if (input_.last_line().trimmed().toLower() == "q")
-                return stop(QStringLiteral("Stopped"));
+                return stop(Tool::tr("Stopped"));
             return write_next();
         case InputLines::Outcome::Ended:
             // The end of the input stops it as "q" does, as in the fleet form.
-            return stop(QStringLiteral("Stopped at the end of the input"));
+            return stop(Tool::tr("Stopped at the end of the input"));
         case InputLines::Outcome::Interrupted:
             return done_(session_->report_interrupt(
-                QStringLiteral("%1; ID %2 was not written.").arg(tally(), view_.id_text())));
+                Tool::tr("%1; ID %2 was not written.").arg(tally(), view_.id_text())));
         }
     }
 
     void stop(const QString& why)
     {
-        print_line(stderr, QStringLiteral("%1: %2; ID %3 was not written.").arg(why, tally(), view_.id_text()));
+        print_line(stderr, Tool::tr("%1: %2; ID %3 was not written.").arg(why, tally(), view_.id_text()));
         done_(kExitOk);
     }
 
@@ -121,11 +121,11 @@ int id_command_refused(const CommandArguments& arguments, int* count)
     const bool read = is_subcommand(arguments, "read", 0);
     const bool write = is_subcommand(arguments, "write", 1);
     if (!read && !write)
-        return bad_input(subcommand_error(QStringLiteral("id"), QStringLiteral("'read' or 'write ID'")));
+        return bad_input(subcommand_error(QStringLiteral("id"), Tool::tr("'read' or 'write ID'")));
     if (read && arguments.has(kCountOption))
-        return bad_input(QStringLiteral("--count goes with 'id write' only."));
+        return bad_input(Tool::tr("--count goes with 'id write' only."));
     if (read && wants_fleet(arguments))
-        return bad_input(QStringLiteral("'id read' reads one radio: several ports, --all and --log go with 'id write'."));
+        return bad_input(Tool::tr("'id read' reads one radio: several ports, --all and --log go with 'id write'."));
 
     const std::optional<quint32> first_id = write ? parse_id_text(arguments.positionals[1]) : std::nullopt;
     if (write) {
@@ -170,8 +170,8 @@ void run_id(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration id_command{
     {.name = QStringLiteral("id"),
      .synopsis = QStringLiteral("read | write ID [--count K] [--all] [--log FILE]"),
-     .summary = QStringLiteral("read the radio ID, or write IDs into a series of radios"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "read the radio ID, or write IDs into a series of radios"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "read: prints the radio's ID.\n"
          "write ID: writes ID (0 to 4294967295) and prints\n"
          "  written ID\n"
@@ -192,7 +192,7 @@ const CommandRegistration id_command{
          "shows the next free ID; each ID written is printed as 'written ID PORT', and\n"
          "'next ID' at the end. --log FILE adds one CSV line per radio to FILE."),
      .options = {{QString(), kCountOption, QStringLiteral("K"),
-                  QStringLiteral("the number of radios to write (default 1; with several ports, one per port)")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the number of radios to write (default 1; with several ports, one per port)")},
                  kAllOption, kLogOption, kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 2,

@@ -14,7 +14,7 @@
 namespace tarvex::cli {
 namespace {
 
-const QString kChannelFile = QStringLiteral("The channel file");
+const char* const kChannelFile = QT_TRANSLATE_NOOP("tarvex::cli::Tool", "The channel file");
 const QString kListOption = QStringLiteral("--list");
 
 QString known_lists()
@@ -36,8 +36,8 @@ int print_stock_lists()
                                .arg(list.name.leftJustified(13), list.title, list.profile_key,
                                     there ? QString() : QStringLiteral("  missing")));
     }
-    print_line(stderr, folder.isEmpty() ? QStringLiteral("The folder of the stock lists is missing.")
-                                        : QStringLiteral("Stock lists: %1").arg(QDir::toNativeSeparators(folder)));
+    print_line(stderr, folder.isEmpty() ? Tool::tr("The folder of the stock lists is missing.")
+                                        : Tool::tr("Stock lists: %1").arg(QDir::toNativeSeparators(folder)));
     return folder.isEmpty() ? kExitBadInput : kExitOk;
 }
 
@@ -48,11 +48,11 @@ std::optional<QString> list_path(const CommandArguments& arguments)
         return arguments.positionals.first();
     const std::optional<StockList> list = find_stock_list(arguments.positionals.first());
     if (!list) {
-        print_error(QStringLiteral("There is no stock list \"%1\"; it must be one of %2.")
+        print_error(Tool::tr("There is no stock list \"%1\"; it must be one of %2.")
                         .arg(printable_text(arguments.positionals.first()), known_lists()));
         return std::nullopt;
     }
-    print_line(stderr, QStringLiteral("%1: check it with --profile %2.").arg(list->title, list->profile_key));
+    print_line(stderr, Tool::tr("%1: check it with --profile %2.").arg(list->title, list->profile_key));
     return stock_list_path(*list);
 }
 
@@ -61,10 +61,10 @@ int run_import(const CommandArguments& arguments)
     if (arguments.positionals.isEmpty()) {
         if (arguments.has(kListOption))
             return print_stock_lists();
-        print_error(QStringLiteral("import needs a CSV list (IN.csv), or --list NAME."));
+        print_error(Tool::tr("import needs a CSV list (IN.csv), or --list NAME."));
         return kExitBadInput;
     }
-    const std::optional<Output> output = output_of(arguments, kChannelFile);
+    const std::optional<Output> output = output_of(arguments, Tool::tr(kChannelFile));
     if (!output)
         return kExitBadInput;
 
@@ -74,28 +74,28 @@ int run_import(const CommandArguments& arguments)
     const QString path = *chosen;
     const SmallFileRead list = read_csv_list(path);
     if (!list.ok()) {
-        print_error(QStringLiteral("The list \"%1\" cannot be read: %2.")
+        print_error(Tool::tr("The list \"%1\" cannot be read: %2.")
                         .arg(QDir::toNativeSeparators(path), list.problem));
         return kExitBadInput;
     }
     const CsvImport import = import_csv(list.bytes, ChannelPlan());
     const QStringList report = csv_import_report(import);
     if (import.refused) {
-        print_error(QStringLiteral("Nothing was imported from \"%1\":").arg(QDir::toNativeSeparators(path)));
+        print_error(Tool::tr("Nothing was imported from \"%1\":").arg(QDir::toNativeSeparators(path)));
         for (const QString& line : report)
             print_line(stderr, printable_text(line));
         return kExitBadInput;
     }
     for (const QString& line : report)
         print_line(stderr, printable_text(line));
-    return put_output(*output, kChannelFile, channel_file_bytes(import.plan));
+    return put_output(*output, Tool::tr(kChannelFile), channel_file_bytes(import.plan));
 }
 
 const CommandRegistration import_command{
     {.name = QStringLiteral("import"),
      .synopsis = QStringLiteral("IN.csv [-o FILE] | --list [NAME] [-o FILE]"),
-     .summary = QStringLiteral("turn a CSV frequency list into a channel file"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "turn a CSV frequency list into a channel file"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Reads a CSV frequency list (the column layout of \"export\"; columns found by\n"
          "their header names in any order, missing ones taking their neutral values) and\n"
          "writes a channel file: the rows with a frequency, in ascending Location order,\n"
@@ -114,9 +114,9 @@ const CommandRegistration import_command{
          "(frs-gmrs, pmr446, china-public, uhf-cb-au-nz, in share/tarvex/lists), imported\n"
          "the same way; --list alone lists them with the region profile each passes."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
-                  QStringLiteral("the channel file to write (\"-\": standard output)")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the channel file to write (\"-\": standard output)")},
                  {QString(), kListOption, QString(),
-                  QStringLiteral("import the stock list NAME; alone: list the stock lists")}},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "import the stock list NAME; alone: list the stock lists")}},
      .min_arguments = 0,
      .max_arguments = 1,
      .run = at_once(run_import)},

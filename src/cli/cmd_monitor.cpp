@@ -73,7 +73,7 @@ public:
         });
         connect(&session_->interrupts(), &InterruptSignals::interrupted, this, &MonitorRun::stop);
         connect(&link, &Link::port_lost, this, [this](const QString& reason) {
-            print_error(QStringLiteral("The port went away: %1").arg(reason));
+            print_error(Tool::tr("The port went away: %1").arg(reason));
             port_lost_ = true;
             stop();
         });
@@ -123,7 +123,7 @@ private:
             if (!stopped)
                 return end(exit_status_for(stopped));
             if (view_.reports() == 0) {
-                print_error(QStringLiteral("No report came from the radio."));
+                print_error(Tool::tr("No report came from the radio."));
                 return end(kExitRadioFailed);
             }
             end(kExitOk);
@@ -155,12 +155,12 @@ void run_monitor(const CommandArguments& arguments, const CommandDone& done)
     const bool registers = which == QStringLiteral("registers");
     if (!registers && which != QStringLiteral("battery"))
         return done(
-            bad_input(subcommand_error(QStringLiteral("monitor"), QStringLiteral("'registers' or 'battery'"))));
+            bad_input(subcommand_error(QStringLiteral("monitor"), Tool::tr("'registers' or 'battery'"))));
     std::optional<int> duration_ms;
     if (arguments.has(kSecondsOption)) {
         duration_ms = monitor_duration_ms(arguments);
         if (!duration_ms)
-            return done(bad_input(QStringLiteral("--seconds must be a number above 0 and at most %1, not '%2'.")
+            return done(bad_input(Tool::tr("--seconds must be a number above 0 and at most %1, not '%2'.")
                                       .arg(kMaxSeconds)
                                       .arg(arguments.value(kSecondsOption))));
     }
@@ -176,8 +176,8 @@ void run_monitor(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration monitor_command{
     {.name = QStringLiteral("monitor"),
      .synopsis = QStringLiteral("registers | battery [--seconds S]"),
-     .summary = QStringLiteral("show the radio's live register or battery reports"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "show the radio's live register or battery reports"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Asks the radio to report and prints one line per report:\n"
          "  registers: rssi R snr S afc A audio L\n"
          "  battery:   charging yes|no ad N\n"
@@ -185,7 +185,7 @@ const CommandRegistration monitor_command{
          "after S seconds, or on Ctrl+C; without --seconds it reports until Ctrl+C.\n"
          "Exit status 1 when no report came at all."),
      .options = {{QString(), kSecondsOption, QStringLiteral("S"),
-                  QStringLiteral("stop after S seconds (\".\" as decimal point)")}},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "stop after S seconds (\".\" as decimal point)")}},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,

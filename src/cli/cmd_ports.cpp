@@ -43,12 +43,12 @@ int run_ports(const CommandArguments& /*arguments*/)
     }
     print_text(stdout, aligned_columns(rows));
     if (any_denied)
-        print_line(stdout, QStringLiteral("\n%1: you may not use these devices. To fix it, %2.")
+        print_line(stdout, Tool::tr("\n%1: you may not use these devices. To fix it, %2.")
                                     .arg(kNoPermissionMark, permission_fix()));
 
     const QStringList unmapped = unmapped_devices();
     if (!unmapped.isEmpty()) {
-        print_line(stdout, QStringLiteral("\nNo port number reaches these devices (set TARVEX_COMn to use one):"));
+        print_line(stdout, Tool::tr("\nNo port number reaches these devices (set TARVEX_COMn to use one):"));
         for (const QString& device : unmapped)
             print_line(stdout, QStringLiteral("  ") + device);
     }
@@ -57,8 +57,8 @@ int run_ports(const CommandArguments& /*arguments*/)
 
 const CommandRegistration ports_command{
     {.name = QStringLiteral("ports"),
-     .summary = QStringLiteral("list the ports COM1 to COM16 and their devices"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "list the ports COM1 to COM16 and their devices"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Lists the ports COM1 to COM16 with the device each one reaches on this computer\n"
          "and, where one is attached, its description (\"USB cable\" for a device on USB,\n"
          "the cable's name, serial number), then the devices that no port number reaches. A port this user may not open\n"

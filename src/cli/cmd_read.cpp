@@ -21,7 +21,7 @@ int put_plan(ChannelPlan& plan, bool to_stdout, const QString& output)
 {
     if (to_stdout) {
         if (!write_bytes(stdout, channel_file_bytes(plan))) {
-            print_error(QStringLiteral("The plan could not be written to standard output."));
+            print_error(Tool::tr("The plan could not be written to standard output."));
             return kExitBadInput;
         }
         return kExitOk;
@@ -39,7 +39,7 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
 {
     if (wants_fleet(arguments))
         return run_fleet_read(arguments, arguments.value(kOutputOption), done);
-    const std::optional<Output> target = output_of(arguments, QStringLiteral("The channel file"));
+    const std::optional<Output> target = output_of(arguments, Tool::tr("The channel file"));
     if (!target)
         return done(kExitBadInput);
     const bool to_stdout = target->to_stdout;
@@ -62,8 +62,8 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
                         session->record().finish(result);
                         if (result == OutcomeKind::Cancelled)
                             return done(session->report_interrupt(
-                                to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
-                                          : QStringLiteral("the read was stopped; \"%1\" was not written.")
+                                to_stdout ? Tool::tr("the read was stopped; no plan was printed.")
+                                          : Tool::tr("the read was stopped; \"%1\" was not written.")
                                                 .arg(QDir::toNativeSeparators(output))));
                         if (!result)
                             return done(exit_status_for(result));   // nothing is written
@@ -74,8 +74,8 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration read_command{
     {.name = QStringLiteral("read"),
      .synopsis = QStringLiteral("[-o FILE|FOLDER] [--all] [--log FILE]"),
-     .summary = QStringLiteral("read the radio's plan into a channel file"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "read the radio's plan into a channel file"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Reads the settings and the 25 channels from the radio and writes them as a\n"
          "channel file to FILE, or to standard output without -o. Nothing is written\n"
          "when the read fails: an existing FILE is replaced only by a complete read\n"
@@ -88,7 +88,7 @@ const CommandRegistration read_command{
          "with .txt: COM3.txt, ttyUSB0.txt, pts-4.txt for /dev/pts/4. --log FILE adds\n"
          "one CSV line per radio to FILE."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
-                  QStringLiteral("the channel file to write (\"-\": standard output); the folder with several ports")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the channel file to write (\"-\": standard output); the folder with several ports")},
                  kAllOption, kLogOption, kRegisterOption},
      .min_arguments = 0,
      .max_arguments = 0,

@@ -45,7 +45,7 @@ void run_rssi(const CommandArguments& arguments, const CommandDone& done)
     const bool write = is_subcommand(arguments, "write", 2);
     if (!read && !write)
         return done(
-            bad_input(subcommand_error(QStringLiteral("rssi"), QStringLiteral("'read' or 'write NARROW WIDE'"))));
+            bad_input(subcommand_error(QStringLiteral("rssi"), Tool::tr("'read' or 'write NARROW WIDE'"))));
 
     const QString narrow = write ? arguments.positionals[1] : QString();
     const QString wide = write ? arguments.positionals[2] : QString();
@@ -60,8 +60,8 @@ void run_rssi(const CommandArguments& arguments, const CommandDone& done)
     auto view = std::make_shared<ThresholdConsole>(narrow, wide);
     const auto ended = [session, view, read, done](const Outcome& result) {
         if (result == OutcomeKind::Cancelled)
-            return done(session->report_interrupt(read ? QStringLiteral("the thresholds were not read.")
-                                                       : QStringLiteral("the radio may not have taken the new "
+            return done(session->report_interrupt(read ? Tool::tr("the thresholds were not read.")
+                                                       : Tool::tr("the radio may not have taken the new "
                                                                         "thresholds; write them again.")));
         done(exit_status_for(result));
     };
@@ -73,8 +73,8 @@ void run_rssi(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration rssi_command{
     {.name = QStringLiteral("rssi"),
      .synopsis = QStringLiteral("read | write NARROW WIDE"),
-     .summary = QStringLiteral("read or write the two RSSI squelch thresholds"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "read or write the two RSSI squelch thresholds"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "read: asks the radio for its RSSI squelch thresholds and prints them as\n"
          "  narrow N\n"
          "  wide W\n"

@@ -21,7 +21,7 @@
 namespace tarvex::cli {
 namespace {
 
-const QString kSheet = QStringLiteral("The sheet");
+const char* const kSheet = QT_TRANSLATE_NOOP("tarvex::cli::Tool", "The sheet");
 
 // The plan of a channel file, named by the file, its fingerprint from the
 // file's own bytes; nothing (said why) when the file cannot make a sheet.
@@ -35,7 +35,7 @@ std::optional<SheetPlan> sheet_of_file(const QString& path)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        print_error(QStringLiteral("\"%1\" cannot be read: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        print_error(Tool::tr("\"%1\" cannot be read: %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
         return std::nullopt;
     }
     return SheetPlan{std::move(*plan), QFileInfo(path).fileName(), plan_fingerprint(file.readAll()), {}};
@@ -66,7 +66,7 @@ void sheet_of_radio(const CommandArguments& arguments, SheetHandler then)
                         session->host().tell(result);
                         if (result == OutcomeKind::Cancelled)
                             return then(std::nullopt, session->report_interrupt(
-                                                          QStringLiteral("the read was stopped; no sheet was made.")));
+                                                          Tool::tr("the read was stopped; no sheet was made.")));
                         if (!result)
                             return then(std::nullopt, exit_status_for(result));
                         const ChannelPlan& plan = session->plan();
@@ -82,24 +82,24 @@ int put_sheet(SheetPlan sheet, const Output& output)
     sheet.printed = QDateTime::currentDateTime();
     const QByteArray pdf = loaded_sheet_painter()->sheet_pdf(sheet);
     if (pdf.isEmpty()) {
-        print_error(QStringLiteral("The sheet could not be laid out."));
+        print_error(Tool::tr("The sheet could not be laid out."));
         return kExitBadInput;
     }
-    return put_output(output, kSheet, pdf);
+    return put_output(output, Tool::tr(kSheet), pdf);
 }
 
 void run_sheet(const CommandArguments& arguments, const CommandDone& done)
 {
     const bool from_file = !arguments.positionals.isEmpty();
     if (from_file && !arguments.ports.isEmpty()) {
-        print_error(QStringLiteral("'sheet' takes a channel file or --port, not both."));
+        print_error(Tool::tr("'sheet' takes a channel file or --port, not both."));
         return done(kExitBadInput);
     }
-    const std::optional<Output> output = output_of(arguments, kSheet);
+    const std::optional<Output> output = output_of(arguments, Tool::tr(kSheet));
     if (!output)
         return done(kExitBadInput);
     if (output->to_stdout && isatty(STDOUT_FILENO)) {
-        print_error(QStringLiteral("A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output."));
+        print_error(Tool::tr("A PDF is no text for the terminal: give -o OUT.pdf or redirect standard output."));
         return done(kExitBadInput);
     }
     const SheetHandler made = [output = *output, done](std::optional<SheetPlan> sheet, int status) {
@@ -113,8 +113,8 @@ void run_sheet(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration sheet_command{
     {.name = QStringLiteral("sheet"),
      .synopsis = QStringLiteral("[FILE] [-o OUT.pdf]"),
-     .summary = QStringLiteral("print a channel sheet of a channel file or of the radio as a PDF"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "print a channel sheet of a channel file or of the radio as a PDF"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Makes the channel sheet the window prints: the plan's name and the date, the\n"
          "radio-wide settings, the channels in use as a table (Rx and Tx frequency and\n"
          "code, bandwidth, and the Duplex direction and offset of a channel that sends\n"
@@ -128,7 +128,7 @@ const CommandRegistration sheet_command{
          "makes no sheet. The PDF goes to OUT.pdf, replaced only by a complete sheet,\n"
          "or to standard output when it is no terminal."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("OUT.pdf"),
-                  QStringLiteral("the PDF to write (\"-\": standard output)")}},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the PDF to write (\"-\": standard output)")}},
      .min_arguments = 0,
      .max_arguments = 1,
      .uses_port = true,

@@ -21,8 +21,8 @@ int run_show(const CommandArguments& arguments)
 const CommandRegistration show_command{
     {.name = QStringLiteral("show"),
      .synopsis = QStringLiteral("FILE"),
-     .summary = QStringLiteral("print a channel file as a table"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "print a channel file as a table"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Opens the channel file FILE as the window's Open command does and prints the\n"
          "channels (Rx and Tx frequency, codes, bandwidth, in use or not) and the\n"
          "radio-wide settings. A file with fewer than 132 lines or with NUL bytes is\n"

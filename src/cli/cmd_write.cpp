@@ -27,19 +27,19 @@ void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done
     const ChannelPlan written = session->plan();
     compare_with_radio(
         session, written, QStringLiteral("verify after write"), CheckPurpose::Verify,
-        QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
+        Tool::tr("the plan was written, but the read back was stopped: it is not verified."),
         [done](const ConsoleCheck& check) {
             if (check.failed) {
                 print_error(
-                    QStringLiteral("The plan was written, but the radio could not be read back: it is not verified."));
+                    Tool::tr("The plan was written, but the radio could not be read back: it is not verified."));
                 return done(*check.failed);
             }
             if (check.differences.isEmpty()) {
-                print_line(stderr, QStringLiteral("Verify OK"));
+                print_line(stderr, Tool::tr("Verify OK"));
                 return done(kExitOk);
             }
             print_error(
-                QStringLiteral("Verify failed: the radio holds something else than was written (written -> radio):"));
+                Tool::tr("Verify failed: the radio holds something else than was written (written -> radio):"));
             done(print_differences(check.differences));
         });
 }
@@ -58,7 +58,7 @@ void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& w
         session->host().tell(write.outcome);
         if (write.outcome == OutcomeKind::Cancelled)
             return done(session->report_interrupt(
-                QStringLiteral("the radio was being read for its backup; nothing was written.")));
+                Tool::tr("the radio was being read for its backup; nothing was written.")));
         print_error(stopped_write_words(write));
         return done(exit_status_for(write.outcome));
     }
@@ -69,7 +69,7 @@ void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& w
     if (result == OutcomeKind::Cancelled) {
         const QStringList left = what_write_left(result, reach, write.backup_path, way);
         return done(session->report_interrupt(
-            left.isEmpty() ? QStringLiteral("the write was stopped before it sent anything; nothing was written.")
+            left.isEmpty() ? Tool::tr("the write was stopped before it sent anything; nothing was written.")
                            : left.join(QLatin1Char(' '))));
     }
     if (result != OutcomeKind::Ok || !verifying)
@@ -93,7 +93,7 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
         return done(status);
     BackupSettings backup = backup_settings(arguments, *parse_port_argument(arguments.port));
     backup.saved = [](const QString& backup_path, const std::optional<quint32>& radio_id) {
-        print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(backup_path)));
+        print_line(stderr, Tool::tr("Backup: %1").arg(QDir::toNativeSeparators(backup_path)));
         print_line(stderr, radio_id_line(radio_id));
     };
     const bool verifying = arguments.has(kVerifyOption);
@@ -107,8 +107,8 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
 const CommandRegistration write_command{
     {.name = QStringLiteral("write"),
      .synopsis = QStringLiteral("[--force] [--verify] [--check [--profile NAME]] [--no-backup] [--backup-dir DIR] [--all] [--repeat] [--log FILE] FILE"),
-     .summary = QStringLiteral("write a channel file into the radio"),
-     .help = QStringLiteral(
+     .summary = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "write a channel file into the radio"),
+     .help = QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", 
          "Opens the channel file FILE as the window's Open command does and writes the\n"
          "plan into the radio: the settings, the 25 channels, then the end frame. A plan\n"
          "that breaks a write-time rule (a frequency, a code or bandwidth the radio cannot\n"
@@ -141,9 +141,9 @@ const CommandRegistration write_command{
          "adds one CSV line per radio to FILE: time, port, device, operation, plan\n"
          "file, its SHA-256, ID, result, milliseconds, detail."),
      .options = {{QString(), kForceOption, QString(),
-                  QStringLiteral("write a file that is no complete channel file all the same")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "write a file that is no complete channel file all the same")},
                  {QString(), kVerifyOption, QString(),
-                  QStringLiteral("read the radio back after the write and compare")},
+                  QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "read the radio back after the write and compare")},
                  check_option(), profile_option(),
                  kNoBackupOption, kBackupDirOption, kAllOption, kRepeatOption, kLogOption, kRegisterOption},
      .min_arguments = 1,

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_help.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/console_text.h"
 #include "cli/link_log_file.h"
 #include "cli/text_columns.h"
 
 namespace tarvex::cli {
 namespace {
+
+// A text of the command table in the language of the locale.
+QString help_words(const QString& source)
+{
+    return QCoreApplication::translate("tarvex::cli::CommandHelp", source.toUtf8().constData());
+}
 
 QString option_label(const CommandOption& option)
 {
@@ -20,18 +28,26 @@ QString option_label(const CommandOption& option)
 
 }  // namespace
 
+QString option_help(const CommandOption& option)
+{
+    QString help = help_words(option.help);
+    for (const QString& value : option.help_values)
+        help = help.arg(value);
+    return help;
+}
+
 QString tool_help()
 {
     QList<QStringList> command_rows;
     for (const Command* command : registered_commands())
-        command_rows.append({command->name, command->summary});
+        command_rows.append({command->name, help_words(command->summary)});
     const QList<QStringList> option_rows{
         {QStringLiteral("--port PORT"),
-         QStringLiteral("COM1 to COM16 (any letter case) or a device path; default COM1")},
-        {QStringLiteral("-h, --help"), QStringLiteral("show this help")},
-        {QStringLiteral("--version"), QStringLiteral("show the version")},
+         Tool::tr("COM1 to COM16 (any letter case) or a device path; default COM1")},
+        {QStringLiteral("-h, --help"), Tool::tr("show this help")},
+        {QStringLiteral("--version"), Tool::tr("show the version")},
     };
-    return QStringLiteral(
+    return Tool::tr(
                "Usage: tarvex-cli [--port PORT] COMMAND [ARGUMENTS]\n"
                "\n"
                "Reads and writes the channel plan of the hand-held UHF radio through its\n"
@@ -65,22 +81,22 @@ QString usage_line(const Command& command)
 
 QString command_help(const Command& command)
 {
-    QString text = QStringLiteral("Usage: %1\n\n%2\n").arg(usage_line(command), command.help);
+    QString text = Tool::tr("Usage: %1\n\n%2\n").arg(usage_line(command), help_words(command.help));
     QList<QStringList> rows;
     if (command.uses_port) {
         rows.append({QStringLiteral("--port PORT"),
-                     QStringLiteral("COM1 to COM16 (any letter case) or a device path such as "
+                     Tool::tr("COM1 to COM16 (any letter case) or a device path such as "
                                     "/dev/ttyUSB0; default COM1")
-                         + (command.many_ports ? QStringLiteral("; more than once for several radios at once")
+                         + (command.many_ports ? Tool::tr("; more than once for several radios at once")
                                                : QString())});
     }
     for (const CommandOption& option : command.options)
-        rows.append({option_label(option), option.help});
+        rows.append({option_label(option), option_help(option)});
     if (command.uses_port)
-        rows.append({option_label(kLinkLogOption), kLinkLogOption.help});
-    rows.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
+        rows.append({option_label(kLinkLogOption), option_help(kLinkLogOption)});
+    rows.append({QStringLiteral("-h, --help"), Tool::tr("show this help")});
 
-    text += QStringLiteral("\nOptions:\n") + aligned_columns(rows, QStringLiteral("  "));
+    text += Tool::tr("\nOptions:\n") + aligned_columns(rows, QStringLiteral("  "));
     return text;
 }
 

@@ -8,6 +8,9 @@
 
 namespace tarvex::cli {
 
+// The help line of an option in the language of the locale, its places filled.
+QString option_help(const CommandOption& option);
+
 // The text of `tarvex-cli --help`: the commands, the options, the exit status.
 QString tool_help();
 

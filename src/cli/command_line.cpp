@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
+#include "cli/command_help.h"
 
+#include "cli/console_text.h"
 #include "cli/link_log_file.h"
 
 #include <QCommandLineOption>
@@ -62,7 +64,7 @@ QCommandLineOption parser_option(const CommandOption& option)
     if (!option.short_name.isEmpty())
         names.append(undashed(option.short_name));
     names.append(undashed(option.long_name));
-    return QCommandLineOption(names, option.help, option.value_name);
+    return QCommandLineOption(names, option_help(option), option.value_name);
 }
 
 // Why the parser refused a line, with the arguments as they were typed.
@@ -210,7 +212,7 @@ private:
 
 QString missing_value(const Refusal& refusal)
 {
-    return QStringLiteral("The option '%1' needs a value (%2).").arg(refusal.option, refusal.value_name);
+    return Tool::tr("The option '%1' needs a value (%2).").arg(refusal.option, refusal.value_name);
 }
 
 }  // namespace
@@ -223,7 +225,7 @@ std::variant<ToolRequest, QString> parse_tool_options(const QStringList& argumen
     if (const std::optional<Refusal> refusal = line.refusal()) {
         if (refusal->kind == Refusal::Kind::MissingValue)
             return missing_value(*refusal);
-        return QStringLiteral("Unknown option '%1'.").arg(refusal->argument);
+        return Tool::tr("Unknown option '%1'.").arg(refusal->argument);
     }
 
     ToolRequest request;
@@ -234,10 +236,10 @@ std::variant<ToolRequest, QString> parse_tool_options(const QStringList& argumen
     request.ports = line.values(kPortOption);
     const QStringList rest = line.positionals();
     if (rest.isEmpty())
-        return QStringLiteral("No command given.");
+        return Tool::tr("No command given.");
     // "-" is no command name, nor anything after "--" that looks like an option.
     if (rest.first().startsWith(u'-'))
-        return QStringLiteral("Unknown option '%1'.").arg(rest.first());
+        return Tool::tr("Unknown option '%1'.").arg(rest.first());
     request.command = rest.first();
     request.arguments = rest.mid(1);
     return request;
@@ -258,11 +260,11 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
     if (const std::optional<Refusal> refusal = line.refusal()) {
         switch (refusal->kind) {
         case Refusal::Kind::UnknownOption:
-            return QStringLiteral("'%1' does not know the option '%2'.").arg(command.name, refusal->option);
+            return Tool::tr("'%1' does not know the option '%2'.").arg(command.name, refusal->option);
         case Refusal::Kind::MissingValue:
             return missing_value(*refusal);
         case Refusal::Kind::UnexpectedValue:
-            return QStringLiteral("The option '%1' takes no value.").arg(refusal->option);
+            return Tool::tr("The option '%1' takes no value.").arg(refusal->option);
         }
     }
     if (line.has(kHelpOption))
@@ -271,7 +273,7 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
     CommandArguments parsed;
     parsed.ports = command.uses_port && line.has(kPortOption) ? line.values(kPortOption) : ports;
     if (parsed.ports.size() > 1 && !command.many_ports)
-        return QStringLiteral("'%1' takes one port, not %2.").arg(command.name).arg(parsed.ports.size());
+        return Tool::tr("'%1' takes one port, not %2.").arg(command.name).arg(parsed.ports.size());
     parsed.port = parsed.ports.isEmpty() ? kDefaultPort : parsed.ports.last();
     parsed.positionals = line.positionals();
     for (const CommandOption& option : own_options) {
@@ -280,9 +282,9 @@ parse_command_arguments(const Command& command, const QStringList& arguments, co
     }
 
     if (parsed.positionals.size() < command.min_arguments)
-        return QStringLiteral("'%1' needs %2.").arg(command.name, command.synopsis);
+        return Tool::tr("'%1' needs %2.").arg(command.name, command.synopsis);
     if (parsed.positionals.size() > command.max_arguments) {
-        return QStringLiteral("'%1' does not take the argument '%2'.")
+        return Tool::tr("'%1' does not take the argument '%2'.")
             .arg(command.name, parsed.positionals.at(command.max_arguments));
     }
     return parsed;

@@ -35,7 +35,12 @@ struct CommandOption {
     QString short_name;   // "-o", or empty
     QString long_name;    // "--output": also the key in CommandArguments
     QString value_name;   // "FILE"; empty for a switch that takes no value
+    // The help line, marked for translation in the context "tarvex::cli::CommandHelp"
+    // (QT_TRANSLATE_NOOP) and translated where the help is printed; the
+    // values fill its places %1, %2 ... then (they are made before the
+    // language is known).
     QString help;
+    QStringList help_values{};
 };
 
 // A command line taken apart for one command.
@@ -58,6 +63,8 @@ CommandHandler at_once(std::function<int(const CommandArguments&)> handler);
 struct Command {
     QString name;
     QString synopsis{};    // what follows the name in the usage line: "[-o FILE]"
+    // The summary and the help are marked for translation in the context
+    // "tarvex::cli::CommandHelp" and translated where they are printed.
     QString summary;       // one line in the tool's command list
     QString help;          // the text of `tarvex-cli NAME --help`
     QList<CommandOption> options{};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/console_text.h"
+#include "languages/notice_words.h"
 
 namespace tarvex::cli {
 namespace {
@@ -32,7 +33,8 @@ void ConsoleHost::set_status_text(const QString& text)
     // The panel is always cleared before a new text: that empty text is no line.
     if (text.isEmpty())
         return;
-    print(text);
+    // The operations' notices in the language of the locale.
+    print(notice_words(text));
     last_status_ = text;
 }
 
@@ -43,9 +45,9 @@ MessageAnswer ConsoleHost::show_message(const QString& text, const QString& /*ca
     // "Read OK" goes to the status panel and then into a box of its own: on
     // the console that is one line.
     if (text != last_status_)
-        print(text);
+        print(notice_words(text));
     if (!detail.isEmpty())
-        print(detail);
+        print(notice_words(detail));
     last_status_.clear();
     return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
 }
@@ -54,7 +56,7 @@ void ConsoleHost::show_progress_window(const QString& caption, int full_scale)
 {
     full_scale_ = std::max(1, full_scale);
     progress_window_shown_ = true;
-    progress_caption_ = caption;
+    progress_caption_ = notice_words(caption);
     draw_bar();
 }
 

@@ -4,11 +4,21 @@
 // so that the lines of the tool and of the radio operations keep their order.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
 
 namespace tarvex::cli {
+
+// The tool's own words (messages, prompts, summaries) in the language of the
+// locale (LANG, LC_MESSAGES, LANGUAGE); under C and English the source texts
+// exactly. What scripts read stays as it is in every language: the channel
+// file, the CSV, the link log, the plan table of `show`, the lines of `id`,
+// `rssi` and `monitor`, the fleet's table and log columns, `history --csv`.
+struct Tool {
+    Q_DECLARE_TR_FUNCTIONS(tarvex::cli::Tool)
+};
 
 // Makes standard output and error carry the bytes as they are. On Windows
 // they would otherwise turn every line end into CR LF (a read to stdout would

@@ -16,12 +16,12 @@
 namespace tarvex::cli {
 
 inline const CommandOption kAllOption{QString(), QStringLiteral("--all"), QString(),
-                                      QStringLiteral("every port with a USB programming cable, at once")};
+                                      QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "every port with a USB programming cable, at once")};
 inline const CommandOption kRepeatOption{
     QString(), QStringLiteral("--repeat"), QString(),
-    QStringLiteral("after each round, wait for the next radios (Enter; q or end of input stops)")};
+    QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "after each round, wait for the next radios (Enter; q or end of input stops)")};
 inline const CommandOption kLogOption{QString(), QStringLiteral("--log"), QStringLiteral("FILE"),
-                                      QStringLiteral("add one CSV line per radio to FILE")};
+                                      QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "add one CSV line per radio to FILE")};
 
 // Whether the command line asks for the fleet form: several ports, --all,
 // --repeat or --log.

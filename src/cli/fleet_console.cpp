@@ -51,7 +51,7 @@ bool FleetConsole::open_log(const QString& path)
     log_ = FleetLog::open(path, &error);
     if (log_)
         return true;
-    print_error(QStringLiteral("The log \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), error));
+    print_error(Tool::tr("The log \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 
@@ -73,7 +73,7 @@ void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
     finish_(task, outcome, entry);
     // An interrupted radio whose job says nothing of what it holds.
     if (outcome.result == RadioResult::Interrupted && outcome.detail.isEmpty())
-        outcome.detail = QStringLiteral("stopped part-way");
+        outcome.detail = Tool::tr("stopped part-way");
     // The radio's own ID, as it told it; an ID write's line names the ID it wrote.
     if (entry.id.isEmpty() && outcome.radio_id)
         entry.id = QString::number(*outcome.radio_id);
@@ -84,7 +84,7 @@ void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
                                                   : outcome.detail);
     if (log_ && !log_->add(entry) && !log_failed_) {
         log_failed_ = true;
-        print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
+        print_error(Tool::tr("The log \"%1\" could not be written: %2.")
                         .arg(QDir::toNativeSeparators(log_->path()), log_->error()));
     }
     count(task, outcome);
@@ -106,7 +106,7 @@ void FleetConsole::count(const RadioTask& task, const RadioOutcome& outcome)
     case RadioResult::Failed:
     case RadioResult::NotOpened:
         ++failed_;
-        failures_.append(QStringLiteral("%1 failed: %2").arg(port, outcome.detail));
+        failures_.append(Tool::tr("%1 failed: %2").arg(port, outcome.detail));
         return;
     case RadioResult::Interrupted:
         ++interrupted_radios_;
@@ -134,7 +134,7 @@ void FleetConsole::print_table()
 
 void FleetConsole::print_totals(const QString& done_word) const
 {
-    print_line(stderr, QStringLiteral("Radios %1: %2, verified: %3, failed: %4.")
+    print_line(stderr, Tool::tr("Radios %1: %2, verified: %3, failed: %4.")
                            .arg(done_word)
                            .arg(succeeded_)
                            .arg(verified_)
@@ -153,7 +153,7 @@ int FleetConsole::exit_status(const QString& radios_stopped, const QString& betw
 {
     if (interrupts_.received()) {
         const int number = interrupts_.signal_number();
-        print_error(QStringLiteral("Interrupted by %1: %2")
+        print_error(Tool::tr("Interrupted by %1: %2")
                         .arg(InterruptSignals::signal_name(number),
                              interrupted_radios_ > 0 ? radios_stopped : between_rounds));
         return InterruptSignals::exit_status(number);

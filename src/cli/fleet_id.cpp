@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    void show_next() { run_.board().set_note(QStringLiteral("Next free ID: %1").arg(next_)); }
+    void show_next() { run_.board().set_note(Tool::tr("Next free ID: %1").arg(next_)); }
 
     bool all_done() const { return run_.succeeded() == wanted_ || run_.interrupted(); }
 
@@ -67,7 +67,7 @@ private:
         run_.print_table();
         if (all_done())
             return end();
-        const QString prompt = QStringLiteral("Connect the next radios and press Enter to write from ID %1 "
+        const QString prompt = Tool::tr("Connect the next radios and press Enter to write from ID %1 "
                                               "(%2 of %3 written; q to stop).")
                                    .arg(next_)
                                    .arg(run_.succeeded())
@@ -80,12 +80,12 @@ private:
         print_line(stdout, QStringLiteral("next %1").arg(next_));
         // Each radio counted as written has given its ID back when read: a
         // figure of radios verified beside it would say 0, as if none had been.
-        print_line(stderr, QStringLiteral("Radios written: %1 (each ID read back), failed: %2.")
+        print_line(stderr, Tool::tr("Radios written: %1 (each ID read back), failed: %2.")
                                .arg(run_.succeeded())
                                .arg(run_.failed()));
         done_(run_.exit_status(
-            QStringLiteral("a radio being written may hold ID %1 all the same; the next free ID is %1.").arg(next_),
-            QStringLiteral("no radio was being written; the next free ID is %1.").arg(next_)));
+            Tool::tr("a radio being written may hold ID %1 all the same; the next free ID is %1.").arg(next_),
+            Tool::tr("no radio was being written; the next free ID is %1.").arg(next_)));
     }
 
     FleetConsole run_{QStringLiteral("id write")};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fleet_ports.h"
+#include "cli/console_text.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -32,10 +33,10 @@ std::variant<QList<FleetPort>, QString> fleet_ports(const CommandArguments& argu
     QList<FleetPort> ports;
     if (all) {
         if (!arguments.ports.isEmpty())
-            return QStringLiteral("--all and --port do not go together: --all takes every USB cable.");
+            return Tool::tr("--all and --port do not go together: --all takes every USB cable.");
         ports = cable_fleet_ports();
         if (ports.isEmpty())
-            return QStringLiteral("--all found no USB serial cable; 'tarvex-cli ports' lists what there is.");
+            return Tool::tr("--all found no USB serial cable; 'tarvex-cli ports' lists what there is.");
         return ports;
     }
 
@@ -50,7 +51,7 @@ std::variant<QList<FleetPort>, QString> fleet_ports(const CommandArguments& argu
         const QString identity = found.device.isEmpty() ? QStringLiteral("COM%1").arg(found.choice.number)
                                                         : device_identity(found.device);
         if (label_of_device.contains(identity)) {
-            return QStringLiteral("'%1' and '%2' are the same port: give each radio's port once.")
+            return Tool::tr("'%1' and '%2' are the same port: give each radio's port once.")
                 .arg(label_of_device.value(identity), argument);
         }
         label_of_device.insert(identity, argument);

@@ -55,27 +55,27 @@ int fleet_read_refused(const CommandArguments& arguments, const QString& output,
         return bad_input(*error);
     fleet = std::get<QList<FleetPort>>(ports);
     if (fleet.size() < 2 && !arguments.has(kAllOption.long_name))
-        return bad_input(QStringLiteral("--log goes with 'read' from several ports (--port P1 --port P2 ... -o FOLDER)."));
+        return bad_input(Tool::tr("--log goes with 'read' from several ports (--port P1 --port P2 ... -o FOLDER)."));
     if (output.isEmpty() || output == QStringLiteral("-"))
-        return bad_input(QStringLiteral("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
+        return bad_input(Tool::tr("Reading several radios needs -o FOLDER: each port's plan goes into a file there."));
 
     if (const std::optional<QString> file = file_in_the_way(output)) {
-        return bad_input(QStringLiteral("The folder \"%1\" cannot be made: \"%2\" is a file, not a folder.")
+        return bad_input(Tool::tr("The folder \"%1\" cannot be made: \"%2\" is a file, not a folder.")
                              .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(*file)));
     }
     if (!QDir().mkpath(output))
-        return bad_input(QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(output)));
+        return bad_input(Tool::tr("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(output)));
     QHash<QString, QString> port_of_file;
     for (const FleetPort& port : fleet) {
         const QString name = read_file_name(port);
         if (port_of_file.contains(name)) {
-            return bad_input(QStringLiteral("'%1' and '%2' would both be saved as \"%3\".")
+            return bad_input(Tool::tr("'%1' and '%2' would both be saved as \"%3\".")
                                  .arg(port_of_file.value(name), port.label, name));
         }
         port_of_file.insert(name, port.label);
         paths.append(free_path(output, name));
         if (const std::optional<QString> problem = save_path_problem(paths.last())) {
-            return bad_input(QStringLiteral("The channel file \"%1\" cannot be written: %2.")
+            return bad_input(Tool::tr("The channel file \"%1\" cannot be written: %2.")
                                  .arg(QDir::toNativeSeparators(paths.last()), *problem));
         }
     }
@@ -112,7 +112,7 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
             return;
         }
         entry.plan_sha256 = sha256_hex(channel_file_bytes(outcome.plan));
-        outcome.detail = QStringLiteral("Read OK, saved as \"%1\"").arg(QDir::toNativeSeparators(path));
+        outcome.detail = Tool::tr("Read OK, saved as \"%1\"").arg(QDir::toNativeSeparators(path));
     };
     run->board().begin(fleet);
     QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Read, ChannelPlan(), tool_records(arguments));
@@ -120,8 +120,8 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
         task.recorded_plan.file_name = QFileInfo(paths.at(task.row)).fileName();
     run->run(tasks, finish, [run, done] {
         run->print_table();
-        done(run->exit_status(QStringLiteral("the reads still running were stopped; their files were not written."),
-                              QStringLiteral("no radio was being read; the table says which files were written.")));
+        done(run->exit_status(Tool::tr("the reads still running were stopped; their files were not written."),
+                              Tool::tr("no radio was being read; the table says which files were written.")));
     });
 }
 

@@ -77,17 +77,17 @@ private:
         run_.print_table();
         if (!repeat_ || run_.interrupted())
             return end();
-        run_.wait_for_next(QStringLiteral("Connect the next radios and press Enter to write them (q to stop)."),
+        run_.wait_for_next(Tool::tr("Connect the next radios and press Enter to write them (q to stop)."),
                            [self = shared_from_this()](bool go_on) { go_on ? self->round() : self->end(); });
     }
 
     void end()
     {
         if (repeat_)
-            run_.print_totals(QStringLiteral("written"));
+            run_.print_totals(Tool::tr("written"));
         done_(run_.exit_status(
-            QStringLiteral("the radios still at work were stopped; the table says what each one holds now."),
-            QStringLiteral("no radio was being written; each radio in the table holds what its line says.")));
+            Tool::tr("the radios still at work were stopped; the table says what each one holds now."),
+            Tool::tr("no radio was being written; each radio in the table holds what its line says.")));
     }
 
     FleetConsole run_{QStringLiteral("write")};
@@ -115,7 +115,7 @@ void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplet
     // A backups folder that cannot take the backups stops the run before any radio is asked.
     if (!arguments.has(kNoBackupOption.long_name)) {
         if (const std::optional<QString> problem = backup_folder_problem(backup_folder(arguments)))
-            return done(bad_input(*problem + QStringLiteral(" Nothing was written.")));
+            return done(bad_input(*problem + Tool::tr(" Nothing was written.")));
     }
     QFile file(path);
     const QString plan_sha256 = file.open(QIODevice::ReadOnly) ? sha256_hex(file.readAll()) : QString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/interrupt_signals.h"
+#include "cli/console_text.h"
 
 #include <QSocketNotifier>
 #include <QString>
@@ -137,7 +138,7 @@ QString InterruptSignals::signal_name(int signal_number)
         return QStringLiteral("SIGHUP");
 #endif
     }
-    return QStringLiteral("signal %1").arg(signal_number);
+    return Tool::tr("signal %1").arg(signal_number);
 }
 
 int InterruptSignals::exit_status(int signal_number)

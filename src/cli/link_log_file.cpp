@@ -12,7 +12,7 @@
 namespace tarvex::cli {
 
 const CommandOption kLinkLogOption{QString(), QStringLiteral("--log-link"), QStringLiteral("FILE"),
-                                   QStringLiteral("append what crossed the wire to FILE (- for standard error)")};
+                                   QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "append what crossed the wire to FILE (- for standard error)")};
 
 namespace {
 
@@ -35,7 +35,7 @@ void write_block(const QStringList& block)
     const QByteArray bytes = (block.join(u'\n') + QStringLiteral("\n\n")).toUtf8();
     const QMutexLocker lock(&log.mutex);
     if (log.file.write(bytes) != bytes.size() || !log.file.flush())
-        print_error(QStringLiteral("The link log could not be written: %1.").arg(log.file.errorString()));
+        print_error(Tool::tr("The link log could not be written: %1.").arg(log.file.errorString()));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ bool open_link_log(const QString& path)
         opened = log.file.open(QIODevice::Append | QIODevice::Unbuffered);
     }
     if (!opened) {
-        print_error(QStringLiteral("The link log \"%1\" cannot be opened: %2.")
+        print_error(Tool::tr("The link log \"%1\" cannot be opened: %2.")
                         .arg(QDir::toNativeSeparators(path), log.file.errorString()));
         return false;
     }

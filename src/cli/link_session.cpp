@@ -68,7 +68,7 @@ OperationRecord LinkSession::begin_record(RecordKeeper* keeper, const QString& o
 int LinkSession::report_interrupt(const QString& consequence) const
 {
     const int number = interrupts_.signal_number();
-    print_error(QStringLiteral("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
+    print_error(Tool::tr("Interrupted by %1: %2").arg(InterruptSignals::signal_name(number), consequence));
     return InterruptSignals::exit_status(number);
 }
 
@@ -80,7 +80,7 @@ std::optional<double> time_scale_from_environment()
     bool ok = false;
     const double scale = text.toDouble(&ok);   // "." whatever the locale
     if (!ok || !std::isfinite(scale) || scale <= 0) {
-        print_error(QStringLiteral("%1 must be a number above 0, not '%2'; the real intervals are used.")
+        print_error(Tool::tr("%1 must be a number above 0, not '%2'; the real intervals are used.")
                         .arg(QLatin1String(kTimeScaleVariable), text));
         return std::nullopt;
     }

@@ -18,7 +18,7 @@ std::optional<Output> output_of(const CommandArguments& arguments, const QString
     const std::optional<QString> problem = save_path_problem(path);
     if (!problem)
         return output;
-    print_error(QStringLiteral("%1 \"%2\" cannot be written: %3.")
+    print_error(Tool::tr("%1 \"%2\" cannot be written: %3.")
                     .arg(what, QDir::toNativeSeparators(path), *problem));
     return std::nullopt;
 }
@@ -28,12 +28,12 @@ int put_output(const Output& output, const QString& what, const QByteArray& byte
     if (output.to_stdout) {
         if (write_bytes(stdout, bytes))
             return kExitOk;
-        print_error(QStringLiteral("%1 could not be written to standard output.").arg(what));
+        print_error(Tool::tr("%1 could not be written to standard output.").arg(what));
         return kExitBadInput;
     }
     // Through a temporary file: an existing file is replaced only by a complete one.
     if (const std::optional<QString> failure = save_file(output.path, bytes)) {
-        print_error(QStringLiteral("%1 \"%2\" could not be saved: %3. Any earlier file of that name is unchanged.")
+        print_error(Tool::tr("%1 \"%2\" could not be saved: %3. Any earlier file of that name is unchanged.")
                         .arg(what, QDir::toNativeSeparators(output.path), *failure));
         return kExitBadInput;
     }

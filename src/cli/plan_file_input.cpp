@@ -12,15 +12,15 @@ QString refusal_consequence(PlanFileUse use)
 {
     switch (use) {
     case PlanFileUse::Compare:
-        return QStringLiteral("Nothing was compared; --force compares it all the same.");
+        return Tool::tr("Nothing was compared; --force compares it all the same.");
     case PlanFileUse::Export:
-        return QStringLiteral("Nothing was exported; --force exports it all the same.");
+        return Tool::tr("Nothing was exported; --force exports it all the same.");
     case PlanFileUse::Sheet:
-        return QStringLiteral("No sheet was made.");
+        return Tool::tr("No sheet was made.");
     case PlanFileUse::Write:
         break;
     }
-    return QStringLiteral("Nothing was sent to the radio; --force writes it all the same.");
+    return Tool::tr("Nothing was sent to the radio; --force writes it all the same.");
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ namespace tarvex::cli {
 CommandOption profile_option()
 {
     return {QString(), kProfileOption, QStringLiteral("NAME"),
-            QStringLiteral("the region profile to check against (") + region_profile_keys().join(QStringLiteral(", "))
-                + QStringLiteral("); without it, the one the plan's region suggests")};
+            QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp",
+                              "the region profile to check against (%1); without it, the one the plan's region suggests"),
+            {region_profile_keys().join(QStringLiteral(", "))}};
 }
 
 const RegionProfile* chosen_profile(const CommandArguments& arguments, const ChannelPlan& plan)
@@ -19,7 +20,7 @@ const RegionProfile* chosen_profile(const CommandArguments& arguments, const Cha
     const QString name = arguments.value(kProfileOption);
     if (const RegionProfile* profile = find_region_profile(name))
         return profile;
-    print_error(QStringLiteral("There is no region profile \"%1\"; it must be one of %2.")
+    print_error(Tool::tr("There is no region profile \"%1\"; it must be one of %2.")
                     .arg(printable_text(name), region_profile_keys().join(QStringLiteral(", "))));
     return nullptr;
 }
@@ -27,7 +28,7 @@ const RegionProfile* chosen_profile(const CommandArguments& arguments, const Cha
 CommandOption check_option()
 {
     return {QString(), kCheckOption, QString(),
-            QStringLiteral("refuse the plan when the plan checks find an error (see 'check')")};
+            QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "refuse the plan when the plan checks find an error (see 'check')")};
 }
 
 bool plan_passes_checks(const CommandArguments& arguments, const ChannelPlan& plan)
@@ -40,7 +41,7 @@ bool plan_passes_checks(const CommandArguments& arguments, const ChannelPlan& pl
     const FindingCounts counts = count_findings(findings);
     if (counts.errors == 0)
         return true;
-    print_error(QStringLiteral("Nothing was sent to the radio: the plan checks (profile %1) found %2.")
+    print_error(Tool::tr("Nothing was sent to the radio: the plan checks (profile %1) found %2.")
                     .arg(QLatin1String(profile->name), findings_summary(counts)));
     return false;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/port_argument.h"
+#include "cli/console_text.h"
 
 #include <QFileInfo>
 
@@ -21,7 +22,7 @@ std::optional<PortChoice> parse_port_argument(const QString& argument)
 
 QString port_argument_error(const QString& argument)
 {
-    return QStringLiteral("'%1' is no port: give COM%2 to COM%3 or a device path such as /dev/ttyUSB0.")
+    return Tool::tr("'%1' is no port: give COM%2 to COM%3 or a device path such as /dev/ttyUSB0.")
         .arg(argument)
         .arg(kFirstPortNumber)
         .arg(kLastPortNumber);

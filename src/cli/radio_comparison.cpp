@@ -44,7 +44,7 @@ std::optional<ChannelPlan> load_plan_as_written(const QString& path, IncompleteF
     if (!plan)
         return std::nullopt;
     if (const Outcome refreshed = plan->refresh_and_commit_choosers(); !refreshed) {
-        print_error(QStringLiteral("\"%1\": a frequency is not a number, so no radio could hold this plan.")
+        print_error(Tool::tr("\"%1\": a frequency is not a number, so no radio could hold this plan.")
                         .arg(QDir::toNativeSeparators(path)));
         print_error(refreshed.detail());
         return std::nullopt;

@@ -21,7 +21,7 @@ bool is_subcommand(const CommandArguments& arguments, const char* name, int argu
 
 QString subcommand_error(const QString& command, const QString& usage)
 {
-    return QStringLiteral("'%1' takes %2.").arg(command, usage);
+    return Tool::tr("'%1' takes %2.").arg(command, usage);
 }
 
 int number_argument_refused(const QString& name, const QString& text, qulonglong min, qulonglong max,
@@ -31,11 +31,11 @@ int number_argument_refused(const QString& name, const QString& text, qulonglong
     // sign makes no number at all, as the parsers take them.
     static const QRegularExpression whole_number(QStringLiteral("^-?[0-9]+$"));
     if (out_of_range.value_or(whole_number.match(text).hasMatch()))
-        return bad_input(QStringLiteral("%1 %2 is out of range: give a whole number from %3 to %4.")
+        return bad_input(Tool::tr("%1 %2 is out of range: give a whole number from %3 to %4.")
                              .arg(name, text.trimmed())
                              .arg(min)
                              .arg(max));
-    return bad_input(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'.")
+    return bad_input(Tool::tr("%1 must be a whole number from %2 to %3, not '%4'.")
                          .arg(name)
                          .arg(min)
                          .arg(max)
@@ -47,12 +47,12 @@ bool id_series_runs_past_the_largest(quint32 first_id, int count)
     const qulonglong room = qulonglong(kIdMax) - first_id + 1;
     if (qulonglong(count) <= room)
         return false;
-    print_error(QStringLiteral("A series of %1 IDs from %2 runs past the largest ID, %3: at most %4 from there. "
+    print_error(Tool::tr("A series of %1 IDs from %2 runs past the largest ID, %3: at most %4 from there. "
                                "Nothing was sent to a radio.")
                     .arg(count)
                     .arg(first_id)
                     .arg(kIdMax)
-                    .arg(room == 1 ? QStringLiteral("1 ID") : QStringLiteral("%1 IDs").arg(room)));
+                    .arg(room == 1 ? Tool::tr("1 ID") : Tool::tr("%1 IDs").arg(room)));
     return true;
 }
 

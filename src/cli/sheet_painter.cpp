@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sheet_painter.h"
+#include "cli/console_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,13 +51,13 @@ const SheetPainterEntry* entry_of_module(const QString& path, QString* error)
     QLibrary module(path);
     const auto entry_function = reinterpret_cast<SheetPainterEntryFunction>(module.resolve(kSheetPainterEntryName));
     if (!entry_function) {
-        *error = QStringLiteral("The sheet painter %1 could not be loaded: %2.")
+        *error = Tool::tr("The sheet painter %1 could not be loaded: %2.")
                      .arg(QDir::toNativeSeparators(path), module.errorString());
         return nullptr;
     }
     const SheetPainterEntry* entry = entry_function();
     if (std::strcmp(entry->build_version, TARVEX_VERSION) != 0) {
-        *error = QStringLiteral("The sheet painter %1 is from Tarvex %2, this tool is %3; reinstall Tarvex.")
+        *error = Tool::tr("The sheet painter %1 is from Tarvex %2, this tool is %3; reinstall Tarvex.")
                      .arg(QDir::toNativeSeparators(path), QString::fromLatin1(entry->build_version),
                           QStringLiteral(TARVEX_VERSION));
         module.unload();
@@ -78,7 +79,7 @@ const SheetPainterEntry* load_sheet_painter(QString* error)
         if (QFileInfo::exists(path))
             return g_painter = entry_of_module(path, error);
     }
-    *error = QStringLiteral("The sheet painter %1 is missing: it is neither in %2 nor in %3; reinstall Tarvex.")
+    *error = Tool::tr("The sheet painter %1 is missing: it is neither in %2 nor in %3; reinstall Tarvex.")
                  .arg(file_name, QDir::toNativeSeparators(folders[0]), QDir::toNativeSeparators(folders[1]));
     return nullptr;
 }

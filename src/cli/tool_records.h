@@ -16,7 +16,7 @@ namespace tarvex::cli {
 // --register URL, for every command that keeps or reads records.
 inline const CommandOption kRegisterOption{
     QString(), QStringLiteral("--register"), QStringLiteral("URL"),
-    QStringLiteral("the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
+    QT_TRANSLATE_NOOP("tarvex::cli::CommandHelp", "the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
 
 // The keeper of this run's records; nothing in a build without the register.
 RecordKeeper* tool_records(const CommandArguments& arguments);

@@ -2,6 +2,7 @@
 // The backups folder: naming, saving, pruning and listing.
 
 #include "file/backup_folder.h"
+#include "file/file_words.h"
 
 #include <QDir>
 #include <QHash>
@@ -107,9 +108,9 @@ std::optional<QString> backup_folder_problem(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        return QStringLiteral("The backups folder \"%1\" cannot be made.").arg(shown);
+        return FileWords::tr("The backups folder \"%1\" cannot be made.").arg(shown);
     if (const std::optional<QString> problem = save_path_problem(QDir(folder).filePath(QStringLiteral("backup.txt"))))
-        return QStringLiteral("No backup can be saved in \"%1\": %2.").arg(shown, *problem);
+        return FileWords::tr("No backup can be saved in \"%1\": %2.").arg(shown, *problem);
     return std::nullopt;
 }
 
@@ -125,7 +126,7 @@ SavedBackup save_backup(const QString& folder, const QString& port_stem, const C
     ChannelPlan saved = plan;
     saved.refresh_and_commit_choosers();
     if (const std::optional<QString> reason = save_file(path, channel_file_bytes(saved))) {
-        return {QString(), QStringLiteral("The backup could not be saved in \"%1\": %2.")
+        return {QString(), FileWords::tr("The backup could not be saved in \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(folder), *reason)};
     }
     prune_backups(folder, path);

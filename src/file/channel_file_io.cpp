@@ -2,6 +2,7 @@
 // Saving and opening channel files on disk.
 
 #include "file/channel_file.h"
+#include "file/file_words.h"
 
 #include <QDir>
 
@@ -23,20 +24,20 @@ QString shown(const QString& path)
 Outcome save_failure(const QString& path, const QString& reason)
 {
     return Outcome(OutcomeKind::FileFailed,
-        QStringLiteral("The channel file \"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
+        FileWords::tr("The channel file \"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
             .arg(shown(path), reason));
 }
 
 ChannelFileLoad load_failure(const QString& path, const QString& reason)
 {
     return {Outcome(OutcomeKind::FileFailed,
-        QStringLiteral("The channel file \"%1\" could not be opened: %2.")
+        FileWords::tr("The channel file \"%1\" could not be opened: %2.")
             .arg(shown(path), reason))};
 }
 
 QString count_of_lines(int lines)
 {
-    return lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines);
+    return lines == 1 ? FileWords::tr("1 line") : FileWords::tr("%1 lines").arg(lines);
 }
 
 }  // namespace
@@ -47,20 +48,20 @@ QString incomplete_file_reason(const QString& path, const ChannelFileLoad& load)
         return {};
     QStringList faults;
     if (load.lines < kChannelFileLines)
-        faults.append(QStringLiteral("it holds %1 where a channel file has %2, each ending in CR LF")
+        faults.append(FileWords::tr("it holds %1 where a channel file has %2, each ending in CR LF")
                           .arg(count_of_lines(load.lines))
                           .arg(kChannelFileLines));
     if (load.nul_bytes)
-        faults.append(QStringLiteral("it contains NUL bytes"));
-    return QStringLiteral("The file \"%1\" is not a complete channel file: %2.")
-        .arg(shown(path), faults.join(QStringLiteral(", and ")));
+        faults.append(FileWords::tr("it contains NUL bytes"));
+    return FileWords::tr("The file \"%1\" is not a complete channel file: %2.")
+        .arg(shown(path), faults.join(FileWords::tr(", and ")));
 }
 
 QString incomplete_file_warning(const QString& path, const ChannelFileLoad& load)
 {
     QString warning = incomplete_file_reason(path, load);
     if (load.incomplete() && load.lines < kChannelFileLines)
-        warning += QStringLiteral(" The lines it lacks were not loaded.");
+        warning += FileWords::tr(" The lines it lacks were not loaded.");
     return warning;
 }
 
@@ -68,20 +69,20 @@ QString extra_lines_warning(const QString& path, const ChannelFileLoad& load)
 {
     if (!load.outcome.ok() || load.lines <= kChannelFileLines)
         return {};
-    QString warning = QStringLiteral("The file \"%1\" holds %2 lines where a channel file has %3: ")
+    QString warning = FileWords::tr("The file \"%1\" holds %2 lines where a channel file has %3: ")
                           .arg(shown(path))
                           .arg(load.lines)
                           .arg(kChannelFileLines);
     const int last_read = load.lines - load.blank_tail;
     if (last_read > kChannelFileLines) {
-        warning += QStringLiteral("lines %1 to %2 were read as the region and settings again, and the last "
+        warning += FileWords::tr("lines %1 to %2 were read as the region and settings again, and the last "
                                   "of them stand")
                        .arg(kChannelFileLines + 1)
                        .arg(last_read);
         if (load.blank_tail > 0)
-            warning += QStringLiteral("; the blank lines after them were left out");
+            warning += FileWords::tr("; the blank lines after them were left out");
     } else {
-        warning += QStringLiteral("the blank lines after line %1 were left out").arg(kChannelFileLines);
+        warning += FileWords::tr("the blank lines after line %1 were left out").arg(kChannelFileLines);
     }
     return warning + QLatin1Char('.');
 }
@@ -99,7 +100,7 @@ Outcome save_channel_file(const QString& path, ChannelPlan& plan)
 ChannelFileLoad load_channel_file(const QString& path, ChannelPlan& plan)
 {
     const SmallFileRead read =
-        read_small_file(path, kMaxChannelFileBytes, QStringLiteral("it is far too large to be a channel file"));
+        read_small_file(path, kMaxChannelFileBytes, FileWords::tr("it is far too large to be a channel file"));
     if (!read.ok())
         return load_failure(path, read.problem);
     const QByteArray& bytes = read.bytes;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "file/channel_csv.h"
+#include "file/file_words.h"
 #include "file/csv_layout.h"
 #include "file/csv_text.h"
 #include "plan/tuning.h"
@@ -80,12 +81,12 @@ QString frequency_problem(const ChannelPlan& plan)
     for (int row = 0; row < kRowCount; ++row) {
         for (const QString* text : {&plan.rows[row].rx_freq, &plan.rows[row].tx_freq}) {
             if (!text->isEmpty() && !parse_number(*text))
-                return QStringLiteral("channel %1: the frequency \"%2\" is not a number")
+                return FileWords::tr("channel %1: the frequency \"%2\" is not a number")
                     .arg(row + 1)
                     .arg(*text);
         }
     }
-    return QStringLiteral("a frequency is not a number");
+    return FileWords::tr("a frequency is not a number");
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ CsvExport export_csv(const ChannelPlan& source)
         const std::optional<CodeParts> tx = code_parts(channel.tx_code);
         const std::optional<CodeParts> rx = code_parts(channel.rx_code);
         if (!tx || !rx)
-            return {QByteArray(), QStringLiteral("channel %1: \"%2\" is no code")
+            return {QByteArray(), FileWords::tr("channel %1: \"%2\" is no code")
                                       .arg(row + 1)
                                       .arg(tx ? channel.rx_code : channel.tx_code)};
 

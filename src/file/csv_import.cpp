@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "file/channel_csv.h"
+#include "file/file_words.h"
 #include "file/csv_layout.h"
 #include "file/csv_text.h"
 #include "plan/code_tables.h"
@@ -86,7 +87,7 @@ private:
     {
         const std::optional<double> value = parse_number(field(column));
         if (!value)
-            problem(QStringLiteral("%1 \"%2\" is not a number").arg(column_name(column), field(column)));
+            problem(FileWords::tr("%1 \"%2\" is not a number").arg(column_name(column), field(column)));
         return value;
     }
 
@@ -96,14 +97,14 @@ private:
         const long long hz = std::llround(mhz * 1e6);
         const QString shown = QString::number(mhz, 'f', 6);
         if (tuning::outside_band_hz(hz)) {
-            problem(QStringLiteral("%1 %2 MHz is outside the radio's %3 to %4 MHz")
+            problem(FileWords::tr("%1 %2 MHz is outside the radio's %3 to %4 MHz")
                         .arg(what, shown)
                         .arg(tuning::kBandLowMhz)
                         .arg(tuning::kBandHighMhz));
             return std::nullopt;
         }
         if (std::abs(mhz * 1e6 - double(hz)) > 0.01 || !tuning::on_a_raster_hz(hz)) {
-            problem(QStringLiteral("%1 %2 MHz lies on neither the %3 kHz nor the %4 kHz raster")
+            problem(FileWords::tr("%1 %2 MHz lies on neither the %3 kHz nor the %4 kHz raster")
                         .arg(what, shown)
                         .arg(tuning::kCoarseRasterKhz)
                         .arg(tuning::kFineRasterKhz));
@@ -124,19 +125,19 @@ private:
         if (duplex.isEmpty())
             return rx_hz;
         if (duplex == QStringLiteral("split"))
-            return frequency(Offset, QStringLiteral("Tx frequency"));
+            return frequency(Offset, FileWords::tr("Tx frequency"));
         if (duplex == QStringLiteral("+") || duplex == QStringLiteral("-")) {
             const std::optional<double> offset = number(Offset);
             if (!offset)
                 return std::nullopt;
             const double sign = duplex == QStringLiteral("+") ? 1 : -1;
-            return held(double(rx_hz) / 1e6 + sign * *offset, QStringLiteral("Tx frequency"));
+            return held(double(rx_hz) / 1e6 + sign * *offset, FileWords::tr("Tx frequency"));
         }
         if (duplex == QStringLiteral("off"))
-            problem(QStringLiteral("Duplex \"off\" (receive only): the radio cannot keep one channel "
+            problem(FileWords::tr("Duplex \"off\" (receive only): the radio cannot keep one channel "
                                    "from transmitting"));
         else
-            problem(QStringLiteral("Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\"").arg(duplex));
+            problem(FileWords::tr("Duplex \"%1\" is none of \"\", \"+\", \"-\", \"split\"").arg(duplex));
         return std::nullopt;
     }
 
@@ -145,7 +146,7 @@ private:
     {
         if (lists_.holds(name))
             return name;
-        problem(QStringLiteral("%1 %2 is in neither model's code list").arg(what, name));
+        problem(FileWords::tr("%1 %2 is in neither model's code list").arg(what, name));
         return QString();
     }
 
@@ -158,7 +159,7 @@ private:
         // The lists write the whole tones 100 and 123 without a decimal.
         if (!lists_.holds(name) && name.endsWith(QStringLiteral(".0")))
             name.chop(2);
-        return listed(name, QStringLiteral("tone"));
+        return listed(name, FileWords::tr("tone"));
     }
 
     QString dcs(Column column, int polarity_letter)
@@ -169,13 +170,13 @@ private:
                                   return c >= QLatin1Char('0') && c <= QLatin1Char('7');
                               });
         if (!octal) {
-            problem(QStringLiteral("%1 \"%2\" is no DCS code").arg(column_name(column), digits));
+            problem(FileWords::tr("%1 \"%2\" is no DCS code").arg(column_name(column), digits));
             return QString();
         }
         const QChar polarity = polarities_.at(polarity_letter);
         const QString name = QString(polarity == QLatin1Char('R') ? QLatin1Char('I') : QLatin1Char('D'))
                              + digits.rightJustified(3, QLatin1Char('0'));
-        return listed(name, QStringLiteral("DCS code"));
+        return listed(name, FileWords::tr("DCS code"));
     }
 
     QString code(CodeKind kind, Column tone_column, Column dcs_column, int polarity_letter)
@@ -196,7 +197,7 @@ private:
         if (polarities_.size() != 2
             || !std::all_of(polarities_.begin(), polarities_.end(),
                             [](QChar c) { return c == QLatin1Char('N') || c == QLatin1Char('R'); })) {
-            problem(QStringLiteral("DtcsPolarity \"%1\" is not two letters N or R").arg(field(DtcsPolarity)));
+            problem(FileWords::tr("DtcsPolarity \"%1\" is not two letters N or R").arg(field(DtcsPolarity)));
             return;
         }
         const QString mode = field(Tone);
@@ -218,16 +219,16 @@ private:
                 return field(CrossMode) == QLatin1String(spec.name);
             });
             if (it == modes.end()) {
-                problem(QStringLiteral("CrossMode \"%1\" is unknown").arg(field(CrossMode)));
+                problem(FileWords::tr("CrossMode \"%1\" is unknown").arg(field(CrossMode)));
                 return;
             }
             tx = it->tx;
             rx = it->rx;
         } else if (mode == QStringLiteral("TSQL-R") || mode == QStringLiteral("DTCS-R")) {
-            problem(QStringLiteral("Tone \"%1\" (reverse squelch) is nothing the radio can do").arg(mode));
+            problem(FileWords::tr("Tone \"%1\" (reverse squelch) is nothing the radio can do").arg(mode));
             return;
         } else if (!mode.isEmpty()) {
-            problem(QStringLiteral("Tone \"%1\" is no tone mode").arg(mode));
+            problem(FileWords::tr("Tone \"%1\" is no tone mode").arg(mode));
             return;
         }
         values.tx_code = code(tx, tx_tone, DtcsCode, 0);
@@ -242,7 +243,7 @@ private:
         else if (mode == QStringLiteral("NFM"))
             values.bandwidth = QStringLiteral("narrow");
         else
-            problem(QStringLiteral("Mode \"%1\": the radio works in FM and NFM only").arg(field(Mode)));
+            problem(FileWords::tr("Mode \"%1\": the radio works in FM and NFM only").arg(field(Mode)));
     }
 
     const ListRow& row_;
@@ -291,7 +292,7 @@ QList<int> unknown_positions(const QStringList& header, const std::array<int, kC
 QString unknown_column_name(const QStringList& header, int position)
 {
     const QString name = header[position].trimmed();
-    return name.isEmpty() ? QStringLiteral("the unnamed column %1").arg(position + 1) : name;
+    return name.isEmpty() ? FileWords::tr("the unnamed column %1").arg(position + 1) : name;
 }
 
 // The names of the columns the radio cannot keep that hold something: ours
@@ -321,8 +322,8 @@ QStringList unkept_content(const QList<ListRow>& rows, const QStringList& header
 QString unkept_warning(const QStringList& names)
 {
     return names.size() == 1
-               ? QStringLiteral("The radio has no place for %1; it was left out.").arg(names.first())
-               : QStringLiteral("The radio has no place for %1; they were left out.")
+               ? FileWords::tr("The radio has no place for %1; it was left out.").arg(names.first())
+               : FileWords::tr("The radio has no place for %1; they were left out.")
                      .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -342,7 +343,7 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
     const std::array<int, kColumnCount> positions =
         records.isEmpty() ? std::array<int, kColumnCount>{} : header_positions(records.first());
     if (records.isEmpty() || positions[Frequency] < 0)
-        return refuse(base, {{std::nullopt, QStringLiteral("The list has no header line naming a Frequency column.")}});
+        return refuse(base, {{std::nullopt, FileWords::tr("The list has no header line naming a Frequency column.")}});
 
     const QStringList& header = records.first();
     const QList<int> unknown = unknown_positions(header, positions);
@@ -365,25 +366,25 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
         bool whole = true;
         row.location = positions[Location] < 0 ? int(rows.size()) + 1 : row.fields[Location].toInt(&whole);
         if (!whole) {
-            refusals.append({std::nullopt, QStringLiteral("The row with Location \"%1\": it is not a whole number.")
+            refusals.append({std::nullopt, FileWords::tr("The row with Location \"%1\": it is not a whole number.")
                                                .arg(row.fields[Location])});
             continue;
         }
         rows.append(row);
     }
     if (rows.isEmpty() && refusals.isEmpty())
-        return refuse(base, {{std::nullopt, QStringLiteral("The list holds no row with a frequency.")}});
+        return refuse(base, {{std::nullopt, FileWords::tr("The list holds no row with a frequency.")}});
 
     std::stable_sort(rows.begin(), rows.end(),
                      [](const ListRow& a, const ListRow& b) { return a.location < b.location; });
     for (qsizetype i = 1; i < rows.size(); ++i) {
         if (rows[i].location == rows[i - 1].location)
-            refusals.append({rows[i].location, QStringLiteral("the Location comes twice.")});
+            refusals.append({rows[i].location, FileWords::tr("the Location comes twice.")});
     }
 
     QList<CsvNote> warnings;
     if (rows.size() > kRowCount) {
-        warnings.append({std::nullopt, QStringLiteral("The radio holds 25 channels; Locations %1 were left out.")
+        warnings.append({std::nullopt, FileWords::tr("The radio holds 25 channels; Locations %1 were left out.")
                                            .arg(joined_numbers(rows.mid(kRowCount)))});
         rows.resize(kRowCount);
     }
@@ -417,7 +418,7 @@ CsvImport import_csv(const QByteArray& bytes, const ChannelPlan& base)
     if (!professional_only.isEmpty() && plan.settings.model != kProfessional) {
         plan.settings.model = kProfessional;
         plan.switch_model();
-        warnings.append({std::nullopt, QStringLiteral("Only the Professional code list holds %1; the plan is now "
+        warnings.append({std::nullopt, FileWords::tr("Only the Professional code list holds %1; the plan is now "
                                                       "\"2:Professional\".")
                                            .arg(professional_only.join(QStringLiteral(", ")))});
     }
@@ -443,7 +444,7 @@ QStringList csv_import_report(const CsvImport& import)
     QStringList lines;
     for (const QList<CsvNote>* notes : {&import.refusals, &import.warnings}) {
         for (const CsvNote& note : *notes)
-            lines.append(note.location ? QStringLiteral("Location %1: %2").arg(*note.location).arg(note.text)
+            lines.append(note.location ? FileWords::tr("Location %1: %2").arg(*note.location).arg(note.text)
                                        : note.text);
     }
     return lines;

@@ -2,6 +2,7 @@
 // Saving a file so that a failure keeps the old one.
 
 #include "file/safe_save.h"
+#include "file/file_words.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -57,20 +58,20 @@ std::optional<QString> sync_failure(QSaveFile& file)
 std::optional<QString> save_path_problem(const QString& path)
 {
     if (path.isEmpty())
-        return QStringLiteral("no file name was given");
+        return FileWords::tr("no file name was given");
     const QFileInfo target = saved_file(path);
     if (target.isDir())
-        return QStringLiteral("a folder of that name exists");
+        return FileWords::tr("a folder of that name exists");
     // Renaming over a device or a pipe would put a plain file in its place.
     if (target.exists() && !target.isFile())
-        return QStringLiteral("it is a device or a pipe, not a regular file");
+        return FileWords::tr("it is a device or a pipe, not a regular file");
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("its folder does not exist");
+        return FileWords::tr("its folder does not exist");
     if (!folder.isWritable())
-        return QStringLiteral("its folder is not writable");
+        return FileWords::tr("its folder is not writable");
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("the file is write-protected");
+        return FileWords::tr("the file is write-protected");
     return std::nullopt;
 }
 

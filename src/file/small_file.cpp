@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/small_file.h"
+#include "file/file_words.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +10,12 @@ namespace tarvex {
 SmallFileRead read_small_file(const QString& path, qint64 limit, const QString& too_large)
 {
     if (path.isEmpty())
-        return {{}, QStringLiteral("no file name was given")};
+        return {{}, FileWords::tr("no file name was given")};
     const QFileInfo info(path);
     if (info.isDir())
-        return {{}, QStringLiteral("it is a folder, not a file")};
+        return {{}, FileWords::tr("it is a folder, not a file")};
     if (info.exists() && !info.isFile())
-        return {{}, QStringLiteral("it is a device or a pipe, not a regular file")};
+        return {{}, FileWords::tr("it is a device or a pipe, not a regular file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/plan_differences.h"
+#include "plan/plan_words.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ constexpr std::array<PlanField, 7> kSettingFields{
 // An empty text would leave nothing to read on its side of the arrow.
 QString shown(const QString& text)
 {
-    return text.isEmpty() ? QStringLiteral("(empty)") : text;
+    return text.isEmpty() ? PlanWords::tr("(empty)") : text;
 }
 
 }  // namespace
@@ -49,17 +50,17 @@ QString shown(const QString& text)
 QString plan_field_name(PlanField field)
 {
     switch (field) {
-    case PlanField::RxFrequency: return QStringLiteral("Rx MHz");
-    case PlanField::TxFrequency: return QStringLiteral("Tx MHz");
-    case PlanField::RxCode: return QStringLiteral("Rx code");
-    case PlanField::TxCode: return QStringLiteral("Tx code");
-    case PlanField::Bandwidth: return QStringLiteral("Band");
-    case PlanField::Model: return QStringLiteral("Model");
-    case PlanField::Region: return QStringLiteral("Region");
-    case PlanField::ChannelCount: return QStringLiteral("Channels in use");
-    case PlanField::FillStep: return QStringLiteral("Fill step");
-    case PlanField::TxEnable: return QStringLiteral("Transmit");
-    case PlanField::BusyLock: return QStringLiteral("Busy-channel lock");
+    case PlanField::RxFrequency: return PlanWords::tr("Rx MHz");
+    case PlanField::TxFrequency: return PlanWords::tr("Tx MHz");
+    case PlanField::RxCode: return PlanWords::tr("Rx code");
+    case PlanField::TxCode: return PlanWords::tr("Tx code");
+    case PlanField::Bandwidth: return PlanWords::tr("Band");
+    case PlanField::Model: return PlanWords::tr("Model");
+    case PlanField::Region: return PlanWords::tr("Region");
+    case PlanField::ChannelCount: return PlanWords::tr("Channels in use");
+    case PlanField::FillStep: return PlanWords::tr("Fill step");
+    case PlanField::TxEnable: return PlanWords::tr("Transmit");
+    case PlanField::BusyLock: return PlanWords::tr("Busy-channel lock");
     case PlanField::Fsk: return QStringLiteral("FSK");
     }
     return QString();
@@ -92,7 +93,7 @@ QString difference_line(const PlanDifference& difference)
                                     shown(difference.after));
     if (difference.row < 0)
         return change;
-    return QStringLiteral("ch %1  %2").arg(difference.row + 1).arg(change);
+    return PlanWords::tr("ch %1  %2").arg(difference.row + 1).arg(change);
 }
 
 QStringList difference_lines(const QList<PlanDifference>& differences)

@@ -2,6 +2,7 @@
 // The write-time rules: what must hold before a plan may go to the radio.
 
 #include "plan/channel_plan.h"
+#include "plan/plan_words.h"
 #include "plan/tuning.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ const QString kInputError = QStringLiteral("Channl Frequency Input error\uFF0CPl
 QString frequency_fault(int row, const char* side, const QString& text, const QString& fault)
 {
     const QString quoted = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
-    return QStringLiteral("Channel %1 %2 frequency%3 %4.").arg(row + 1).arg(QLatin1String(side), quoted, fault);
+    return PlanWords::tr("Channel %1 %2 frequency%3 %4.").arg(row + 1).arg(QLatin1String(side), quoted, fault);
 }
 
 PlanViolation numbered(int row, const QString& detail)
@@ -41,7 +42,7 @@ bool long_text(const QString& text) { return text.size() > kMaxFrequencyLength; 
 PlanViolation unsendable(const QString& what, const QString& value, const QString& allowed, int row = -1,
                          const QString& where = {})
 {
-    return {row, QStringLiteral("The %1 \"%2\"%3 cannot be sent to the radio: it must be %4.")
+    return {row, PlanWords::tr("The %1 \"%2\"%3 cannot be sent to the radio: it must be %4.")
                     .arg(what, value, where, allowed)};
 }
 
@@ -53,8 +54,8 @@ std::optional<PlanViolation> region_violation(const QString& region_text)
 {
     if (region_text.isEmpty() || region_list().contains(region_text))
         return std::nullopt;
-    return unsendable(QStringLiteral("region"), region_text,
-                      QStringLiteral("one of ") + region_list().join(QStringLiteral(", ")));
+    return unsendable(PlanWords::tr("region"), region_text,
+                      PlanWords::tr("one of %1").arg(region_list().join(QStringLiteral(", "))));
 }
 
 // A code travels as its position in the list on offer, so a name outside it
@@ -66,8 +67,8 @@ std::optional<PlanViolation> code_violation(const ChannelPlan& plan, int row, co
     if (code.isEmpty() || plan.code_on_offer(code))
         return std::nullopt;
     const QString list = plan.codes.offered_count() == CodeTables::kSlots ? model_list().last() : model_list().first();
-    return unsendable(QStringLiteral("channel %1 %2 code").arg(row + 1).arg(QLatin1String(side)), code,
-                      QStringLiteral("a code of the %1 list").arg(list), row);
+    return unsendable(PlanWords::tr("channel %1 %2 code").arg(row + 1).arg(QLatin1String(side)), code,
+                      PlanWords::tr("a code of the %1 list").arg(list), row);
 }
 
 // The radio keeps one bit for the bandwidth: "wide" sets it, anything else
@@ -76,8 +77,8 @@ std::optional<PlanViolation> bandwidth_violation(int row, const QString& bandwid
 {
     if (bandwidth_list().contains(bandwidth))
         return std::nullopt;
-    return unsendable(QStringLiteral("channel %1 bandwidth").arg(row + 1), bandwidth,
-                      bandwidth_list().join(QStringLiteral(" or ")), row);
+    return unsendable(PlanWords::tr("channel %1 bandwidth").arg(row + 1), bandwidth,
+                      bandwidth_list().join(PlanWords::tr(" or ")), row);
 }
 
 // The model, Tx and the two switches travel as one bit each: only the exact
@@ -97,9 +98,9 @@ std::optional<PlanViolation> switch_violation(const RadioSettings& settings, con
     const QString& text = settings.*setting.field;
     if (setting.choices().contains(text))
         return std::nullopt;
-    return unsendable(QStringLiteral("%1 setting").arg(QLatin1String(setting.name)), text,
-                      setting.choices().join(QStringLiteral(" or ")), -1,
-                      QStringLiteral(" (channel file line %1)").arg(setting.file_line));
+    return unsendable(PlanWords::tr("%1 setting").arg(PlanWords::tr(setting.name)), text,
+                      setting.choices().join(PlanWords::tr(" or ")), -1,
+                      PlanWords::tr(" (channel file line %1)").arg(setting.file_line));
 }
 
 // The radio has 25 channels and takes the number in use as one whole number.
@@ -108,8 +109,8 @@ std::optional<PlanViolation> channel_count_violation(const QString& channel_coun
     const auto value = parse_number(channel_count);
     if (value && *value == std::floor(*value) && *value >= 1 && *value <= kRowCount)
         return std::nullopt;
-    return unsendable(QStringLiteral("total number of channels"), channel_count,
-                      QStringLiteral("a whole number from 1 to %1").arg(kRowCount));
+    return unsendable(PlanWords::tr("total number of channels"), channel_count,
+                      PlanWords::tr("a whole number from 1 to %1").arg(kRowCount));
 }
 
 }  // namespace
@@ -118,19 +119,19 @@ std::optional<PlanViolation> ChannelPlan::check_plan() const
 {
     for (int i = 0; i < kRowCount; ++i) {
         if (empty_text(rows[i].tx_freq) || empty_text(rows[i].rx_freq))
-            return numbered(i, text_fault(rows[i], i, empty_text, QStringLiteral("is empty")));
+            return numbered(i, text_fault(rows[i], i, empty_text, PlanWords::tr("is empty")));
     }
     for (int i = 0; i < kRowCount; ++i) {
         if (long_text(rows[i].tx_freq) || long_text(rows[i].rx_freq))
             return PlanViolation{-1, kInputError,
                                  text_fault(rows[i], i, long_text,
-                                            QStringLiteral("is longer than %1 characters").arg(kMaxFrequencyLength))};
+                                            PlanWords::tr("is longer than %1 characters").arg(kMaxFrequencyLength))};
     }
     for (int i = 0; i < kRowCount; ++i) {
         const double rx = leading_number(rows[i].rx_freq);
         if (tuning::outside_band_mhz(rx))
             return numbered(i, frequency_fault(i, "Rx", rows[i].rx_freq,
-                                               QStringLiteral("is outside %1 to %2 MHz").arg(tuning::kBandLowMhz).arg(tuning::kBandHighMhz)));
+                                               PlanWords::tr("is outside %1 to %2 MHz").arg(tuning::kBandLowMhz).arg(tuning::kBandHighMhz)));
     }
     // Then what each channel frame carries besides its frequencies.
     for (int i = 0; i < kRowCount; ++i) {
@@ -144,7 +145,7 @@ std::optional<PlanViolation> ChannelPlan::check_plan() const
     }
     // Then the settings, in the order the settings frame carries them.
     static const SwitchSetting kSwitches[] = {
-        {"model", &RadioSettings::model, &model_list, 1},
+        {QT_TRANSLATE_NOOP("tarvex::PlanWords", "model"), &RadioSettings::model, &model_list, 1},
         {"Tx", &RadioSettings::tx_enable, &tx_enable_list, 130},
         {"BusyCh Lock", &RadioSettings::busy_lock, &off_on_list, 131},
         {"FSK", &RadioSettings::fsk, &off_on_list, 132},

@@ -3,6 +3,7 @@
 // channel rasters (6.25 kHz and 5 kHz) and into their canonical form, and the
 // commit of open code choosers.
 
+#include "plan/plan_words.h"
 #include "plan/channel_plan.h"
 #include "plan/tuning.h"
 
@@ -58,7 +59,7 @@ Outcome set_side_step_flags(std::array<ChannelRow, kRowCount>& rows, Side side, 
         QString& text = frequency_of(row, side);
         const auto flag = raster_flag(text, base);
         if (!flag)   // a text that is no number is left as it was
-            return {OutcomeKind::BadInput, QStringLiteral("Channel %1 %2 frequency \"%3\" is not a number.")
+            return {OutcomeKind::BadInput, PlanWords::tr("Channel %1 %2 frequency \"%3\" is not a number.")
                                                .arg(r + 1)
                                                .arg(side == Side::Rx ? QStringLiteral("Rx")
                                                                            : QStringLiteral("Tx"))

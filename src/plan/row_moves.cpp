@@ -2,6 +2,7 @@
 // Rows that move: the channels in use rearranged as whole channels (move,
 // insert, delete, sort) and one value set into several channels at once.
 
+#include "plan/plan_words.h"
 #include "plan/row_moves.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ QList<int> rows_in_use(const QList<int>& selected, int in_use)
     return rows;
 }
 
-const QString kNothingSelected = QStringLiteral("No channel in use is selected.");
+const char* const kNothingSelected = QT_TRANSLATE_NOOP("tarvex::PlanWords", "No channel in use is selected.");
 
 // A channel that carries nothing yet: simplex on the frequency it is put
 // beside (a frequency the radio takes, to be edited), no codes, narrow.
@@ -59,11 +60,11 @@ Outcome move_channels(ChannelPlan& plan, const QList<int>& selected, int step)
     const int in_use = plan.channels_in_use();
     const QList<int> moving = rows_in_use(selected, in_use);
     if (moving.isEmpty())
-        return refused(kNothingSelected);
+        return refused(PlanWords::tr(kNothingSelected));
     if (step < 0 && moving.first() == 0)
-        return refused(QStringLiteral("Channel 1 is the first channel; nothing moved."));
+        return refused(PlanWords::tr("Channel 1 is the first channel; nothing moved."));
     if (step > 0 && moving.last() == in_use - 1)
-        return refused(QStringLiteral("Channel %1 is the last channel in use; nothing moved.").arg(in_use));
+        return refused(PlanWords::tr("Channel %1 is the last channel in use; nothing moved.").arg(in_use));
     // Each selected channel swaps with its neighbour, the one nearest the
     // direction of travel first, so that a block moves as one.
     if (step < 0) {
@@ -80,10 +81,10 @@ Outcome insert_channel(ChannelPlan& plan, int row)
 {
     const int in_use = plan.channels_in_use();
     if (in_use == kRowCount)
-        return refused(QStringLiteral("All %1 channels are in use; a new channel would push channel %1 out.")
+        return refused(PlanWords::tr("All %1 channels are in use; a new channel would push channel %1 out.")
                            .arg(kRowCount));
     if (row < 0 || row > in_use)
-        return refused(kNothingSelected);
+        return refused(PlanWords::tr(kNothingSelected));
     // The last memory is not in use (fewer than 25 are): it makes the room.
     const QString beside = plan.rows[std::min(row, in_use - 1)].rx_freq;
     std::move_backward(plan.rows.begin() + row, plan.rows.end() - 1, plan.rows.end());
@@ -97,9 +98,9 @@ Outcome delete_channels(ChannelPlan& plan, const QList<int>& selected)
     const int in_use = plan.channels_in_use();
     const QList<int> going = rows_in_use(selected, in_use);
     if (going.isEmpty())
-        return refused(kNothingSelected);
+        return refused(PlanWords::tr(kNothingSelected));
     if (going.size() == in_use)
-        return refused(QStringLiteral("At least one channel stays in use; nothing was deleted."));
+        return refused(PlanWords::tr("At least one channel stays in use; nothing was deleted."));
     std::array<ChannelRow, kRowCount> reordered;
     auto out = reordered.begin();
     for (int row = 0; row < kRowCount; ++row) {
@@ -131,7 +132,7 @@ Outcome set_for_channels(ChannelPlan& plan, const QList<int>& selected, QString 
 {
     const QList<int> targets = rows_in_use(selected, plan.channels_in_use());
     if (targets.isEmpty())
-        return refused(kNothingSelected);
+        return refused(PlanWords::tr(kNothingSelected));
     for (int row : targets) {
         ChannelRow& channel = plan.rows[row];
         channel.*field = text;

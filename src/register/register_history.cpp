@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "register/register_history.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -76,11 +77,17 @@ QStringList history_columns(const HistoryEntry& entry)
             record.last_words};
 }
 
+// Titles for people (the window's list, the tool's table); the tool's CSV
+// keeps titles of its own that never change.
+struct HistoryWords {
+    Q_DECLARE_TR_FUNCTIONS(tarvex::HistoryWords)
+};
+
 QStringList history_column_titles()
 {
-    return {QStringLiteral("Time"), QStringLiteral("Bench"), QStringLiteral("User"), QStringLiteral("Port"),
-            QStringLiteral("Radio ID"), QStringLiteral("Operation"), QStringLiteral("Result"),
-            QStringLiteral("Plan"), QStringLiteral("Backup"), QStringLiteral("ms"), QStringLiteral("Last words")};
+    return {HistoryWords::tr("Time"), HistoryWords::tr("Bench"), HistoryWords::tr("User"), HistoryWords::tr("Port"),
+            HistoryWords::tr("Radio ID"), HistoryWords::tr("Operation"), HistoryWords::tr("Result"),
+            HistoryWords::tr("Plan"), HistoryWords::tr("Backup"), HistoryWords::tr("ms"), HistoryWords::tr("Last words")};
 }
 
 }  // namespace tarvex

@@ -2,6 +2,7 @@
 #include "service/service_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace tarvex {
@@ -17,6 +18,17 @@ void ServiceWindow::closeEvent(QCloseEvent* event)
 {
     m_closed = true;
     QWidget::closeEvent(event);
+}
+
+void ServiceWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window from the keyboard alone, as it closes a box;
+    // closing only hides it (see closeEvent).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ServiceWindow::showEvent(QShowEvent* event)

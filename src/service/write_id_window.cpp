@@ -169,11 +169,11 @@ bool WriteIdWindow::id_box_key_press(QKeyEvent* event)
         focusNextChild();
         return true;
     }
-    // Only typed characters are filtered: Tab, cursor keys, shortcuts such
-    // as copy and paste go through. A pasted text is checked when it is written.
+    // Only typed characters are filtered: Tab, cursor keys, Escape (which
+    // closes the window), shortcuts such as copy and paste go through. A pasted text is checked when it is written.
     const QString text = event->text();
     if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
-        || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        || event->key() == Qt::Key_Escape || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
     const bool accepted = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return is_digit(c) || c == QChar(8) || c == QChar(127);   // backspace, delete

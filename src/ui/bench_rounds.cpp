@@ -17,7 +17,7 @@
 #include "ui/bench_window.h"
 #include "ui/bench_words.h"
 #include "ui/dialogs.h"
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 
 namespace tarvex {
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/bench_progress_delegate.h"
 #include "ui/bench_rows.h"
 #include "ui/dialogs.h"
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 
 namespace tarvex {
 

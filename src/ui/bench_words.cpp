@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bench_words.h"
 
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 
 namespace tarvex {
 

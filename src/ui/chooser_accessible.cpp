@@ -22,6 +22,36 @@ QString ChooserAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+void* ChooserAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void ChooserAccessible::selection(int, int* start, int* end) const
+{
+    *start = 0;
+    *end = 0;
+}
+
+QString ChooserAccessible::text(int start, int end) const
+{
+    return chooser()->currentText().mid(start, end - start);
+}
+
+int ChooserAccessible::characterCount() const
+{
+    return int(chooser()->currentText().size());
+}
+
+QString ChooserAccessible::attributes(int offset, int* start, int* end) const
+{
+    *start = offset;
+    *end = offset;
+    return QString();
+}
+
 QAccessible::State ChooserAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();

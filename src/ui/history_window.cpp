@@ -28,21 +28,21 @@ constexpr int kBackupRole = Qt::UserRole;
 HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("history_window"));
-    setWindowTitle(QStringLiteral("Radio History"));
+    setWindowTitle(tr("Radio History"));
 
     radio_id_ = new QLineEdit(this);
     radio_id_->setObjectName(QStringLiteral("history_radio_id"));
-    radio_id_->setPlaceholderText(QStringLiteral("every radio"));
+    radio_id_->setPlaceholderText(tr("every radio"));
     port_ = new QLineEdit(this);
     port_->setObjectName(QStringLiteral("history_port"));
-    port_->setPlaceholderText(QStringLiteral("every port"));
-    since_on_ = new QCheckBox(QStringLiteral("Since"), this);
+    port_->setPlaceholderText(tr("every port"));
+    since_on_ = new QCheckBox(tr("Since"), this);
     since_on_->setObjectName(QStringLiteral("history_since_on"));
     since_ = new QDateEdit(QDate::currentDate().addDays(-30), this);
     since_->setObjectName(QStringLiteral("history_since"));
     since_->setCalendarPopup(true);
     since_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    since_->setAccessibleName(QStringLiteral("Since date"));
+    since_->setAccessibleName(tr("Since date"));
     since_->setEnabled(false);
     auto* since_row = new QHBoxLayout;
     since_row->addWidget(since_on_);
@@ -50,25 +50,25 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent)
 
     server_ = new QLineEdit(remembered_register_server(), this);
     server_->setObjectName(QStringLiteral("history_server"));
-    server_->setPlaceholderText(QStringLiteral("none: this bench's own register only"));
-    server_->setToolTip(QStringLiteral("postgresql://[USER@]HOST[:PORT]/DATABASE; keep the password in ~/.pgpass"));
-    save_server_ = new QPushButton(QStringLiteral("Use Server"), this);
+    server_->setPlaceholderText(tr("none: this bench's own register only"));
+    server_->setToolTip(tr("postgresql://[USER@]HOST[:PORT]/DATABASE; keep the password in ~/.pgpass"));
+    save_server_ = new QPushButton(tr("Use Server"), this);
     save_server_->setObjectName(QStringLiteral("history_save_server"));
     auto* server_row = new QHBoxLayout;
     server_row->addWidget(server_, 1);
     server_row->addWidget(save_server_);
 
     auto* filters = new QFormLayout;
-    filters->addRow(QStringLiteral("Radio ID"), radio_id_);
-    filters->addRow(QStringLiteral("Port"), port_);
-    filters->addRow(QStringLiteral("Date"), since_row);
-    filters->addRow(QStringLiteral("Shared register"), server_row);
+    filters->addRow(tr("Radio ID"), radio_id_);
+    filters->addRow(tr("Port"), port_);
+    filters->addRow(tr("Date"), since_row);
+    filters->addRow(tr("Shared register"), server_row);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("history_list"));
-    list_->setAccessibleName(QStringLiteral("Records"));
+    list_->setAccessibleName(tr("Records"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels(history_column_titles() << QStringLiteral("Server"));
+    list_->setHeaderLabels(history_column_titles() << tr("Server"));
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     note_ = new QLabel(this);
@@ -77,10 +77,10 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent)
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    open_backup_ = buttons->addButton(QStringLiteral("Open Backup"), QDialogButtonBox::ActionRole);
+    open_backup_ = buttons->addButton(tr("Open Backup"), QDialogButtonBox::ActionRole);
     open_backup_->setObjectName(QStringLiteral("history_open_backup"));
     open_backup_->setEnabled(false);
-    QPushButton* refresh_button = buttons->addButton(QStringLiteral("Refresh"), QDialogButtonBox::ActionRole);
+    QPushButton* refresh_button = buttons->addButton(tr("Refresh"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(refresh_button, &QPushButton::clicked, this, &HistoryWindow::refresh);
     connect(save_server_, &QPushButton::clicked, this, &HistoryWindow::save_server);
@@ -119,7 +119,7 @@ void HistoryWindow::save_server()
     server_->setText(remembered_register_server());
     refresh();
     if (password_left_out) {
-        note_->setText(QStringLiteral("The password was not kept: put it in ~/.pgpass (or PGPASSWORD), where the"
+        note_->setText(tr("The password was not kept: put it in ~/.pgpass (or PGPASSWORD), where the"
                                       " PostgreSQL client finds it. ")
                        + note_->text());
     }
@@ -134,7 +134,7 @@ void HistoryWindow::refresh()
         filter.radio_id = parse_id_text(typed_id);
         if (!filter.radio_id) {
             list_->clear();
-            note_->setText(QStringLiteral("\"%1\" is no radio ID (a number from 0 to 4294967295).").arg(typed_id));
+            note_->setText(tr("\"%1\" is no radio ID (a number from 0 to 4294967295).").arg(typed_id));
             return;
         }
     }
@@ -148,7 +148,7 @@ void HistoryWindow::refresh()
     int waiting = 0;
     for (const HistoryEntry& entry : history.entries) {
         QStringList columns = history_columns(entry);
-        columns << (!history.shared ? QStringLiteral("-") : entry.waiting ? QStringLiteral("waiting") : QStringLiteral("yes"));
+        columns << (!history.shared ? QStringLiteral("-") : entry.waiting ? tr("waiting") : tr("yes"));
         auto* item = new QTreeWidgetItem(list_, columns);
         const QString& backup = entry.record.backup_file;
         if (!backup.isEmpty() && QFileInfo::exists(backup))
@@ -158,9 +158,9 @@ void HistoryWindow::refresh()
     }
     problems = history.problems;
     if (history.entries.isEmpty() && history.problems.isEmpty())
-        problems.append(QStringLiteral("No records in the register."));
+        problems.append(tr("No records in the register."));
     if (waiting > 0)
-        problems.append(QStringLiteral("%1 of these records are not yet on the shared register; they are sent on when"
+        problems.append(tr("%1 of these records are not yet on the shared register; they are sent on when"
                                        " the server answers.")
                             .arg(waiting));
     note_->setText(problems.join(u'\n'));

@@ -18,8 +18,7 @@
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
 #include "ui/main_window.h"
-
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
 #include "ui/progress_window.h"

@@ -2,20 +2,25 @@
 // The window's languages: which one the environment asks for, the Language
 // menu switching the window at once and remembering the choice, the plan's
 // values staying data, menus whose accelerators do not clash in any
-// language, and the operations' words translated where the window shows them.
+// language, and the operations' words and the lower layers' details (a
+// plan rule's refusal, a file that cannot be opened) translated where the
+// window shows them, with the plan's values left as they are.
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "file/channel_file.h"
 #include "languages/languages.h"
 #include "service/engineering_window.h"
 #include "service/service_windows.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
+#include "ui/plan_history.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
@@ -205,6 +210,62 @@ private slots:
                                     QStringLiteral("es"), QStringLiteral("de")}) {
             choose(w, code);
             expect_distinct_accelerators(code, QStringLiteral("menu bar"), w.menuBar()->actions());
+        }
+        choose(w, QString());
+    }
+
+    // The plan's write-time rules and the file layer word their details
+    // themselves: those reach the box in the window's language, the typed
+    // value as typed. A plan with an inexact Tx text opens, and Write refuses
+    // it; a missing file does not open.
+    void lower_layer_details_follow_the_window()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList lines = channel_file_lines(ChannelPlan());
+        lines[129] = QStringLiteral("disable");   // Tx: only "Enable" and "Disable" mean a bit
+        const QString inexact = dir.filePath(QStringLiteral("inexact.txt"));
+        QFile file(inexact);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+
+        struct Case {
+            QString code;
+            QString refusal;   // what the box says when Write refuses the plan
+            QString absence;   // and when Open finds no file
+        };
+        const QList<Case> cases{
+            {QString(), QStringLiteral("The Tx setting \"disable\" (channel file line 130) cannot be sent to the radio: it must be Enable or Disable."),
+             QStringLiteral("The channel file \"%1\" could not be opened: ").arg(missing)},
+            {QStringLiteral("de"), QStringLiteral("Die Einstellung Tx „disable“ (Zeile 130 der Kanaldatei) kann nicht an das Funkgerät gesendet werden: erlaubt ist Enable oder Disable."),
+             QStringLiteral("Die Kanaldatei „%1“ konnte nicht geöffnet werden: ").arg(missing)},
+            {QStringLiteral("zh_TW"), QStringLiteral("Tx 設定「disable」（頻道檔第 130 行）無法傳送到無線電：必須是Enable 或 Disable。"),
+             QStringLiteral("無法開啟頻道檔「%1」：").arg(missing)},
+        };
+        WindowFixture f;
+        MainWindow& w = f.w();
+        const auto last_box = [&f] {
+            const auto& box = f.dialogs.messages.last();
+            return box.text + QLatin1Char('|') + box.detail;
+        };
+        for (const Case& c : cases) {
+            choose(w, c.code);
+            f.dialogs.messages.clear();
+            f.dialogs.file_names = {inexact};
+            w.controls().open_action->trigger();
+            QCOMPARE(w.plan().settings.tx_enable, QStringLiteral("disable"));
+            QTest::mouseClick(w.controls().write_button, Qt::LeftButton);
+            QVERIFY2(!f.dialogs.messages.isEmpty(), qPrintable(c.code));
+            QVERIFY2(last_box().contains(c.refusal), qPrintable(last_box()));
+
+            f.dialogs.messages.clear();
+            f.dialogs.file_names = {missing};
+            w.controls().open_action->trigger();
+            QVERIFY2(!f.dialogs.messages.isEmpty(), qPrintable(c.code));
+            QVERIFY2(last_box().contains(c.absence), qPrintable(last_box()));
+            w.history().mark_saved();
         }
         choose(w, QString());
     }

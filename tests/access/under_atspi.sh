@@ -23,7 +23,7 @@ exec dbus-run-session -- bash -c '
   "$0" --launch-immediately >/dev/null 2>&1 &
   bus=$!
   # The bus names itself on the session bus once it is up.
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
       string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
     sleep 0.1

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -43,9 +44,11 @@ inline QByteArray read_file(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// `stdout_file`: where standard output goes instead of being collected.
+// `stdout_file`: where standard output goes instead of being collected;
+// `variables`: set in the tool's environment (LANG, LANGUAGE ...), an empty
+// value removes the variable.
 inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = kFastTimeScale,
-                      const QString& stdout_file = QString())
+                      const QString& stdout_file = QString(), const QHash<QString, QString>& variables = {})
 {
     QProcess process;
     if (!stdout_file.isEmpty())
@@ -54,6 +57,12 @@ inline CliRun run_cli(const QStringList& arguments, const QString& time_scale = 
     environment.remove(QStringLiteral("TARVEX_TIME_SCALE"));
     if (!time_scale.isEmpty())
         environment.insert(QStringLiteral("TARVEX_TIME_SCALE"), time_scale);
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
+        if (it.value().isEmpty())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
     process.closeWriteChannel();

@@ -59,6 +59,30 @@ private slots:
         QCOMPARE(text_of(windows.write_id(), "Text2"), QStringLiteral("0"));
     }
 
+    // Without a window manager's close button (or its Alt+F4), Escape closes
+    // a service window from the keyboard; it comes back loaded afresh.
+    void escape_closes_each_window()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        ServiceWindows windows(f.link());
+        for (ServiceWindow* window : {static_cast<ServiceWindow*>(&windows.engineering()),
+                                      static_cast<ServiceWindow*>(&windows.test()),
+                                      static_cast<ServiceWindow*>(&windows.write_id())}) {
+            bring_forward(*window);
+            QVERIFY(window->isVisible());
+            // Where the keyboard is: the ID box filters what is typed into it.
+            QWidget* focused = window->focusWidget();
+            QTest::keyClick(focused ? focused : window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+        bring_forward(windows.engineering());
+        control<QScrollBar>(windows.engineering(), "HScroll1")->setValue(70);
+        QTest::keyClick(&windows.engineering(), Qt::Key_Escape);
+        bring_forward(windows.engineering());
+        QCOMPARE(control<QScrollBar>(windows.engineering(), "HScroll1")->value(), 42);
+    }
+
     void closing_a_window_while_it_waits_lets_the_operation_finish()
     {
         SimLinkFixture f(silent_radio());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the radio operations tell the window (status texts, boxes and their
-// captions, the progress window's caption) in the language chosen. The
-// operations word their notices in the program's own texts; the window
-// translates them where it shows them, so the link, the tool's console and
-// the link log keep those texts whatever the window speaks.
+// What the radio operations tell a face (the window's status texts, boxes
+// and their captions, the progress window's caption; the tool's console
+// lines) in the language spoken. The operations word their notices in the
+// program's own texts; each face translates them where it shows them, so the
+// link and the link log keep those texts whatever the faces speak.
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 
 #include <QCoreApplication>
 #include <QList>
