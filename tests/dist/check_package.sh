@@ -93,9 +93,8 @@ contents)
   dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
   members=$(ar t "$deb" | tr '\n' ' ')
-  # cpack packs the few control files with gzip whatever it is told; the
-  # files themselves are xz-compressed as Debian's are.
-  [[ $members =~ ^"debian-binary control.tar."(gz|xz)" data.tar.xz "$ ]] ||
+  # Control files and files xz-compressed, in the order dpkg requires.
+  [ "$members" = "debian-binary control.tar.xz data.tar.xz " ] ||
     fail "the package's files are not xz-compressed as Debian's: $members"
   for size in "${icon_sizes[@]}"; do
     dims=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/tarvex.png")
