@@ -96,9 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(state.rx_count >= 0 && state.rx_count <= kMaxReplyPayload);
         if (!step.accepted)
             continue;
-        check(state.reply_arrived == 1);
         check(step.length >= 0 && step.length <= kMaxReplyPayload);
-        state.reply_arrived = 0;
         if (!plan)
             plan.emplace(start_up_plan());
         read.take_reply(step.length, *plan);

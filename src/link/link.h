@@ -8,14 +8,11 @@
 // meanwhile is refused. Links share nothing, so one per port can run side by
 // side on one thread: nothing in an operation waits in place.
 //
-// An operation is a chain of steps driven by events: a step sends its frame
-// and arms the reply wait, and the next step runs when the wait has ended,
-// on the port's receive event, the reply timer's tick, a cancel, a lost port
-// or a closed progress window. A watchdog bounds each wait, so that a reply
-// cut off mid-frame or noise that keeps re-arming the reply timer end as a
-// time-out in bounded time. Each operation ends with exactly one finished.
+// An operation is a chain of steps on the frame channel (frame_channel.h),
+// which owns the port, the receiver and every wait: a step sends its frame or
+// exchanges it under a reply rule, and the next step runs when the channel
+// says how that ended. Each operation ends with exactly one finished.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -23,10 +20,10 @@
 #include <functional>
 #include <memory>
 
+#include "link/frame_channel.h"
 #include "link/host.h"
-#include "link/link_state.h"
-#include "link/interval_timer.h"
 #include "link/link_log.h"
+#include "link/link_state.h"
 #include "link/serial_port.h"
 #include "plan/outcome.h"
 
@@ -41,23 +38,6 @@ enum class OperationKind { None, Write, Read, Service };
 // Whether a read that went through ends with the "Read OK" box: a check
 // that reads the radio on the way to its own report leaves it out.
 enum class ReadOkBox { Show, Skip };
-
-// Product intervals of the reply timer, in milliseconds (scaled by set_time_scale).
-constexpr int kLongReplyInterval = 5000;   // frames of a write, channel requests of a read
-constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
-// After a frame has left the port, the line settles this long (always real time).
-constexpr int kSettleMs = 20;
-// Replies carry no request number, so before a request the line must be
-// quiet: no byte for this long (a frame's bytes follow each other about a
-// millisecond apart at 9600 baud). Real time, as the settle time.
-constexpr int kQuietLineMs = 20;
-// How long after a request that went unanswered (a time-out, a stop, the last
-// request of an earlier session on this port) its reply may still come. The
-// next request waits until then, dropping what arrives.
-constexpr int kLateReplyMs = 250;
-// A line that never falls quiet (noise) is not waited on longer than this: the
-// request goes out, and only a reply that fits it is taken.
-constexpr int kQuietLimitMs = 500;
 
 class Link : public QObject {
     Q_OBJECT
@@ -87,7 +67,11 @@ public:
     bool busy() const;
 
     // Who hears of every frame and every operation from now on (nothing: nobody).
-    void set_log(LinkLog* log) { log_ = log; }
+    void set_log(LinkLog* log)
+    {
+        log_ = log;
+        channel_.set_log(log);
+    }
     LinkLog* log() const { return log_; }
     // What the next operation is for, beside its name in the link log ("verify after write").
     void name_next_operation(const QString& purpose)
@@ -136,8 +120,7 @@ public:
     // Start; the flag of a reply already in is lowered) or no longer (Stop).
     void hand_over_reports(bool on);
     bool handing_over_reports() const;
-    // The register monitor's Stop: the last reply is forgotten, and the link
-    // counts as busy for the time-out's message.
+    // The register monitor's Stop: the last reply is forgotten.
     void forget_reply();
     // Builds a frame and sends it outside any exchange, with no reply awaited
     // (test mode's Start and Stop); finished once the line has settled after
@@ -183,14 +166,8 @@ public:
     // with claim_service(false) for itself.
     bool start_exchange(const FrameBuilder& builder);
     bool start_exchange(const Lease& lease, const FrameBuilder& builder);
-    // After an exchange of a read ended Ok: the exchange is over, the reply timer goes
-    // back to the long interval of the main window's operations, stopped.
-    // Gives the reply's payload.
-    const ReplyPayload& take_reply();
-    // The end of a successful service operation: the link idle again; the
-    // reply timer stopped when `stop_reply_timer` (the reads; the writes leave
-    // it as the reply left it).
-    void finish_service(bool stop_reply_timer);
+    // The payload of the reply taken last.
+    const ReplyPayload& take_reply() const { return channel_.reply(); }
 
 signals:
     // The port vanished under the link (see SerialPort::port_lost).
@@ -210,35 +187,9 @@ signals:
 
 private:
     friend class Lease;
-    // How a wait for a reply ended; Cancelled once cancel() has been called,
-    // and the operation then ends with end_cancelled().
-    enum class WaitOutcome { Reply, TimedOut, Cancelled };
-    // What an operation does once its wait for a reply has ended.
-    using WaitStep = std::function<void(WaitOutcome)>;
-
-    // --- the transmit path and the pieces the operations share ---
-    // What follows a frame: a wait for the radio's reply (the port drops the
-    // echo as it comes, see transmit_frame), or nothing, the line settling
-    // first in the caller's when_line_settled (SettleLater).
-    enum class AfterFrame { SettleLater, Reply };
-    // Sends tx_frame[0 .. tx_len-1] as one frame and returns at once; with
-    // AfterFrame::Reply the settle time runs on in the port (settle_end_)
-    // until the reply wait. Port closed: "Please check COM Port" and nothing
-    // sent. Throws PortError when the port fails.
-    void transmit_frame(AfterFrame after);
-    // transmit_frame only while a write or read of the main window runs (idle 0
-    // and neither ended nor abandoned by the user).
-    void transmit_while_running(AfterFrame after);
-    // Puts the main window back after a write or read.
-    void end_operation();
-    // Runs `then` once the frame handed over last has left the port and the
-    // line has settled after it: Ok, or TransmissionError when the port
-    // stopped sending.
-    void when_line_settled(std::function<void(Outcome)> then);
-    void look_at_line();
-    // What arrives from the end of the settle time on is the radio's: the
-    // port drops what came before and raises receive events from now on.
-    void let_replies_in();
+    // How a step on the channel ended: nothing (its reply came, its frame
+    // has settled) or why not.
+    using StepEnd = std::function<void(const ChannelFailure* failure)>;
 
     // --- ownership ---
     Lease claim_line(OperationKind kind);
@@ -246,7 +197,6 @@ private:
     // Runs `go` once the frame that ended the radio's live reports (sent
     // when the link was claimed) has left the line; at once without one.
     void when_reports_stopped(std::function<void()> go);
-    void note_monitor_frame();
     void finish();
     // The running operation holds `lease` (empty for an exchange inside a
     // service window's own claim) until complete(); the link log hears of it
@@ -255,140 +205,75 @@ private:
     // The running operation ends with `outcome`: the link is given back and
     // finished is raised.
     void complete(Outcome outcome);
-    // A service exchange under `lease` (empty: inside a service window's own claim).
-    void begin_exchange(Lease lease, const FrameBuilder& builder);
-    void send_exchange_request();
-    void send_exchange_frame();
+    void set_write_or_read_running(bool running);
 
-    // --- receiving and the reply timer ---
-    void on_receive_event();
-    bool receive_byte();
-    void on_reply_timer_tick();
-    void abort_report();
+    // --- steps on the channel ---
+    void send(const FrameBuilder& builder, StepEnd then);
+    void exchange(const FrameBuilder& builder, const ReplyRule& rule, StepEnd then);
+    void on_step_end(const ChannelFailure* failure);
+    // The operation's wait ended with no answer (time-out, lost port, closed
+    // progress window): the window put back, and a write or read of the
+    // main window says why.
+    void give_up(const ChannelFailure& failure);
     // Adds to what the running operation's end tells the user (Outcome::notices).
     void say(Notice notice);
-    void on_port_lost(const QString& reason);
-
-    // --- waiting ---
-    // Arms the reply timer with `interval_ms` after a request and clears the flags, in the
-    // order the waiters use: reply_arrived, the reply timer, reply_timer_ticked.
-    void arm_reply_wait(int interval_ms);
-    // Arms the reply wait after a request; `then` runs once it has ended, as
-    // the first of: cancelled, a reply, a time-out (a lost port or a closed
-    // progress window give the operation up at once).
-    void expect_reply(int interval_ms, WaitStep then);
-    // Ends the wait under way if one of its ends has come.
-    void check_wait();
-    // The same from the event loop, for a verb called from inside a handler.
-    void check_wait_later();
-    void force_abort();
+    // Puts the main window back after a write or read.
+    void end_operation();
     Outcome end_cancelled();
-    // The outcome of the exception being handled: a frame that could not be
-    // built is BadInput, a port that failed TransmissionError, with its words.
+    // How a failure that is no time-out ends an operation: a frame that could
+    // not be built is BadInput, a port that failed TransmissionError, with its words.
+    static Outcome failure_outcome(const ChannelFailure& failure);
+    // The same for the exception being handled (a decoder, a plan refresh).
     static Outcome caught_failure();
+    // How a write or read step that failed ends the operation, but for a
+    // time-out, which `unanswered_end` turns into the operation's end.
+    void end_failed_step(const ChannelFailure& failure, const std::function<Outcome(Outcome)>& unanswered_end);
     // What the radio left unanswered, for the detail of a time-out.
-    QString no_answer_detail() const;
+    static QString no_answer_detail(const ChannelFailure& failure);
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
-    Outcome unanswered() const;
-    // When the settle time after a frame handed over ends, from one look at
-    // the bytes the port still holds.
-    SerialPort::Clock::time_point settle_end_estimate(SerialPort::Clock::time_point handed_over,
-                                                      SerialPort::Clock::time_point looked, int waiting) const;
-    // Milliseconds until the settle time of the last frame ends; 0 once it has.
-    int settle_ms_left() const;
-
-    // --- the quiet line before a request ---
-    // Runs `send` once the line has been quiet for kQuietLineMs, no reply to
-    // an unanswered request can still come (late_replies_until_) and the last
-    // frame has settled; what arrives meanwhile is dropped and logged. Before
-    // an operation's first request and before each resend. A cancel meanwhile
-    // ends the operation as cancelled instead, with nothing sent.
-    void when_line_quiet(std::function<void()> send);
-    // The same before a request inside an operation, which waits only while a
-    // late reply may still come; at once otherwise.
-    void before_request(std::function<void()> send);
-    void look_for_quiet();
-    // A wait ended without its reply: the reply may still come for a while.
-    void expect_late_reply();
-    // An accepted frame that is no answer: dropped, with why, in the log.
-    void reject_frame(const char* why);
-    // Reads what the port holds through the receiver, none of it taken as a reply.
-    void take_stale_input();
-    // What the port dropped as come before the settle time ended, into the log.
-    void log_dropped_input();
-    // Noise bytes dropped one by one, logged as one line.
-    void log_noise();
+    Outcome unanswered(const ChannelFailure& failure) const;
 
     // --- the operations' steps ---
     void begin_write();
-    void begin_read();
     void send_settings_for_write();
-    void await_settings_acknowledgement();
     void send_channel_for_write(int channel);
-    void send_channel_frame(int channel);
     void write_step_done();
     void finish_write();
     void write_ended();
+    void begin_read();
     void ask_settings_for_read();
-    void await_settings_of_read();
-    void take_settings_of_read();
-    void reply_read_step();
     void ask_channel_for_read(int channel);
-    void send_channel_request(int channel);
     void finish_read();
+    void begin_exchange(Lease lease, const FrameBuilder& builder);
     Outcome write_refused(const WriteRefusal& refusal);
     Outcome transmission_failed(Outcome failure);
     Outcome read_error(Outcome result);
     void show_progress();
-    void set_write_or_read_running(bool running);
 
     ChannelPlan& plan_;
     Host& host_;
-    std::unique_ptr<SerialPort> port_;
-    LinkState state_;
-    IntervalTimer reply_timer_;
+    FrameChannel channel_;
     LinkLog* log_ = nullptr;
-    QByteArray received_;              // the bytes of the frame coming in, for the log
-    QByteArray noise_;                 // bytes dropped as no reply's head, for the log
+    StepEnd step_end_;                 // set while a step runs on the channel
 
     OperationKind operation_ = OperationKind::None;
-    bool exchanging_ = false;          // a service exchange is waiting
-    bool reports_stopping_ = false;    // the frame that ends the live reports is on the line
-    std::function<void()> after_reports_stopped_;
-    SerialPort::Clock::time_point handed_over_{};  // when the last frame was handed to the port
-    SerialPort::Clock::time_point settle_end_{};   // the end of the last frame's settle time
-    QTimer settle_timer_;              // looks at the line again until it has settled
-    QElapsedTimer drain_clock_;
-    std::function<void(Outcome)> settled_then_;
-    // Bounds every wait: a reply cut off mid-frame or noise that keeps
-    // re-arming the reply timer still end as a time-out.
-    QTimer watchdog_;
-    WaitStep wait_step_;               // set while a reply is awaited
     Lease running_lease_;
-    QList<Notice> ending_;             // what the running operation's end tells the user so far
-    bool operation_logged_ = false;    // the link log heard of the running operation's start
-    ChannelPlan* read_target_ = nullptr;
-    ReadOkBox read_ok_box_ = ReadOkBox::Show;
-    FrameBuilder exchange_builder_;
-    bool port_lost_ = false;           // the port vanished during the running operation
-    bool abandoned_ = false;           // the progress window was closed during a write or read
-    bool cancelled_ = false;           // cancel() was called during the running operation
-    int last_reply_length_ = 0;
-    // The quiet line: what runs once it is quiet, when the last byte came,
-    // and until when a late reply may still come.
-    std::function<void()> after_quiet_;
-    QTimer quiet_timer_;
-    SerialPort::Clock::time_point quiet_wait_began_{};
-    SerialPort::Clock::time_point line_active_at_{};
-    SerialPort::Clock::time_point late_replies_until_{};
-    // The request awaiting its reply: how often it went out, the first time when.
-    QByteArray request_wire_;
-    int request_sends_ = 0;
-    SerialPort::Clock::time_point request_first_sent_{};
-    bool radio_reporting_ = false;     // the last monitor frame sent started live reports
+    bool exchanging_ = false;          // a service exchange runs
     bool busy_announced_ = false;      // busy_changed(true) was sent for the running operation
     bool write_or_read_running_ = false;
+    bool abandoned_ = false;           // the progress window was closed during a write or read
+    bool operation_logged_ = false;    // the link log heard of the running operation's start
+    QList<Notice> ending_;             // what the running operation's end tells the user so far
+    bool radio_reporting_ = false;     // the last monitor frame sent started live reports
+    bool reports_stopping_ = false;    // the frame that ends the live reports is on the line
+    std::function<void()> after_reports_stopped_;
+    int progress_value_ = 0;           // the progress bar's value
+    ChannelPlan* read_target_ = nullptr;
+    ReadOkBox read_ok_box_ = ReadOkBox::Show;
+    // After a read gave up on its settings, the reply timer ticks once more
+    // and puts the progress window away again.
+    QTimer read_give_up_tick_;
 };
 
 }  // namespace tarvex

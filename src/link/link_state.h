@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shared state of the radio link: the frame being prepared for sending,
-// the receiver's frame in progress and the flags through which the operations,
-// the receiver and the reply timer meet. One instance, owned by the Link
-// and private to it; the frame builders and the receiver work on it as plain
-// data. Field names and widths follow the radio protocol's own bookkeeping.
+// The frames of the radio link as plain data: the frame being prepared for
+// sending and the receiver's frame in progress. One instance, owned by the
+// frame channel; the frame builders and the receiver work on it. Field names
+// and widths follow the radio protocol's own bookkeeping. Where a step of an
+// operation stands is the channel's state (frame_channel.h), not a flag here.
 
 #include <QtGlobal>
 
@@ -37,15 +37,6 @@ struct LinkState {
     int rx_sum = 0;          // running sum of the frame's bytes
     // Payload of the latest frame; entries past its length keep older values.
     ReplyPayload rx_payload{};
-
-    // --- flags --------------------------------------------------------------
-    int reply_arrived = 0;          // 1: a frame with a good checksum has arrived
-    qint16 reply_timer_ticked = 0;  // 1: the reply timer has ticked since the waiter cleared it
-    int attempts_spent = 0;         // time-outs counted; 2 after an operation's first reply
-    qint16 given_up = 0;            // 1: the reply timer has given the running operation up
-    int idle = 0;                   // 0 while an operation runs (and after an aborted one)
-    int reports_to_view = 0;        // 1: every reply is handed over as a live report
-    int progress_value = 0;         // value of the progress bar ProgressBar1
 
     // The channel in hand during a write or read (row index 0..24).
     int channel_in_hand = 0;

@@ -32,21 +32,17 @@ bool Link::start_read(ChannelPlan& target, ReadOkBox box)
 // The port tested, the progress window up, then the settings request.
 void Link::begin_read()
 {
-    if (!port_->is_open()) {
+    if (!channel_.is_open()) {
         say(Notice::box(link_text::kReadPortClosed, link_text::kProgramTitle));
         return complete(OutcomeKind::PortClosed);
     }
     try {
-        state_.idle = 0;
-        state_.reports_to_view = 0;
+        channel_.hand_over_reports(false);
         set_write_or_read_running(true);
         host_.show_progress_window(link_text::kReadCaption, kReadProgressEnd);
         show_progress();
         host_.show_status(link_text::kReading);
-        state_.rx_payload.fill(0);
-        state_.frame_index = 0;
-        state_.frame_sub = 0;
-        state_.attempts_spent = 0;
+        channel_.clear_reply();
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
@@ -58,83 +54,42 @@ void Link::begin_read()
 // (the late acknowledgement of a write stopped part-way does not).
 void Link::ask_settings_for_read()
 {
-    when_line_quiet([this] {
+    exchange(build_settings_request, ReplyRule{kShortReplyInterval, 3, true}, [this](const ChannelFailure* failure) {
+        if (failure) {
+            return end_failed_step(*failure, [this](Outcome end) {
+                // The reply timer has given up and said so; its next tick
+                // repeats the give-up steps without a message.
+                read_give_up_tick_.start(channel_.scaled_interval(kLongReplyInterval));
+                return end;
+            });
+        }
         try {
-            build_settings_request(state_);
-            transmit_while_running(AfterFrame::Reply);
+            decode_settings(channel_.frames(), *read_target_);
+            host_.plan_changed();
         } catch (...) {
             return complete(transmission_failed(caught_failure()));
         }
-        await_settings_of_read();
+        ask_channel_for_read(0);
     });
-}
-
-void Link::await_settings_of_read()
-{
-    expect_reply(kShortReplyInterval, [this](WaitOutcome waited) {
-        if (waited == WaitOutcome::Cancelled)
-            return complete(end_cancelled());
-        if (waited == WaitOutcome::Reply)
-            return take_settings_of_read();
-        if (state_.given_up != 1)
-            return ask_settings_for_read();
-        // The reply timer has given up and said so; its next tick repeats the
-        // give-up steps without a message and stops it.
-        reply_timer_.set_interval(kLongReplyInterval);
-        reply_timer_.set_enabled(true);
-        complete(unanswered());
-    });
-}
-
-void Link::take_settings_of_read()
-{
-    state_.attempts_spent = 2;
-    reply_read_step();
-    try {
-        decode_settings(state_, *read_target_);
-        host_.plan_changed();
-    } catch (...) {
-        return complete(transmission_failed(caught_failure()));
-    }
-    ask_channel_for_read(0);
-}
-
-// The reply timer after a reply of the read: stopped, back at the long interval.
-void Link::reply_read_step()
-{
-    reply_timer_.set_enabled(false);
-    reply_timer_.set_interval(kLongReplyInterval);
-    state_.reply_timer_ticked = 0;
 }
 
 void Link::ask_channel_for_read(int channel)
 {
     if (channel == kRowCount)
         return finish_read();
-    before_request([this, channel] { send_channel_request(channel); });
-}
-
-void Link::send_channel_request(int channel)
-{
-    state_.channel_in_hand = channel;
-    state_.frame_index = channel;
-    state_.frame_sub = 0;
-    try {
-        build_channel_request(state_);
-        transmit_while_running(AfterFrame::Reply);
-    } catch (...) {
-        return complete(transmission_failed(caught_failure()));
-    }
-    expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
-        if (waited == WaitOutcome::Cancelled)
-            return complete(end_cancelled());
-        if (waited == WaitOutcome::TimedOut)
-            return complete(read_error(unanswered()));
-        reply_read_step();
+    const auto build = [channel](LinkState& state) {
+        state.channel_in_hand = channel;
+        state.frame_index = channel;
+        state.frame_sub = 0;
+        build_channel_request(state);
+    };
+    exchange(build, ReplyRule{kLongReplyInterval, 1, false}, [this, channel](const ChannelFailure* failure) {
+        if (failure)
+            return end_failed_step(*failure, [this](Outcome end) { return read_error(std::move(end)); });
         try {
-            decode_channel(state_, *read_target_);
+            decode_channel(channel_.frames(), *read_target_);
             host_.plan_changed();
-            state_.progress_value += kReadProgressStep;
+            progress_value_ += kReadProgressStep;
             show_progress();
         } catch (...) {
             return complete(transmission_failed(caught_failure()));
@@ -156,8 +111,6 @@ void Link::finish_read()
         const auto channels = parse_number(target.channel_count);
         if (channels && *channels > kMaxChannelsInUse)
             say(Notice::box(link_text::kReadFinished, link_text::kChannelNumberError));
-        state_.idle = 1;
-        reply_timer_.set_enabled(false);
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
@@ -176,8 +129,6 @@ Outcome Link::read_error(Outcome result)
         say(Notice::box(link_text::kReadError, link_text::kReadError, MessageIcon::None,
                         result == OutcomeKind::TimedOut ? QString() : result.detail()));
     }
-    state_.idle = 1;
-    reply_timer_.set_enabled(false);
     return result;
 }
 

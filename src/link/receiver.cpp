@@ -45,8 +45,6 @@ ReceiveStep receive_byte(LinkState& state, quint8 b)
     case kChecksum: {
         state.rx_sum %= 256;
         const bool good = b == state.rx_sum;
-        if (good)
-            state.reply_arrived = 1;
         return reset(state, good, good ? ReceiveDrop::None : ReceiveDrop::BadChecksum);
     }
 
@@ -77,18 +75,6 @@ bool reply_in_progress(const LinkState& state)
 void forget_partial_reply(LinkState& state)
 {
     reset(state);
-}
-
-bool reply_timer_tick(LinkState& state)
-{
-    state.reply_timer_ticked = 1;
-    state.given_up = 0;
-    ++state.attempts_spent;
-    if (state.attempts_spent <= 2)
-        return false;
-    state.given_up = 1;
-    state.progress_value = 0;
-    return true;
 }
 
 }  // namespace tarvex

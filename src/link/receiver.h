@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reply receiver: takes the radio's bytes apart one at a time, checks the
-// checksum and leaves the payload in the link state, raising reply_arrived for
-// whoever waits. Pure logic over a byte source, so that it can be driven (and
-// fuzzed) without a port. Also the bookkeeping of the reply timer's tick.
-
+// checksum and leaves the payload in the link state and says which byte ended a
+// good frame. Pure logic over a byte source, so that it can be driven (and
+// fuzzed) without a port. 
 #include <QtGlobal>
 
 #include "link/link_state.h"
@@ -32,7 +31,7 @@ struct ReceiveStep {
     bool reset = false;     // the receiver went back to waiting for a head byte:
                             // a frame ended (good or bad) or a byte was dropped.
                             // The reply timer is re-armed then.
-    bool accepted = false;  // a frame with a good checksum ended: reply_arrived is 1
+    bool accepted = false;  // a frame with a good checksum ended
     int length = 0;         // payload length of that frame (rx_count is cleared by
                             // the next byte, so it cannot tell this later)
     ReceiveDrop drop = ReceiveDrop::None;  // with reset and not accepted: why
@@ -49,11 +48,5 @@ ReceiveStep receive_byte(LinkState& state, ByteSource& source);
 // Drops a frame begun but not ended: its bytes came before the request now
 // going out, so none of them belong to its reply.
 void forget_partial_reply(LinkState& state);
-
-// A tick of the reply timer: reply_timer_ticked = 1, given_up = 0, one more
-// attempt counted in attempts_spent. Past the second attempt the running operation
-// is given up: given_up = 1, progress_value = 0, and the result is true (the
-// caller then restores the window and reports).
-bool reply_timer_tick(LinkState& state);
 
 }  // namespace tarvex

@@ -6,8 +6,10 @@
 // The product's backend is QSerialPort (qt_serial_port.h).
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <stdexcept>
@@ -40,7 +42,8 @@ private:
 class SerialPort : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    using Clock = std::chrono::steady_clock;
+    explicit SerialPort(QObject* parent = nullptr);
     ~SerialPort() override = default;
 
     // CommPort: the port number 1..16 used by the next open().
@@ -82,7 +85,6 @@ public:
     // program took it in from the driver, which on a busy machine can be late:
     // a byte may then count as later than it was, never as earlier. So what
     // arrives after the deadline is never dropped, however late this is called.
-    using Clock = std::chrono::steady_clock;
     virtual void drop_input_received_before(Clock::time_point deadline) = 0;
     // The bytes dropped so, since the last call, for the link log (a port
     // that keeps none gives nothing).
@@ -92,12 +94,38 @@ public:
     virtual void set_rthreshold(int value) = 0;
     virtual int rthreshold() const = 0;
 
+    // --- when a frame has left ----------------------------------------------
+    // Hands a frame to the port (write_bytes) and notes the moment.
+    void send_frame(QByteArrayView bytes);
+    // The earliest moment the frame handed over last can have left the
+    // line, from one look at what the port still holds: at 9600 baud each
+    // byte takes 10 bit times, and of the bytes counted the first may already
+    // be on its way. A lower bound, even when this thread looks late (a busy
+    // machine) or the adapter holds bytes it does not count.
+    Clock::time_point output_leaves_by();
+    // From now on the port looks after the frame handed over last and raises
+    // bytes_left once it has left the line (output_stalled when the port
+    // still holds bytes after two seconds: it has stopped sending). It looks
+    // at the estimated end, not every millisecond: one wake-up per frame.
+    void watch_output();
+
 signals:
+    // Everything handed over has left the line, the last byte at `left_at`
+    // (the estimate of output_leaves_by, never earlier than it was).
+    void bytes_left(std::chrono::steady_clock::time_point left_at);
+    void output_stalled();
     // OnComm with CommEvent 2: bytes are waiting and RThreshold is 1.
     void receive_event();
     // The far end vanished (a cable pulled, a pseudo-terminal closed): the
     // port has already been closed when this is raised.
     void port_lost(const QString& reason);
+
+private:
+    void look_at_output();
+    Clock::time_point handed_over_{};   // when the last frame was handed over
+    Clock::time_point left_by_{};       // the latest estimate of its end on the line
+    QTimer output_timer_;
+    QElapsedTimer drain_clock_;
 };
 
 }  // namespace tarvex

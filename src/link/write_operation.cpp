@@ -42,19 +42,15 @@ void Link::begin_write()
         if (!refreshed)
             return complete(transmission_failed(refreshed));
 
-        state_.reports_to_view = 0;
-        state_.idle = 0;
+        channel_.hand_over_reports(false);
 
         if (const std::optional<WriteRefusal> refusal = refusal_of_refreshed_plan(plan_))
             return complete(write_refused(*refusal));
 
         set_write_or_read_running(true);
         show_progress();
-        state_.frame_index = 0;
-        state_.frame_sub = 0;
         host_.show_progress_window(link_text::kWriteCaption, kWriteProgressEnd);
         host_.show_status(link_text::kWriting);
-        state_.attempts_spent = 0;
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
@@ -65,26 +61,10 @@ void Link::begin_write()
 // once the line is quiet.
 void Link::send_settings_for_write()
 {
-    when_line_quiet([this] {
-        try {
-            build_settings_frame(state_, plan_);
-            transmit_while_running(AfterFrame::Reply);
-        } catch (...) {
-            complete(transmission_failed(caught_failure()));
-            return;
-        }
-        await_settings_acknowledgement();
-    });
-}
-
-void Link::await_settings_acknowledgement()
-{
-    expect_reply(kLongReplyInterval, [this](WaitOutcome waited) {
-        if (waited == WaitOutcome::Cancelled)
-            return complete(end_cancelled());
-        if (waited == WaitOutcome::TimedOut)
-            return state_.given_up == 1 ? complete(unanswered()) : send_settings_for_write();
-        state_.attempts_spent = 2;
+    const auto build = [this](LinkState& state) { build_settings_frame(state, plan_); };
+    exchange(build, ReplyRule{kLongReplyInterval, 3, true}, [this](const ChannelFailure* failure) {
+        if (failure)
+            return end_failed_step(*failure, [](Outcome end) { return end; });
         write_step_done();
         send_channel_for_write(0);
     });
@@ -95,26 +75,15 @@ void Link::send_channel_for_write(int channel)
 {
     if (channel == kRowCount)
         return finish_write();
-    before_request([this, channel] { send_channel_frame(channel); });
-}
-
-void Link::send_channel_frame(int channel)
-{
-    state_.channel_in_hand = channel;
-    state_.frame_index = channel;
-    state_.frame_sub = 0;
-    try {
-        build_channel_frame(state_, plan_);
-        transmit_while_running(AfterFrame::Reply);
-    } catch (...) {
-        complete(transmission_failed(caught_failure()));
-        return;
-    }
-    expect_reply(kLongReplyInterval, [this, channel](WaitOutcome waited) {
-        if (waited == WaitOutcome::Cancelled)
-            return complete(end_cancelled());
-        if (waited == WaitOutcome::TimedOut)
-            return complete(unanswered());
+    const auto build = [this, channel](LinkState& state) {
+        state.channel_in_hand = channel;
+        state.frame_index = channel;
+        state.frame_sub = 0;
+        build_channel_frame(state, plan_);
+    };
+    exchange(build, ReplyRule{kLongReplyInterval, 1, false}, [this, channel](const ChannelFailure* failure) {
+        if (failure)
+            return end_failed_step(*failure, [](Outcome end) { return end; });
         write_step_done();
         send_channel_for_write(channel + 1);
     });
@@ -123,27 +92,20 @@ void Link::send_channel_frame(int channel)
 // A frame of the write was acknowledged: the bar moves on one step.
 void Link::write_step_done()
 {
-    reply_timer_.set_interval(kLongReplyInterval);
-    reply_timer_.set_enabled(false);
-    state_.progress_value += kWriteProgressStep;
+    progress_value_ += kWriteProgressStep;
     show_progress();
 }
 
-// The closing step: "E" unless the last wait timed out; the write has ended
-// once the frame has left the port and the line has settled after it.
+// The closing step: "E"; the write has ended once the frame has left the
+// port and the line has settled after it. A write whose progress window was
+// closed meanwhile sends no more.
 void Link::finish_write()
 {
-    if (state_.reply_timer_ticked != 0)
+    if (!write_or_read_running_)
         return write_ended();
-    try {
-        build_end_frame(state_);
-        transmit_while_running(AfterFrame::SettleLater);
-    } catch (...) {
-        return complete(transmission_failed(caught_failure()));
-    }
-    when_line_settled([this](Outcome settled) {
-        if (!settled)
-            return complete(transmission_failed(settled));
+    send(build_end_frame, [this](const ChannelFailure* failure) {
+        if (failure)
+            return complete(transmission_failed(failure_outcome(*failure)));
         write_ended();
     });
 }
@@ -151,7 +113,6 @@ void Link::finish_write()
 void Link::write_ended()
 {
     end_operation();
-    state_.idle = 1;
     say(Notice::status(link_text::kWriteOk));
     say(Notice::box(link_text::kWriteOk, link_text::kWriteOk));
     complete({});
@@ -176,7 +137,7 @@ Outcome Link::write_refused(const WriteRefusal& refusal)
 
 void Link::show_progress()
 {
-    host_.set_progress(state_.progress_value, true);
+    host_.set_progress(progress_value_, true);
 }
 
 }  // namespace tarvex

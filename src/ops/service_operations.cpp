@@ -235,7 +235,6 @@ void read_thresholds(Link& link, ThresholdView& view, OperationDone done)
                           notices.append(Notice::status(threshold_range_note(narrow, wide)));
                       notices.append(Notice::box(link_text::kReadOk, {}));
                       const Outcome read = told(host, {}, notices);
-                      link.finish_service(true);
                       return read;
                   });
 }
@@ -266,7 +265,7 @@ void write_thresholds(Link& link, ThresholdView& view, OperationDone done)
         build_threshold_write_frame(frame_state, threshold_for_frame(kNarrowName, view.narrow_text()),
                                     threshold_for_frame(kWideName, view.wide_text()));
     };
-    exchange_then(link, std::move(lease), build, std::move(done), [&host, &link](const Outcome& exchanged) -> Outcome {
+    exchange_then(link, std::move(lease), build, std::move(done), [&host](const Outcome& exchanged) -> Outcome {
         if (exchanged == OutcomeKind::Cancelled)
             return exchanged;
         if (!exchanged)
@@ -274,7 +273,6 @@ void write_thresholds(Link& link, ThresholdView& view, OperationDone done)
                         {Notice::status(kThresholdWriteError),
                          Notice::box(kThresholdWriteError, {}, MessageIcon::None, exchanged.detail())});
         const Outcome written = told(host, {}, {Notice::box(kAdjustOk, kAdjustCaption)});
-        link.finish_service(false);
         return written;
     });
 }
@@ -347,12 +345,11 @@ void write_id(Link& link, IdView& view, OperationDone done)
         build_id_write_frame(frame_state, *written);
     };
     exchange_then(link, std::move(lease), build, std::move(done),
-                  [&host, &link, &view, written](const Outcome& exchanged) -> Outcome {
+                  [&host, &view, written](const Outcome& exchanged) -> Outcome {
                       if (exchanged) {
                           view.set_id_colour(IdBoxColour::Success);
                           view.set_success_count(view.success_count() + 1);
                           view.set_id_text(QString::number(next_id(*written)));
-                          link.finish_service(false);
                       } else if (exchanged == OutcomeKind::Cancelled) {
                           // Sent but not acknowledged: the radio may or may not have taken the ID.
                           view.set_id_colour(IdBoxColour::Failure);
@@ -387,7 +384,6 @@ void read_id(Link& link, IdView& view, OperationDone done)
                           view.set_id_text(QString::number(id_from_payload(reply)));
                           read = told(host, exchanged, {Notice::box(link_text::kReadOk, {})});
                           view.set_id_colour(IdBoxColour::Success);
-                          link.finish_service(true);
                       } else if (exchanged != OutcomeKind::Cancelled) {
                           read = told(host, exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
                       }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reply receiver fed byte by byte, and the reply timer's tick bookkeeping.
+// The reply receiver fed byte by byte.
 
 #include <QTest>
 
@@ -89,20 +89,16 @@ private slots:
         LinkState state;
         const Fed fed = feed(state, bytes);
         QCOMPARE(fed.accepted, accepted);
-        QCOMPARE(state.reply_arrived, accepted > 0 ? 1 : 0);
         QCOMPARE(::payload(state), payload);
         QCOMPARE(fed.resets, resets);
     }
 
-    // The flag stays raised until a waiter clears it; a short reply leaves the
-    // older entries past its length in place.
-    void flag_and_stale_entries()
+    // A short reply leaves the older entries past its length in place.
+    void stale_entries()
     {
         LinkState state;
-        feed(state, QByteArray::fromHex("4103010203" "4A"));
-        QCOMPARE(state.reply_arrived, 1);
-        feed(state, QByteArray::fromHex("4101094B"));
-        QCOMPARE(state.reply_arrived, 1);
+        QCOMPARE(feed(state, QByteArray::fromHex("4103010203" "4A")).accepted, 1);
+        QCOMPARE(feed(state, QByteArray::fromHex("4101094B")).accepted, 1);
         QCOMPARE(state.rx_count, qint16(1));
         QCOMPARE(state.rx_payload[0], qint16(9));
         QCOMPARE(state.rx_payload[1], qint16(2));
@@ -122,7 +118,6 @@ private slots:
         }
         QCOMPARE(length, 2);
         QCOMPARE(state.rx_count, qint16(0));
-        QCOMPARE(state.reply_arrived, 1);
     }
 
     // A frame left incomplete is continued by whatever comes next.
@@ -139,34 +134,13 @@ private slots:
     {
         LinkState state;
         QueueSource source(QByteArray::fromHex("410041"));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(receive_byte(state, source).consumed);
-        QCOMPARE(state.reply_arrived, 1);
+        ReceiveStep step;
+        for (int i = 0; i < 3; ++i) {
+            step = receive_byte(state, source);
+            QVERIFY(step.consumed);
+        }
+        QVERIFY(step.accepted);
         QVERIFY(!receive_byte(state, source).consumed);
-    }
-
-    // From attempts_spent 0: two ticks that let the waiter resend, the third gives up.
-    void tick_sequence()
-    {
-        LinkState state;
-        state.progress_value = 42;
-        QVERIFY(!reply_timer_tick(state));
-        QCOMPARE(state.reply_timer_ticked, qint16(1));
-        QCOMPARE(state.given_up, qint16(0));
-        QCOMPARE(state.attempts_spent, 1);
-        state.reply_timer_ticked = 0;
-        QVERIFY(!reply_timer_tick(state));
-        QCOMPARE(state.attempts_spent, 2);
-        QCOMPARE(state.progress_value, 42);
-        QVERIFY(reply_timer_tick(state));
-        QCOMPARE(state.given_up, qint16(1));
-        QCOMPARE(state.attempts_spent, 3);
-        QCOMPARE(state.progress_value, 0);
-
-        // After the first reply an operation sits at 2: the next tick gives up at once.
-        LinkState later;
-        later.attempts_spent = 2;
-        QVERIFY(reply_timer_tick(later));
     }
 };
 
