@@ -370,7 +370,7 @@ Outcome Link::caught_failure()
     }
 }
 
-void Link::end_failed_step(const ChannelFailure& failure, const std::function<Outcome(Outcome)>& unanswered_end)
+void Link::end_failed_step(const OperationStep& step, const ChannelFailure& failure)
 {
     switch (failure.kind) {
     case ChannelFailure::Kind::Cancelled:
@@ -384,7 +384,66 @@ void Link::end_failed_step(const ChannelFailure& failure, const std::function<Ou
         break;
     }
     give_up(failure);
-    complete(unanswered_end(unanswered(failure)));
+    const Outcome end = unanswered(failure);
+    switch (step.unanswered) {
+    case OperationStep::Unanswered::End:
+        return complete(end);
+    case OperationStep::Unanswered::ReadError:
+        return complete(read_error(end));
+    case OperationStep::Unanswered::TickOnce:
+        // The reply timer has given up and said so; its next tick repeats
+        // the give-up steps without a message.
+        read_give_up_tick_.start(channel_.scaled_interval(kLongReplyInterval));
+        return complete(end);
+    }
+}
+
+// --- the steps of a write or read ----------------------------------------------------------
+
+void Link::run_steps(std::function<void()> done)
+{
+    after_steps_ = std::move(done);
+    run_step(0);
+}
+
+void Link::run_step(std::size_t index)
+{
+    if (index == steps_.size())
+        return std::exchange(after_steps_, {})();
+    const OperationStep& step = steps_[index];
+    if (!step.reply) {
+        // Once the progress window was closed, nothing more goes out.
+        if (!write_or_read_running_)
+            return step_done(index);
+        return send(step.build, [this, index](const ChannelFailure* failure) {
+            if (failure)
+                return complete(transmission_failed(failure_outcome(*failure)));
+            step_done(index);
+        });
+    }
+    exchange(step.build, *step.reply, [this, index](const ChannelFailure* failure) {
+        if (failure)
+            return end_failed_step(steps_[index], *failure);
+        step_done(index);
+    });
+}
+
+void Link::step_done(std::size_t index)
+{
+    const OperationStep& step = steps_[index];
+    try {
+        if (step.take) {
+            step.take(channel_.frames());
+            host_.plan_changed();
+        }
+    } catch (...) {
+        return complete(transmission_failed(caught_failure()));
+    }
+    if (step.progress != 0) {
+        progress_value_ += step.progress;
+        show_progress();
+    }
+    run_step(index + 1);
 }
 
 // --- service windows ----------------------------------------------------------------------------

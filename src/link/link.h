@@ -24,7 +24,9 @@
 #include "link/host.h"
 #include "link/link_log.h"
 #include "link/link_state.h"
+#include "link/operation_steps.h"
 #include "link/serial_port.h"
+#include "plan/channel_plan.h"
 #include "plan/outcome.h"
 
 namespace tarvex {
@@ -227,7 +229,7 @@ private:
     static Outcome caught_failure();
     // How a write or read step that failed ends the operation, but for a
     // time-out, which `unanswered_end` turns into the operation's end.
-    void end_failed_step(const ChannelFailure& failure, const std::function<Outcome(Outcome)>& unanswered_end);
+    void end_failed_step(const OperationStep& step, const ChannelFailure& failure);
     // What the radio left unanswered, for the detail of a time-out.
     static QString no_answer_detail(const ChannelFailure& failure);
     // How a wait that ended without a reply ends the write or read: a time-out,
@@ -235,15 +237,14 @@ private:
     Outcome unanswered(const ChannelFailure& failure) const;
 
     // --- the operations' steps ---
+    // Runs steps_ from the first, then `done` once the last is done.
+    void run_steps(std::function<void()> done);
+    void run_step(std::size_t index);
+    // Step `index` was answered (or sent): its answer taken, the bar moved on.
+    void step_done(std::size_t index);
     void begin_write();
-    void send_settings_for_write();
-    void send_channel_for_write(int channel);
-    void write_step_done();
-    void finish_write();
     void write_ended();
     void begin_read();
-    void ask_settings_for_read();
-    void ask_channel_for_read(int channel);
     void finish_read();
     void begin_exchange(Lease lease, const FrameBuilder& builder);
     Outcome write_refused(const WriteRefusal& refusal);
@@ -269,6 +270,9 @@ private:
     bool reports_stopping_ = false;    // the frame that ends the live reports is on the line
     std::function<void()> after_reports_stopped_;
     int progress_value_ = 0;           // the progress bar's value
+    StepTable steps_;                  // the running write's or read's steps
+    std::function<void()> after_steps_;
+    ChannelPlan write_plan_;           // what the running write puts into the radio
     ChannelPlan* read_target_ = nullptr;
     ReadOkBox read_ok_box_ = ReadOkBox::Show;
     // After a read gave up on its settings, the reply timer ticks once more

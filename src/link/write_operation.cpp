@@ -3,21 +3,13 @@
 // the 25 channels ("W", each after the previous one was acknowledged) and the
 // end frame ("E").
 
-#include "link/channel_codec.h"
-#include "link/frames.h"
 #include "link/link.h"
 #include "link/link_texts.h"
-#include "link/settings_codec.h"
+#include "link/operation_steps.h"
 #include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex {
-
-namespace {
-constexpr int kWriteProgressStep = 6;
-// The settings and every channel each move the bar one step.
-constexpr int kWriteProgressEnd = (1 + kRowCount) * kWriteProgressStep;
-}  // namespace
 
 bool Link::start_write()
 {
@@ -47,67 +39,18 @@ void Link::begin_write()
         if (const std::optional<WriteRefusal> refusal = refusal_of_refreshed_plan(plan_))
             return complete(write_refused(*refusal));
 
+        // The radio is written with the plan as it stands now: edits made
+        // while the write runs are for the next one.
+        write_plan_ = plan_;
+        steps_ = write_steps(write_plan_);
         set_write_or_read_running(true);
         show_progress();
-        host_.show_progress_window(link_text::kWriteCaption, kWriteProgressEnd);
+        host_.show_progress_window(link_text::kWriteCaption, full_scale(steps_));
         host_.show_status(link_text::kWriting);
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
-    send_settings_for_write();
-}
-
-// The settings, resent after each of the first two time-outs, each time
-// once the line is quiet.
-void Link::send_settings_for_write()
-{
-    const auto build = [this](LinkState& state) { build_settings_frame(state, plan_); };
-    exchange(build, ReplyRule{kLongReplyInterval, 3, true}, [this](const ChannelFailure* failure) {
-        if (failure)
-            return end_failed_step(*failure, [](Outcome end) { return end; });
-        write_step_done();
-        send_channel_for_write(0);
-    });
-}
-
-// The channels, each sent once; the first time-out gives the write up.
-void Link::send_channel_for_write(int channel)
-{
-    if (channel == kRowCount)
-        return finish_write();
-    const auto build = [this, channel](LinkState& state) {
-        state.channel_in_hand = channel;
-        state.frame_index = channel;
-        state.frame_sub = 0;
-        build_channel_frame(state, plan_);
-    };
-    exchange(build, ReplyRule{kLongReplyInterval, 1, false}, [this, channel](const ChannelFailure* failure) {
-        if (failure)
-            return end_failed_step(*failure, [](Outcome end) { return end; });
-        write_step_done();
-        send_channel_for_write(channel + 1);
-    });
-}
-
-// A frame of the write was acknowledged: the bar moves on one step.
-void Link::write_step_done()
-{
-    progress_value_ += kWriteProgressStep;
-    show_progress();
-}
-
-// The closing step: "E"; the write has ended once the frame has left the
-// port and the line has settled after it. A write whose progress window was
-// closed meanwhile sends no more.
-void Link::finish_write()
-{
-    if (!write_or_read_running_)
-        return write_ended();
-    send(build_end_frame, [this](const ChannelFailure* failure) {
-        if (failure)
-            return complete(transmission_failed(failure_outcome(*failure)));
-        write_ended();
-    });
+    run_steps([this] { write_ended(); });
 }
 
 void Link::write_ended()
