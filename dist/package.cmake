@@ -10,8 +10,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as dh_strip does, .comment (the compiler's version) and .note
 # with the debug information: tarvex_strip.cmake, run on the staged files.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/tarvex_strip.cmake)
-# The .deb's own members get Debian's modes whatever the umask.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/tarvex_deb_modes.cmake)
+# The .deb put together as dpkg-deb makes Debian's: control.tar.xz, the
+# members' modes and dates fixed whatever the builder's umask.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/tarvex_deb_members.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming tool for a hand-held UHF two-way radio")
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Tarvex edits the channel plan of a hand-held UHF two-way radio (25 channels

@@ -13,7 +13,7 @@
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
-#include "ui/notice_words.h"
+#include "languages/notice_words.h"
 #include "ui/plan_history.h"
 #include "link/interval_timer.h"
 

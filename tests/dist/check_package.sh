@@ -93,9 +93,8 @@ contents)
   dpkg-deb -f "$deb" Depends | grep libqt6serialport6 >/dev/null ||
     fail "the dependencies were not worked out by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
   members=$(ar t "$deb" | tr '\n' ' ')
-  # cpack packs the few control files with gzip whatever it is told; the
-  # files themselves are xz-compressed as Debian's are.
-  [[ $members =~ ^"debian-binary control.tar."(gz|xz)" data.tar.xz "$ ]] ||
+  # Control files and files xz-compressed, in the order dpkg requires.
+  [ "$members" = "debian-binary control.tar.xz data.tar.xz " ] ||
     fail "the package's files are not xz-compressed as Debian's: $members"
   for size in "${icon_sizes[@]}"; do
     dims=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/tarvex.png")
@@ -213,10 +212,13 @@ lintian)
   # login at the machine's mail name): tags about that address speak of the
   # builder's account, not of the package, and are left to the packager.
   builder_tags='bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|malformed-contact|no-phrase'
-  # hardening-no-fortify-functions on tarvex-cli is lintian's own guess (an
-  # information tag): its only fortifiable calls are memcpy with sizes the
-  # compiler cannot know, which no level of _FORTIFY_SOURCE checks; the
-  # hardening check above holds it to lintian's rule for the other cases.
+  # hardening-no-fortify-functions on tarvex-cli is a false positive (an
+  # information tag): of the functions _FORTIFY_SOURCE guards, lintian counts
+  # read and poll but not memcpy or memset. The tool calls read and poll with
+  # its buffers' own sizes, so the compiler has nothing to check and calls
+  # them plain, while its memcpy and memset are the checked forms
+  # (__memcpy_chk, __memset_chk); the hardening check holds every program to
+  # Debian's own hardening-check.
   faults=$(grep -E '^[EWIP]: ' <<<"$tags" | grep -vE ": ($builder_tags) " |
     grep -vE '^I: tarvex: hardening-no-fortify-functions \[usr/bin/tarvex-cli\]$' || true)
   grep -E 'hardening|copyright|changelog' <<<"$faults" >/dev/null &&
@@ -245,7 +247,12 @@ fonts)
   ;;
 hardening)
   # Built with Debian's hardening and stripped as Debian strips.
+  need hardening-check devscripts
   while IFS= read -r file; do
+    # Debian's own judge of PIE, stack protector, fortified functions, relro
+    # and BIND_NOW. Debian 12's dpkg-buildflags turns on no control-flow
+    # protection on amd64, so that one is not asked.
+    said=$(hardening-check --nocfprotection "$file") || fail "hardening-check: $said"
     name=${file#"$root"/}
     readelf -S -W "$file" | grep -E ' \.comment ' >/dev/null && fail "$name keeps its .comment section"
     readelf -d -W "$file" | grep -E 'BIND_NOW|FLAGS_1.*NOW' >/dev/null || fail "$name is not linked with BIND_NOW"
