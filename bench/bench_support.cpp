@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench_support.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -22,7 +24,9 @@ namespace tarvex::bench {
 
 void diagnostic(const QString& line)
 {
-    std::fprintf(stderr, "tarvex-bench-link: %s\n", line.toUtf8().constData());
+    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    std::fprintf(stderr, "%s: %s\n", program.isEmpty() ? "tarvex-bench-link" : qPrintable(program),
+                 line.toUtf8().constData());
 }
 
 MessageAnswer QuietHost::show_message(const QString& text, const QString& caption, MessageIcon icon, MessageButtons,

@@ -37,6 +37,255 @@
     </message>
 </context>
 <context>
+    <name>tarvex::BenchRowsModel</name>
+    <message>
+        <source>no device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>Funkgeräte-ID</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWindow</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made.</source>
+        <translation>Das Funkgerät konnte nicht gelesen werden, daher wurde keine Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Folder for the radios&apos; plans</source>
+        <translation>Ordner für die Pläne der Funkgeräte</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used; no radio was read.</source>
+        <translation>Der Ordner „%1“ ist nicht verwendbar; kein Funkgerät wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID: type a number from 0 to 4294967295.</source>
+        <translation>„%1“ ist keine Funkgeräte-ID: eine Zahl von 0 bis 4294967295 eingeben.</translation>
+    </message>
+    <message>
+        <source>The series has reached the largest ID, 4294967295.</source>
+        <translation>Die Reihe hat die größte ID erreicht, 4294967295.</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;</source>
+        <translation>Gespeichert als „%1“</translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation>Nächste freie ID: %1</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Werkbank</translation>
+    </message>
+    <message>
+        <source>Radios on the bench</source>
+        <translation>Funkgeräte auf der Werkbank</translation>
+    </message>
+    <message>
+        <source>One row per port: port, device, radio ID, progress, status and result</source>
+        <translation>Eine Zeile je Anschluss: Anschluss, Gerät, Funkgeräte-ID, Fortschritt, Status und Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Anschluss:</translation>
+    </message>
+    <message>
+        <source>Port to add</source>
+        <translation>Hinzuzufügender Anschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port</source>
+        <translation>Anschluss &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Port</source>
+        <translation>Anschluss &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the chosen row off the bench</source>
+        <translation>Nimmt die gewählte Zeile von der Werkbank</translation>
+    </message>
+    <message>
+        <source>&amp;Find Cables</source>
+        <translation>&amp;Kabel suchen</translation>
+    </message>
+    <message>
+        <source>Adds every port a USB programming cable stands behind</source>
+        <translation>Fügt jeden Anschluss hinzu, an dem ein USB-Programmierkabel hängt</translation>
+    </message>
+    <message>
+        <source>First I&amp;D:</source>
+        <translation>Erste I&amp;D:</translation>
+    </message>
+    <message>
+        <source>First ID of the series</source>
+        <translation>Erste ID der Reihe</translation>
+    </message>
+    <message>
+        <source>&quot;Write IDs&quot; gives this ID to the first radio, the next to the next, and so on</source>
+        <translation>„IDs schreiben“ gibt diese ID dem ersten Funkgerät, die nächste dem nächsten und so weiter</translation>
+    </message>
+    <message>
+        <source>Radios counted</source>
+        <translation>Gezählte Funkgeräte</translation>
+    </message>
+    <message>
+        <source>Bench note</source>
+        <translation>Hinweis der Werkbank</translation>
+    </message>
+    <message>
+        <source>&amp;Write All</source>
+        <translation>Alle &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Writes the main window&apos;s plan into every radio at once, each backed up first</source>
+        <translation>Schreibt den Plan des Hauptfensters in alle Funkgeräte zugleich, jedes zuvor gesichert</translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation>Alle &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Saves each radio&apos;s plan into a folder</source>
+        <translation>Speichert den Plan jedes Funkgeräts in einen Ordner</translation>
+    </message>
+    <message>
+        <source>Write &amp;IDs</source>
+        <translation>&amp;IDs schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Anhal&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Next Round</source>
+        <translation>&amp;Nächste Runde</translation>
+    </message>
+    <message>
+        <source>Connect the next radios, then press Enter</source>
+        <translation>Die nächsten Funkgeräte anschließen, dann Eingabe drücken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5</source>
+        <translation>Funkgeräte geschrieben: %1, geprüft: %2, gelesen: %3, IDs geschrieben: %4, fehlgeschlagen: %5</translation>
+    </message>
+    <message>
+        <source>%1 is on the bench already.</source>
+        <translation>%1 ist schon auf der Werkbank.</translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found: add the ports the radios are on.</source>
+        <translation>Kein USB-Programmierkabel gefunden: die Anschlüsse der Funkgeräte hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The radios on the bench are still at work. Stop them and close the bench?</source>
+        <translation>Die Funkgeräte auf der Werkbank arbeiten noch. Anhalten und die Werkbank schließen?</translation>
+    </message>
+    <message>
+        <source>A radio stopped part-way through a write holds part of the new plan and must be written again.</source>
+        <translation>Ein mitten im Schreiben angehaltenes Funkgerät hat nur einen Teil des neuen Plans und muss erneut geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWords</name>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>ID written</source>
+        <translation>ID geschrieben</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation>Nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the radio holds what it held.</source>
+        <translation>Nichts wurde gesendet: Das Funkgerät hat, was es hatte.</translation>
+    </message>
+    <message>
+        <source>The radio is unchanged; no file was saved.</source>
+        <translation>Das Funkgerät ist unverändert; keine Datei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The radio holds its old ID or ID %1: read it to be sure.</source>
+        <translation>Das Funkgerät hat seine alte ID oder ID %1: zur Sicherheit auslesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio holds its own plan.</source>
+        <translation>Nichts wurde geschrieben: Das Funkgerät behält seinen eigenen Plan.</translation>
+    </message>
+    <message>
+        <source>The radio may hold part of the new plan: write it again.</source>
+        <translation>Das Funkgerät hat womöglich nur einen Teil des neuen Plans: erneut schreiben.</translation>
+    </message>
+    <message>
+        <source>The radio holds the new plan, not verified.</source>
+        <translation>Das Funkgerät hat den neuen Plan, nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChannelGrid</name>
     <message>
         <source>channel %1 %2</source>
@@ -654,6 +903,18 @@ Sicherungen der Funkgeräte vor jedem Schreiben: %3
 Um ein Problem zu melden, speichern Sie das Verbindungsprotokoll des fehlgeschlagenen Vorgangs (Hilfe / Verbindungsprotokoll speichern...) und senden Sie es mit der Kanalplan-Datei, die Sie geschrieben oder gelesen haben, an die Stelle, von der Sie Tarvex erhalten haben.
 
 Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und/oder verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>The bench is at work: stopping it leaves the radios being written with part of the new plan, to be written again.</source>
+        <translation>Die Werkbank arbeitet: Anhalten lässt die Funkgeräte, die gerade geschrieben werden, mit einem Teil des neuen Plans zurück; sie müssen erneut geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Bench...</source>
+        <translation>Werkbank...</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
+        <translation>Der eigene Vorgang des Hauptfensters läuft noch; die Werkbank beginnt, sobald er fertig ist.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,255 @@
     </message>
 </context>
 <context>
+    <name>tarvex::BenchRowsModel</name>
+    <message>
+        <source>no device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWindow</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder for the radios&apos; plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used; no radio was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID: type a number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The series has reached the largest ID, 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radios on the bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per port: port, device, radio ID, progress, status and result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the chosen row off the bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Cables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds every port a USB programming cable stands behind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First I&amp;D:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ID of the series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Write IDs&quot; gives this ID to the first radio, the next to the next, and so on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radios counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the main window&apos;s plan into every radio at once, each backed up first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves each radio&apos;s plan into a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write &amp;IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the next radios, then press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on the bench already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found: add the ports the radios are on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radios on the bench are still at work. Stop them and close the bench?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A radio stopped part-way through a write holds part of the new plan and must be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWords</name>
+    <message>
+        <source>Verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the radio holds what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio is unchanged; no file was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio holds its old ID or ID %1: read it to be sure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio holds its own plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio may hold part of the new plan: write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio holds the new plan, not verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChannelGrid</name>
     <message>
         <source>channel %1 %2</source>
@@ -645,6 +894,18 @@ Backups of the radios before each write: %3
 To report a problem, save the link log of the operation that went wrong (Help / Save Link Log...) and send it, with the plan file you were writing or reading, to whoever gave you Tarvex.
 
 Tarvex is free software: you may redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with NO WARRANTY.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bench is at work: stopping it leaves the radios being written with part of the new plan, to be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

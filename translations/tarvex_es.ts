@@ -37,6 +37,255 @@
     </message>
 </context>
 <context>
+    <name>tarvex::BenchRowsModel</name>
+    <message>
+        <source>no device</source>
+        <translation>sin dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>ID de la radio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWindow</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>AVISO</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made.</source>
+        <translation>No se pudo leer la radio, así que no se hizo copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Folder for the radios&apos; plans</source>
+        <translation>Carpeta para los planes de las radios</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used; no radio was read.</source>
+        <translation>No se puede usar la carpeta «%1»; no se leyó ninguna radio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID: type a number from 0 to 4294967295.</source>
+        <translation>«%1» no es un ID de radio: escriba un número de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>The series has reached the largest ID, 4294967295.</source>
+        <translation>La serie ha llegado al ID más alto, 4294967295.</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;</source>
+        <translation>Guardado como «%1»</translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation>Siguiente ID libre: %1</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Radios on the bench</source>
+        <translation>Radios en el banco</translation>
+    </message>
+    <message>
+        <source>One row per port: port, device, radio ID, progress, status and result</source>
+        <translation>Una fila por puerto: puerto, dispositivo, ID de la radio, progreso, estado y resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>Port to add</source>
+        <translation>Puerto que añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port</source>
+        <translation>&amp;Añadir puerto</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Port</source>
+        <translation>&amp;Quitar puerto</translation>
+    </message>
+    <message>
+        <source>Takes the chosen row off the bench</source>
+        <translation>Quita del banco la fila elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Find Cables</source>
+        <translation>&amp;Buscar cables</translation>
+    </message>
+    <message>
+        <source>Adds every port a USB programming cable stands behind</source>
+        <translation>Añade cada puerto que tenga detrás un cable USB de programación</translation>
+    </message>
+    <message>
+        <source>First I&amp;D:</source>
+        <translation>Primer I&amp;D:</translation>
+    </message>
+    <message>
+        <source>First ID of the series</source>
+        <translation>Primer ID de la serie</translation>
+    </message>
+    <message>
+        <source>&quot;Write IDs&quot; gives this ID to the first radio, the next to the next, and so on</source>
+        <translation>«Escribir IDs» da este ID a la primera radio, el siguiente a la siguiente, y así sucesivamente</translation>
+    </message>
+    <message>
+        <source>Radios counted</source>
+        <translation>Radios contadas</translation>
+    </message>
+    <message>
+        <source>Bench note</source>
+        <translation>Nota del banco</translation>
+    </message>
+    <message>
+        <source>&amp;Write All</source>
+        <translation>&amp;Escribir todas</translation>
+    </message>
+    <message>
+        <source>Writes the main window&apos;s plan into every radio at once, each backed up first</source>
+        <translation>Escribe el plan de la ventana principal en todas las radios a la vez, cada una con su copia de seguridad antes</translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation>&amp;Leer todas</translation>
+    </message>
+    <message>
+        <source>Saves each radio&apos;s plan into a folder</source>
+        <translation>Guarda el plan de cada radio en una carpeta</translation>
+    </message>
+    <message>
+        <source>Write &amp;IDs</source>
+        <translation>Escribir &amp;IDs</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>&amp;Next Round</source>
+        <translation>Ronda &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Connect the next radios, then press Enter</source>
+        <translation>Conecte las radios siguientes y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5</source>
+        <translation>Radios escritas: %1, verificadas: %2, leídas: %3, IDs escritos: %4, fallidas: %5</translation>
+    </message>
+    <message>
+        <source>%1 is on the bench already.</source>
+        <translation>%1 ya está en el banco.</translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found: add the ports the radios are on.</source>
+        <translation>No se encontró ningún cable USB de programación: añada los puertos de las radios.</translation>
+    </message>
+    <message>
+        <source>The radios on the bench are still at work. Stop them and close the bench?</source>
+        <translation>Las radios del banco siguen trabajando. ¿Detenerlas y cerrar el banco?</translation>
+    </message>
+    <message>
+        <source>A radio stopped part-way through a write holds part of the new plan and must be written again.</source>
+        <translation>Una radio detenida a mitad de escritura tiene parte del plan nuevo y debe escribirse de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWords</name>
+    <message>
+        <source>Verified</source>
+        <translation>Verificada</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leída</translation>
+    </message>
+    <message>
+        <source>ID written</source>
+        <translation>ID escrito</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation>No abierto</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the radio holds what it held.</source>
+        <translation>No se envió nada: la radio conserva lo que tenía.</translation>
+    </message>
+    <message>
+        <source>The radio is unchanged; no file was saved.</source>
+        <translation>La radio no ha cambiado; no se guardó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The radio holds its old ID or ID %1: read it to be sure.</source>
+        <translation>La radio tiene su ID anterior o el ID %1: léalo para asegurarse.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio holds its own plan.</source>
+        <translation>No se escribió nada: la radio conserva su propio plan.</translation>
+    </message>
+    <message>
+        <source>The radio may hold part of the new plan: write it again.</source>
+        <translation>La radio puede tener parte del plan nuevo: escríbala de nuevo.</translation>
+    </message>
+    <message>
+        <source>The radio holds the new plan, not verified.</source>
+        <translation>La radio tiene el plan nuevo, sin verificar.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChannelGrid</name>
     <message>
         <source>channel %1 %2</source>
@@ -654,6 +903,18 @@ Copias de seguridad de las radios antes de cada escritura: %3
 Para informar de un problema, guarde el registro de enlace de la operación que falló (Ayuda / Guardar registro de enlace...) y envíelo, junto con el archivo del plan que estaba escribiendo o leyendo, a quien le proporcionó Tarvex.
 
 Tarvex es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. Se ofrece SIN NINGUNA GARANTÍA.</translation>
+    </message>
+    <message>
+        <source>The bench is at work: stopping it leaves the radios being written with part of the new plan, to be written again.</source>
+        <translation>El banco está trabajando: detenerlo deja las radios que se escriben con parte del plan nuevo, para escribirlas de nuevo.</translation>
+    </message>
+    <message>
+        <source>Bench...</source>
+        <translation>Banco...</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
+        <translation>La operación de la ventana principal sigue en curso; el banco empieza cuando termine.</translation>
     </message>
 </context>
 <context>

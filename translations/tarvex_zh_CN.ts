@@ -37,6 +37,255 @@
     </message>
 </context>
 <context>
+    <name>tarvex::BenchRowsModel</name>
+    <message>
+        <source>no device</source>
+        <translation>无设备</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>电台 ID</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWindow</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made.</source>
+        <translation>无法读取电台，因此未备份。</translation>
+    </message>
+    <message>
+        <source>Folder for the radios&apos; plans</source>
+        <translation>存放电台频道表的文件夹</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used; no radio was read.</source>
+        <translation>无法使用文件夹“%1”；未读取任何电台。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID: type a number from 0 to 4294967295.</source>
+        <translation>“%1”不是电台 ID：请输入 0 到 4294967295 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The series has reached the largest ID, 4294967295.</source>
+        <translation>序列已到达最大 ID 4294967295。</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;</source>
+        <translation>已保存为“%1”</translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation>下一个可用 ID：%1</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>工作台</translation>
+    </message>
+    <message>
+        <source>Radios on the bench</source>
+        <translation>工作台上的电台</translation>
+    </message>
+    <message>
+        <source>One row per port: port, device, radio ID, progress, status and result</source>
+        <translation>每个端口一行：端口、设备、电台 ID、进度、状态和结果</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Port to add</source>
+        <translation>要添加的端口</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port</source>
+        <translation>添加端口(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Port</source>
+        <translation>移除端口(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Takes the chosen row off the bench</source>
+        <translation>从工作台移除所选行</translation>
+    </message>
+    <message>
+        <source>&amp;Find Cables</source>
+        <translation>查找数据线(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Adds every port a USB programming cable stands behind</source>
+        <translation>添加每个连有 USB 写频线的端口</translation>
+    </message>
+    <message>
+        <source>First I&amp;D:</source>
+        <translation>起始 ID(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>First ID of the series</source>
+        <translation>序列的起始 ID</translation>
+    </message>
+    <message>
+        <source>&quot;Write IDs&quot; gives this ID to the first radio, the next to the next, and so on</source>
+        <translation>“写入 ID”把此 ID 给第一台电台，下一个给下一台，依此类推</translation>
+    </message>
+    <message>
+        <source>Radios counted</source>
+        <translation>电台计数</translation>
+    </message>
+    <message>
+        <source>Bench note</source>
+        <translation>工作台提示</translation>
+    </message>
+    <message>
+        <source>&amp;Write All</source>
+        <translation>全部写入(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Writes the main window&apos;s plan into every radio at once, each backed up first</source>
+        <translation>把主窗口的频道表同时写入每台电台，写入前先备份</translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation>全部读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Saves each radio&apos;s plan into a folder</source>
+        <translation>把每台电台的频道表保存到文件夹</translation>
+    </message>
+    <message>
+        <source>Write &amp;IDs</source>
+        <translation>写入 ID(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Round</source>
+        <translation>下一轮(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Connect the next radios, then press Enter</source>
+        <translation>接上下一批电台，然后按 Enter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5</source>
+        <translation>已写入电台：%1，已校验：%2，已读取：%3，已写入 ID：%4，失败：%5</translation>
+    </message>
+    <message>
+        <source>%1 is on the bench already.</source>
+        <translation>%1 已在工作台上。</translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found: add the ports the radios are on.</source>
+        <translation>未找到 USB 写频线：请添加电台所在的端口。</translation>
+    </message>
+    <message>
+        <source>The radios on the bench are still at work. Stop them and close the bench?</source>
+        <translation>工作台上的电台仍在工作。停止它们并关闭工作台吗？</translation>
+    </message>
+    <message>
+        <source>A radio stopped part-way through a write holds part of the new plan and must be written again.</source>
+        <translation>写入中途停止的电台只有部分新频道表，必须重新写入。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWords</name>
+    <message>
+        <source>Verified</source>
+        <translation>已校验</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>已写入</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>已读取</translation>
+    </message>
+    <message>
+        <source>ID written</source>
+        <translation>ID 已写入</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation>未打开</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the radio holds what it held.</source>
+        <translation>未发送任何内容：电台保持原样。</translation>
+    </message>
+    <message>
+        <source>The radio is unchanged; no file was saved.</source>
+        <translation>电台未改变；未保存文件。</translation>
+    </message>
+    <message>
+        <source>The radio holds its old ID or ID %1: read it to be sure.</source>
+        <translation>电台保存的是原 ID 或 ID %1：请读取确认。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio holds its own plan.</source>
+        <translation>未写入任何内容：电台保持自己的频道表。</translation>
+    </message>
+    <message>
+        <source>The radio may hold part of the new plan: write it again.</source>
+        <translation>电台可能只有部分新频道表：请重新写入。</translation>
+    </message>
+    <message>
+        <source>The radio holds the new plan, not verified.</source>
+        <translation>电台已有新频道表，未校验。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChannelGrid</name>
     <message>
         <source>channel %1 %2</source>
@@ -654,6 +903,18 @@ Qt %2
 如需报告问题，请保存出错操作的通信日志（帮助 / 保存通信日志...），连同当时写入或读取的信道计划文件，一并发送给向您提供 Tarvex 的人员。
 
 Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本的条款再发布和/或修改它。本软件不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>The bench is at work: stopping it leaves the radios being written with part of the new plan, to be written again.</source>
+        <translation>工作台正在工作：停止会使正在写入的电台只有部分新频道表，需要重新写入。</translation>
+    </message>
+    <message>
+        <source>Bench...</source>
+        <translation>工作台...</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
+        <translation>主窗口自己的操作仍在进行；完成后工作台才能开始。</translation>
     </message>
 </context>
 <context>

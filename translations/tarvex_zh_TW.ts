@@ -37,6 +37,255 @@
     </message>
 </context>
 <context>
+    <name>tarvex::BenchRowsModel</name>
+    <message>
+        <source>no device</source>
+        <translation>無裝置</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Radio ID</source>
+        <translation>電台 ID</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWindow</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made.</source>
+        <translation>無法讀取電台，因此未備份。</translation>
+    </message>
+    <message>
+        <source>Folder for the radios&apos; plans</source>
+        <translation>存放電台頻道表的資料夾</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used; no radio was read.</source>
+        <translation>無法使用資料夾「%1」；未讀取任何電台。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no radio ID: type a number from 0 to 4294967295.</source>
+        <translation>「%1」不是電台 ID：請輸入 0 到 4294967295 之間的數字。</translation>
+    </message>
+    <message>
+        <source>The series has reached the largest ID, 4294967295.</source>
+        <translation>序列已到達最大 ID 4294967295。</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;</source>
+        <translation>已儲存為「%1」</translation>
+    </message>
+    <message>
+        <source>Next free ID: %1</source>
+        <translation>下一個可用 ID：%1</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>工作台</translation>
+    </message>
+    <message>
+        <source>Radios on the bench</source>
+        <translation>工作台上的電台</translation>
+    </message>
+    <message>
+        <source>One row per port: port, device, radio ID, progress, status and result</source>
+        <translation>每個連接埠一列：連接埠、裝置、電台 ID、進度、狀態和結果</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>連接埠(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Port to add</source>
+        <translation>要新增的連接埠</translation>
+    </message>
+    <message>
+        <source>&amp;Add Port</source>
+        <translation>新增連接埠(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Port</source>
+        <translation>移除連接埠(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Takes the chosen row off the bench</source>
+        <translation>從工作台移除所選列</translation>
+    </message>
+    <message>
+        <source>&amp;Find Cables</source>
+        <translation>尋找傳輸線(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Adds every port a USB programming cable stands behind</source>
+        <translation>新增每個接有 USB 寫頻線的連接埠</translation>
+    </message>
+    <message>
+        <source>First I&amp;D:</source>
+        <translation>起始 ID(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>First ID of the series</source>
+        <translation>序列的起始 ID</translation>
+    </message>
+    <message>
+        <source>&quot;Write IDs&quot; gives this ID to the first radio, the next to the next, and so on</source>
+        <translation>「寫入 ID」把此 ID 給第一台電台，下一個給下一台，依此類推</translation>
+    </message>
+    <message>
+        <source>Radios counted</source>
+        <translation>電台計數</translation>
+    </message>
+    <message>
+        <source>Bench note</source>
+        <translation>工作台提示</translation>
+    </message>
+    <message>
+        <source>&amp;Write All</source>
+        <translation>全部寫入(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Writes the main window&apos;s plan into every radio at once, each backed up first</source>
+        <translation>把主視窗的頻道表同時寫入每台電台，寫入前先備份</translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation>全部讀取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Saves each radio&apos;s plan into a folder</source>
+        <translation>把每台電台的頻道表儲存到資料夾</translation>
+    </message>
+    <message>
+        <source>Write &amp;IDs</source>
+        <translation>寫入 ID(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Round</source>
+        <translation>下一輪(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Connect the next radios, then press Enter</source>
+        <translation>接上下一批電台，然後按 Enter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5</source>
+        <translation>已寫入電台：%1，已驗證：%2，已讀取：%3，已寫入 ID：%4，失敗：%5</translation>
+    </message>
+    <message>
+        <source>%1 is on the bench already.</source>
+        <translation>%1 已在工作台上。</translation>
+    </message>
+    <message>
+        <source>No USB programming cable was found: add the ports the radios are on.</source>
+        <translation>未找到 USB 寫頻線：請新增電台所在的連接埠。</translation>
+    </message>
+    <message>
+        <source>The radios on the bench are still at work. Stop them and close the bench?</source>
+        <translation>工作台上的電台仍在工作。停止它們並關閉工作台嗎？</translation>
+    </message>
+    <message>
+        <source>A radio stopped part-way through a write holds part of the new plan and must be written again.</source>
+        <translation>寫入中途停止的電台只有部分新頻道表，必須重新寫入。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::BenchWords</name>
+    <message>
+        <source>Verified</source>
+        <translation>已驗證</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>已寫入</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>已讀取</translation>
+    </message>
+    <message>
+        <source>ID written</source>
+        <translation>ID 已寫入</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Not opened</source>
+        <translation>未開啟</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the radio holds what it held.</source>
+        <translation>未傳送任何內容：電台保持原樣。</translation>
+    </message>
+    <message>
+        <source>The radio is unchanged; no file was saved.</source>
+        <translation>電台未改變；未儲存檔案。</translation>
+    </message>
+    <message>
+        <source>The radio holds its old ID or ID %1: read it to be sure.</source>
+        <translation>電台保存的是原 ID 或 ID %1：請讀取確認。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the radio holds its own plan.</source>
+        <translation>未寫入任何內容：電台保持自己的頻道表。</translation>
+    </message>
+    <message>
+        <source>The radio may hold part of the new plan: write it again.</source>
+        <translation>電台可能只有部分新頻道表：請重新寫入。</translation>
+    </message>
+    <message>
+        <source>The radio holds the new plan, not verified.</source>
+        <translation>電台已有新頻道表，未驗證。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::ChannelGrid</name>
     <message>
         <source>channel %1 %2</source>
@@ -654,6 +903,18 @@ Qt %2
 如需回報問題，請儲存出錯操作的通訊日誌（說明 / 儲存通訊日誌...），連同當時寫入或讀取的頻道計畫檔，一併寄給提供您 Tarvex 的人員。
 
 Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版或（由您選擇）任何更新版本的條款再散布和/或修改它。本軟體不提供任何擔保。</translation>
+    </message>
+    <message>
+        <source>The bench is at work: stopping it leaves the radios being written with part of the new plan, to be written again.</source>
+        <translation>工作台正在工作：停止會使正在寫入的電台只有部分新頻道表，需要重新寫入。</translation>
+    </message>
+    <message>
+        <source>Bench...</source>
+        <translation>工作台...</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
+        <translation>主視窗自己的操作仍在進行；完成後工作台才能開始。</translation>
     </message>
 </context>
 <context>

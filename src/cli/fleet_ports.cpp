@@ -9,8 +9,6 @@
 namespace tarvex::cli {
 namespace {
 
-const QString kPseudoTerminals = QStringLiteral("/dev/pts/");
-
 // Two names of one device (a /dev/serial/by-id link and its target) are one radio.
 QString device_identity(const QString& device)
 {
@@ -29,25 +27,13 @@ std::variant<FleetPort, QString> named_port(const QString& argument)
 
 }  // namespace
 
-QList<PortListing> cable_ports(const QList<PortListing>& listing)
-{
-    QList<PortListing> cables;
-    for (const PortListing& port : listing) {
-        const bool stand_in = port.overridden && port.device.startsWith(kPseudoTerminals);
-        if (!port.device.isEmpty() && (port.usb || stand_in))
-            cables.append(port);
-    }
-    return cables;
-}
-
 std::variant<QList<FleetPort>, QString> fleet_ports(const CommandArguments& arguments, bool all)
 {
     QList<FleetPort> ports;
     if (all) {
         if (!arguments.ports.isEmpty())
             return QStringLiteral("--all and --port do not go together: --all takes every USB cable.");
-        for (const PortListing& cable : cable_ports(list_ports()))
-            ports.append({QStringLiteral("COM%1").arg(cable.number), PortChoice{cable.number, QString()}, cable.device});
+        ports = cable_fleet_ports();
         if (ports.isEmpty())
             return QStringLiteral("--all found no USB serial cable; 'tarvex-cli ports' lists what there is.");
         return ports;

@@ -13,14 +13,10 @@
 #include "cli/command_table.h"
 #include "cli/port_argument.h"
 #include "link/port_map.h"
+#include "ops/cable_ports.h"
 #include "ops/radio_port.h"
 
 namespace tarvex::cli {
-
-// The ports --all takes from a port listing: those with a USB cable behind
-// them, and those whose TARVEX_COMn puts a pseudo-terminal (a simulated
-// radio standing in for a cable) behind them.
-QList<PortListing> cable_ports(const QList<PortListing>& listing);
 
 // The command line's ports in the order given. A port that is no port, the
 // same device named twice, --all together with --port, or --all finding no

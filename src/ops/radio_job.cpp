@@ -118,6 +118,7 @@ void RadioJob::start()
 // The only place a fleet run starts an operation on the link.
 void RadioJob::start_operation()
 {
+    outcome_.stage = RadioStage::Operating;
     switch (task_.operation) {
     case FleetOperation::Write:
         return back_up_then_write();
@@ -153,6 +154,7 @@ bool RadioJob::ended_well(const Outcome& result)
 void RadioJob::back_up_then_write()
 {
     phase_ = Phase::Backup;
+    outcome_.stage = RadioStage::BackingUp;
     back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
         if (kept.stopped != BackedUpWrite::Stop::None)
             return stopped_for_backup(kept);
@@ -163,6 +165,7 @@ void RadioJob::back_up_then_write()
 void RadioJob::start_write()
 {
     phase_ = Phase::Operation;
+    outcome_.stage = RadioStage::Operating;
     link_->start_write();
 }
 
@@ -191,6 +194,7 @@ void RadioJob::on_finished(const Outcome& result)
     // --verify: the radio held up against the plan as the write sent it,
     // read into a copy of it so that what the radio does not keep stays.
     phase_ = Phase::Verify;
+    outcome_.stage = RadioStage::Verifying;
     written_ = link_->plan();
     read_back_ = written_;
     link_->name_next_operation(QStringLiteral("verify after write"));

@@ -47,12 +47,19 @@ struct RadioTask {
 
 enum class RadioResult { Ok, Failed, NotOpened, Interrupted };
 
+// How far a radio's job had got when it ended, which says what the radio
+// holds after a stop or a failure: its own plan before the write began, part
+// of the new plan during it, the whole new plan (not yet checked) during the
+// read-back.
+enum class RadioStage { NotStarted, BackingUp, Operating, Verifying };
+
 struct RadioOutcome {
     RadioResult result = RadioResult::Failed;
     bool verified = false;     // the verify step found the radio equal to the plan
     QString detail;            // the line's last words: "Write OK", the radio's error, why the port did not open
     ChannelPlan plan;          // read: the radio's plan
     qint64 duration_ms = 0;
+    RadioStage stage = RadioStage::NotStarted;
 };
 
 // Stops every radio of a run at once (the tool was interrupted): each running

@@ -48,6 +48,10 @@ public:
                                                   const QString& initial_name,
                                                   SaveNaming naming = SaveNaming::AsTyped) = 0;
 
+    // A folder, chosen or made in the folder dialog, starting at `start`;
+    // nothing when the user cancels.
+    virtual std::optional<QString> folder_name(QWidget* parent, const QString& caption, const QString& start) = 0;
+
     // A value for cells: picked from `offered`, or typed too where `typing`
     // (a text box alone when nothing is offered), starting from `current`;
     // nothing when the user cancels.
@@ -67,6 +71,7 @@ public:
                                           const QString& initial_name) override;
     std::optional<QString> save_file_name(QWidget* parent, const QString& filter,
                                           const QString& initial_name, SaveNaming naming) override;
+    std::optional<QString> folder_name(QWidget* parent, const QString& caption, const QString& start) override;
     std::optional<QString> cell_value(QWidget* parent, const QString& caption, const QString& label,
                                       const QStringList& offered, const QString& current, bool typing) override;
 };

@@ -18,6 +18,7 @@
 #include "link/link.h"
 #include "link/host_serial_port.h"
 #include "sheet/channel_sheet.h"
+#include "ui/bench_window.h"
 #include "ui/bring_forward.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
@@ -252,7 +253,7 @@ void MainWindow::open_service_window(ServiceWindowKind kind)
 void MainWindow::write_radio()
 {
     // A menu entry chosen while an operation runs starts nothing.
-    if (link_->busy() || !write_despite_findings())
+    if (link_->busy() || bench_running_ || !write_despite_findings())
         return;
     // The write follows the backup's read at once, with no box between them.
     back_up_then([this] {
@@ -278,7 +279,7 @@ void MainWindow::write_radio()
 
 void MainWindow::read_radio()
 {
-    if (link_->busy() || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
+    if (link_->busy() || bench_running_ || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
         return;
     // What the radio held is the new starting point.
     connect(
@@ -333,6 +334,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (writing_)
         costs.append(QStringLiteral("A write is running: stopping it leaves the radio with part of the new plan, "
                                     "to be written again."));
+    if (bench_running_)
+        costs.append(tr("The bench is at work: stopping it leaves the radios being written with part of "
+                        "the new plan, to be written again."));
     if (history_->unsaved())
         costs.append(QStringLiteral("The plan has changes that were not saved; they are lost."));
     const MessageAnswer answer =
@@ -356,6 +360,8 @@ void MainWindow::shut_down()
     // and no message of its end appears over a closed program.
     link_->cancel();
     link_->close_port();
+    if (bench_window_)
+        bench_window_->shut_down();
     // The other windows go too, the most recently made first.
     for (auto it = service_windows_.rbegin(); it != service_windows_.rend(); ++it) {
         if (it->window)

@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace tarvex {
 
+class BenchWindow;
 class ChannelGrid;
 class HistoryWindow;
 class Dialogs;
@@ -91,6 +92,7 @@ struct MainWindowControls {
     QAction* engineering = nullptr;              // "Engineering model"
     QAction* test = nullptr;                     // "TEST model"
     QAction* write_id_action = nullptr;          // "Write ID"
+    QAction* bench = nullptr;                    // "Bench...": many radios at once
     QAction* import_csv = nullptr;               // "Import CSV..."
     QAction* open_stock_list = nullptr;          // "Open Stock List..."
     QAction* export_csv = nullptr;               // "Export CSV..."
@@ -195,6 +197,10 @@ public:
     // The register's records, with the backups they name (history_window.h).
     void show_radio_history();
     const RecentLinkLog& link_log() const { return link_log_memory_; }
+    // "Bench...": the bench window over this window's plan (main_window_bench.cpp),
+    // made when first asked for; nothing before.
+    void show_bench();
+    BenchWindow* bench_window() const;
     void copy();
     void paste();
     // Rows that move (main_window_rows.cpp): the selected channels of the grid.
@@ -321,6 +327,13 @@ private:
     // Write" is on, with the question when it cannot be read; then `write`
     // when the write may start.
     void back_up_then(std::function<void()> write);
+    // "Bench..." at the end of "Program(&P)".
+    void build_bench_entry(QMenu* program);
+    // The plan a bench round writes: checked as "Write" checks it, with its
+    // boxes; nothing when it is not to be written.
+    std::optional<ChannelPlan> plan_for_bench();
+    // A bench round begins (the plan locked, the port lent) or has ended.
+    void bench_round_running(bool running);
     // Loads a channel file into the grid as "Open" does, with its messages.
     void open_channel_file(const QString& path);
     // True when the plan has no unsaved changes, or the user answers Yes to
@@ -345,6 +358,9 @@ private:
     ProgressWindow* progress_ = nullptr;
     QPointer<QWidget> splash_;
     QPointer<HistoryWindow> history_window_;   // "Radio History...", made when first asked for
+    QPointer<BenchWindow> bench_window_;       // "Bench...", made when first asked for
+    bool bench_running_ = false;               // a round of the bench is at work
+    int lent_port_ = 0;                        // the port this window had open before the round; 0: none
     ServiceWindowFactory service_factory_;
     struct ServiceWindow {
         ServiceWindowKind kind;

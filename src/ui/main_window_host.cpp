@@ -70,7 +70,8 @@ void MainWindow::arm_port_status_refresh()
 
 void MainWindow::lock_plan(bool locked)
 {
-    if (history_->locked() == locked)
+    // The bench's round keeps the plan locked until it has ended.
+    if (history_->locked() == locked || (!locked && bench_running_))
         return;
     history_->set_locked(locked);
     status_->show_plan_locked(locked);

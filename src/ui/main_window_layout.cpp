@@ -232,6 +232,7 @@ void MainWindow::build_menus()
     controls_.test = translated(program->addAction(QString()), QT_TR_NOOP("TEST model"));
     program->addSeparator();
     controls_.write_id_action = translated(program->addAction(QString()), QT_TR_NOOP("Write ID"));
+    build_bench_entry(program);
     build_list_and_check_entries(file, program);
     build_findings_entries(file, program);
     build_help_menu(translated(bar->addMenu(QString()), QT_TR_NOOP("Help(&H)")));

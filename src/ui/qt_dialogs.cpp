@@ -169,6 +169,14 @@ std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const QString&
     return chosen_file(dialog, initial_name);
 }
 
+std::optional<QString> QtDialogs::folder_name(QWidget* parent, const QString& caption, const QString& start)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, start);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
 QString filter_suffix(const QString& filter)
 {
     static const QRegularExpression first_pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));

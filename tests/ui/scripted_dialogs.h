@@ -23,6 +23,7 @@ public:
         QString filter;
         QString initial_name;
         SaveNaming naming = SaveNaming::AsTyped;
+        bool folder = false;   // the folder dialog: initial_name is where it starts
     };
 
     MessageAnswer message(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
@@ -50,6 +51,11 @@ public:
                                           const QString& initial_name, SaveNaming naming) override
     {
         return next_file({true, filter, initial_name, naming});
+    }
+
+    std::optional<QString> folder_name(QWidget*, const QString&, const QString& start) override
+    {
+        return next_file({false, QString(), start, SaveNaming::AsTyped, true});
     }
 
     struct ValueRequest {

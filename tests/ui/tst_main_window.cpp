@@ -170,7 +170,7 @@ void MainWindowTest::menus_and_captions()
         "Setup(&S){Port(&C){" + ports.join('|') + "}|Rate(&P){9600}|Other(&O)|-|"
         "Language(&L){System Default(&D)|-|English|简体中文|繁體中文|Español|Deutsch}}",
         "Model(&M){------|-}",
-        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Back up before Write|"
+        "Program(&P){-|Read(&R)|-|Write&W)|-|Engineering model|-|TEST model|-|Write ID|-|Bench...|-|Back up before Write|"
         "Verify after Write|-|Compare with Radio|-|Check Plan}",
         "Help(&H){Radio History...|Save Link Log...|About Tarvex}",
     };
