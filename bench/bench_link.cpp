@@ -30,6 +30,9 @@
 #include <optional>
 
 #include "bench_fleet.h"
+#ifdef TARVEX_HAS_REGISTER
+#include "bench_records.h"
+#endif
 #include "bench_stress.h"
 #include "bench_support.h"
 #include "line_rate_port.h"
@@ -95,6 +98,14 @@ int run(QCoreApplication& app)
         QStringLiteral("Instead: write the plan into one radio, then into N radios at once, every link on one thread, "
                        "and compare the wall time with one radio's floor."),
         QStringLiteral("N"));
+    const QCommandLineOption records_option(
+        QStringLiteral("records"),
+        QStringLiteral("Instead: the write with its backup as before the radio ID and the register, against the "
+                       "write with both, N rounds back to back (the medians)."),
+        QStringLiteral("N"));
+#ifdef TARVEX_HAS_REGISTER
+    parser.addOption(records_option);
+#endif
     parser.addOption(radios_option);
     parser.addOption(latency_option);
     parser.addOption(sim_option);
@@ -124,6 +135,16 @@ int run(QCoreApplication& app)
         return 2;
     }
 
+#ifdef TARVEX_HAS_REGISTER
+    if (parser.isSet(records_option)) {
+        const int rounds = parser.value(records_option).toInt(&ok);
+        if (!ok || rounds < 1 || rounds > 100) {
+            diagnostic(QStringLiteral("--records takes 1 to 100"));
+            return 2;
+        }
+        return run_records_cost({parser.value(sim_option), latency_ms, rounds});
+    }
+#endif
     if (parser.isSet(radios_option)) {
         const int radios = parser.value(radios_option).toInt(&ok);
         if (!ok || radios < 1 || radios > 64) {

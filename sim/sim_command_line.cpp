@@ -66,6 +66,8 @@ const QList<SwitchOption>& switch_options()
 {
     static const QList<SwitchOption> options = {
         {QStringLiteral("silent"), QStringLiteral("Never answer."), &SimRadioOptions::silent},
+        {QStringLiteral("no-id"), QStringLiteral("Never answer the ID read, as a radio without an ID."),
+         &SimRadioOptions::no_id},
         {QStringLiteral("bad-checksum"), QStringLiteral("Send every frame with a wrong checksum."),
          &SimRadioOptions::bad_checksum},
         {QStringLiteral("cut-short"),

@@ -140,6 +140,8 @@ bool SimRadioEngine::hears(const QByteArray& frame)
         return false;
     }
     const auto command = static_cast<quint8>(frame.at(0));
+    if (command == 0x5B && m_options.no_id)
+        return false;
     const bool channel_request = (command == kChannelWrite || command == kChannelRead)
                                  && frame.size() > 3;
     if (channel_request && m_options.stop_at_channel >= 0

@@ -26,6 +26,9 @@ struct SimRadioOptions {
     // bandwidth bit flipped, as a radio with a failing memory cell would
     // keep it; a read shows the fault. -1: every channel is stored as sent.
     int misstore_channel = -1;
+    // The ID read ("[") is heard but never answered, as by a radio whose
+    // firmware knows no ID; everything else is answered as usual.
+    bool no_id = false;
     // Every frame the radio sends carries a checksum one too high.
     bool bad_checksum = false;
     // Every frame the radio sends is cut after its first cut_short_keep bytes.

@@ -916,6 +916,18 @@ Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General 
         <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation>Der eigene Vorgang des Hauptfensters läuft noch; die Werkbank beginnt, sobald er fertig ist.</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>Funkgeräte-ID des zuletzt gelesenen Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>Funkgeräte-ID: %1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>Funkgeräte-ID: keine</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -908,6 +908,18 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
         <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

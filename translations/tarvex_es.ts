@@ -916,6 +916,18 @@ Tarvex es software libre: puede redistribuirlo y/o modificarlo según los térmi
         <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation>La operación de la ventana principal sigue en curso; el banco empieza cuando termine.</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>ID del último equipo leído</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>ID del equipo: %1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>ID del equipo: ninguno</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -916,6 +916,18 @@ Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或�
         <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation>主窗口自己的操作仍在进行；完成后工作台才能开始。</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>最近读取的电台的 ID</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>电台 ID：%1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>电台 ID：无</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

@@ -916,6 +916,18 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
         <source>The main window&apos;s own operation is still running; the bench starts once it has finished.</source>
         <translation>主視窗自己的操作仍在進行；完成後工作台才能開始。</translation>
     </message>
+    <message>
+        <source>Radio ID of the last radio read</source>
+        <translation>最近讀取的無線電的 ID</translation>
+    </message>
+    <message>
+        <source>Radio ID: %1</source>
+        <translation>無線電 ID：%1</translation>
+    </message>
+    <message>
+        <source>Radio ID: none</source>
+        <translation>無線電 ID：無</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::Notice</name>

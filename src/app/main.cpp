@@ -122,8 +122,10 @@ int main(int argc, char* argv[])
     std::optional<tarvex::ServiceWindows> services;
     window.set_service_window_factory(
         [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow& owner) -> QWidget* {
-            if (!services)
+            if (!services) {
                 services.emplace(owner.link());
+                services->write_id().set_record_place([&owner] { return owner.record_place(); });
+            }
             switch (kind) {
             case tarvex::ServiceWindowKind::Engineering: return &services->engineering();
             case tarvex::ServiceWindowKind::Test: return &services->test();

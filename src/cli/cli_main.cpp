@@ -18,6 +18,7 @@
 #include "cli/console_text.h"
 #include "cli/link_log_file.h"
 #include "cli/sheet_painter.h"
+#include "cli/tool_records.h"
 
 namespace tarvex::cli {
 namespace {
@@ -47,7 +48,11 @@ int run_in_event_loop(QCoreApplication& app, const Command& command, const Comma
             done(kExitRadioFailed);
         }
     });
-    return app.exec();
+    const int status = app.exec();
+    // What the command recorded is in the register; the shared server gets
+    // a last chance at what waits.
+    close_tool_records();
+    return status;
 }
 
 int run_tool(QCoreApplication& app)

@@ -4,6 +4,7 @@
 #include "cli/command_table.h"
 #include "cli/link_session.h"
 #include "cli/radio_comparison.h"
+#include "cli/tool_records.h"
 
 namespace tarvex::cli {
 namespace {
@@ -22,10 +23,12 @@ void run_diff(const CommandArguments& arguments, const CommandDone& done)
     }
 
     int status = kExitOk;
-    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *first, &status);
+    const QString& path = arguments.positionals.first();
+    const std::shared_ptr<LinkSession> session = LinkSession::open(
+        arguments.port, *first, &status, {tool_records(arguments), record_operation::kCompare, recorded_plan_of(path)});
     if (!session)
         return done(status);
-    compare_with_radio(session, *first, QStringLiteral("compare with radio"),
+    compare_with_radio(session, *first, QStringLiteral("compare with radio"), CheckPurpose::Compare,
                        QStringLiteral("the read was stopped; nothing was compared."),
                        [done](const ConsoleCheck& check) {
                            done(check.failed ? *check.failed : print_differences(check.differences));
@@ -51,7 +54,8 @@ const CommandRegistration diff_command{
          "not answer), 2 bad input (arguments, an unreadable or incomplete file, a port\n"
          "that cannot be opened)."),
      .options = {{QString(), kForceOption, QString(),
-                  QStringLiteral("compare a file that is no complete channel file all the same")}},
+                  QStringLiteral("compare a file that is no complete channel file all the same")},
+                 kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 2,
      .uses_port = true,

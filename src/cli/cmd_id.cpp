@@ -9,6 +9,7 @@
 #include "cli/input_lines.h"
 #include "cli/link_session.h"
 #include "cli/service_arguments.h"
+#include "cli/tool_records.h"
 
 namespace tarvex::cli {
 namespace {
@@ -22,6 +23,9 @@ void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone&
 {
     auto view = std::make_shared<PlainIdView>();
     read_id(session->link(), *view, [session, view, done](const Outcome& result) {
+        if (result)
+            session->record().set_radio_id(parse_id_text(view->id_text()));
+        session->record().finish(result);
         if (result == OutcomeKind::Cancelled)
             return done(session->report_interrupt(QStringLiteral("the ID was not read.")));
         if (result)
@@ -34,14 +38,20 @@ void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone&
 // radio and says so with Enter (any line on a pipe).
 class IdSeries : public std::enable_shared_from_this<IdSeries> {
 public:
-    IdSeries(std::shared_ptr<LinkSession> session, const QString& first_id, int count, CommandDone done)
-        : session_(std::move(session)), view_(first_id), count_(count), done_(std::move(done)) {}
+    IdSeries(std::shared_ptr<LinkSession> session, const QString& first_id, int count, RecordKeeper* records,
+             CommandDone done)
+        : session_(std::move(session)), view_(first_id), count_(count), records_(records), done_(std::move(done)) {}
 
     void write_next()
     {
         ++radio_;
         const QString id = view_.id_text();
+        // One record per radio of the series; the radio is known by the ID it was given.
+        record_ = radio_ == 1 ? std::move(session_->record()) : session_->begin_record(records_, record_operation::kIdWrite);
         write_id(session_->link(), view_, [self = shared_from_this(), id](const Outcome& result) {
+            if (result)
+                self->record_.set_radio_id(parse_id_text(id));
+            self->record_.finish(result);
             self->written(id, result);
         });
     }
@@ -99,6 +109,8 @@ private:
     InputLines input_;
     int count_;
     int radio_ = 0;
+    RecordKeeper* records_;
+    OperationRecord record_;
     CommandDone done_;
 };
 
@@ -143,12 +155,16 @@ void run_id(const CommandArguments& arguments, const CommandDone& done)
                                   arguments.has(kCountOption) ? std::optional<int>(count) : std::nullopt, done);
     }
     int status = kExitOk;
-    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    // The session's record is the read's, or the first radio's of a series.
+    RecordKeeper* records = tool_records(arguments);
+    const std::shared_ptr<LinkSession> session =
+        LinkSession::open(arguments.port, ChannelPlan(), &status,
+                          {records, read ? record_operation::kIdRead : record_operation::kIdWrite, {}});
     if (!session)
         return done(status);
     if (read)
         return read_the_id(session, done);
-    std::make_shared<IdSeries>(session, arguments.positionals[1], count, done)->write_next();
+    std::make_shared<IdSeries>(session, arguments.positionals[1], count, records, done)->write_next();
 }
 
 const CommandRegistration id_command{
@@ -177,7 +193,7 @@ const CommandRegistration id_command{
          "'next ID' at the end. --log FILE adds one CSV line per radio to FILE."),
      .options = {{QString(), kCountOption, QStringLiteral("K"),
                   QStringLiteral("the number of radios to write (default 1; with several ports, one per port)")},
-                 kAllOption, kLogOption},
+                 kAllOption, kLogOption, kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 2,
      .uses_port = true,

@@ -2,13 +2,16 @@
 // read: the radio's plan into a channel file or onto standard output.
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
 #include "cli/link_session.h"
 #include "cli/output_file.h"
+#include "cli/tool_records.h"
 #include "file/channel_file.h"
+#include "file/file_digest.h"
 
 namespace tarvex::cli {
 namespace {
@@ -43,13 +46,20 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
     const QString output = target->path;
 
     int status = kExitOk;
-    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, ChannelPlan(), &status);
+    // The plain read keeps its own frames: the radio is not asked for its ID.
+    const std::shared_ptr<LinkSession> session = LinkSession::open(
+        arguments.port, ChannelPlan(), &status, {tool_records(arguments), record_operation::kRead, {}});
     if (!session)
         return done(status);
     Link& link = session->link();
     link.start_then([&link, session] { return link.start_read(session->plan()); },
                     [session, to_stdout, output, done](const Outcome& result) {
                         session->host().tell(result);
+                        if (result)
+                            session->record().set_plan(
+                                {to_stdout ? QString() : QFileInfo(output).fileName(),
+                                 sha256_hex(channel_file_bytes(session->plan()))});
+                        session->record().finish(result);
                         if (result == OutcomeKind::Cancelled)
                             return done(session->report_interrupt(
                                 to_stdout ? QStringLiteral("the read was stopped; no plan was printed.")
@@ -79,7 +89,7 @@ const CommandRegistration read_command{
          "one CSV line per radio to FILE."),
      .options = {{QStringLiteral("-o"), kOutputOption, QStringLiteral("FILE"),
                   QStringLiteral("the channel file to write (\"-\": standard output); the folder with several ports")},
-                 kAllOption, kLogOption},
+                 kAllOption, kLogOption, kRegisterOption},
      .min_arguments = 0,
      .max_arguments = 0,
      .uses_port = true,

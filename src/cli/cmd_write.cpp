@@ -12,6 +12,7 @@
 #include "cli/plan_findings.h"
 #include "cli/port_argument.h"
 #include "cli/radio_comparison.h"
+#include "cli/tool_records.h"
 
 namespace tarvex::cli {
 namespace {
@@ -24,7 +25,7 @@ void verify(const std::shared_ptr<LinkSession>& session, const CommandDone& done
 {
     const ChannelPlan written = session->plan();
     compare_with_radio(
-        session, written, QStringLiteral("verify after write"),
+        session, written, QStringLiteral("verify after write"), CheckPurpose::Verify,
         QStringLiteral("the plan was written, but the read back was stopped: it is not verified."),
         [done](const ConsoleCheck& check) {
             if (check.failed) {
@@ -48,6 +49,11 @@ void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& w
 {
     const Outcome& result = write.outcome;
     session->host().tell(result);
+    OperationRecord& record = session->record();
+    record.set_backup_file(write.backup_path);
+    record.set_radio_id(write.radio_id);
+    if (result != OutcomeKind::Ok || !verifying)
+        record.finish(result);
     if (result == OutcomeKind::Cancelled && write.stopped != BackedUpWrite::Stop::None)
         return done(session->report_interrupt(
             QStringLiteral("the radio was being read for its backup; nothing was written.")));
@@ -73,12 +79,15 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
         return done(kExitBadInput);
 
     int status = kExitOk;
-    const std::shared_ptr<LinkSession> session = LinkSession::open(arguments.port, *plan, &status);
+    const QString& path = arguments.positionals.first();
+    const std::shared_ptr<LinkSession> session = LinkSession::open(
+        arguments.port, *plan, &status, {tool_records(arguments), record_operation::kWrite, recorded_plan_of(path)});
     if (!session)
         return done(status);
     BackupSettings backup = backup_settings(arguments, *parse_port_argument(arguments.port));
-    backup.saved = [](const QString& path) {
-        print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(path)));
+    backup.saved = [](const QString& backup_path, const std::optional<quint32>& radio_id) {
+        print_line(stderr, QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(backup_path)));
+        print_line(stderr, radio_id_line(radio_id));
     };
     const bool verifying = arguments.has(kVerifyOption);
     // Nobody is there to answer the question of a radio that cannot be read: no.
@@ -127,7 +136,7 @@ const CommandRegistration write_command{
                  {QString(), kVerifyOption, QString(),
                   QStringLiteral("read the radio back after the write and compare")},
                  check_option(), profile_option(),
-                 kNoBackupOption, kBackupDirOption, kAllOption, kRepeatOption, kLogOption},
+                 kNoBackupOption, kBackupDirOption, kAllOption, kRepeatOption, kLogOption, kRegisterOption},
      .min_arguments = 1,
      .max_arguments = 1,
      .uses_port = true,

@@ -28,7 +28,8 @@ inline const CommandOption kLogOption{QString(), QStringLiteral("--log"), QStrin
 bool wants_fleet(const CommandArguments& arguments);
 
 // The tasks of one round: one radio per port, in port order.
-QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation operation, const ChannelPlan& plan);
+QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation operation, const ChannelPlan& plan,
+                             RecordKeeper* records);
 
 // `verify`: each radio is read back after its write and compared with the plan.
 // Each ends the command with `done`.

@@ -10,6 +10,7 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/text_columns.h"
+#include "ops/radio_id_request.h"
 
 namespace tarvex::cli {
 
@@ -72,10 +73,14 @@ void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
     finish_(task, outcome, entry);
     if (outcome.result == RadioResult::Interrupted)
         outcome.detail = QStringLiteral("stopped part-way");
+    // The radio's own ID, as it told it; an ID write's line names the ID it wrote.
+    if (entry.id.isEmpty() && outcome.radio_id)
+        entry.id = QString::number(*outcome.radio_id);
     entry.result = result_word(outcome);
     entry.duration_ms = outcome.duration_ms;
     entry.detail = outcome.detail;
-    board_.show_status(task.row, outcome.detail);
+    board_.show_status(task.row, outcome.radio_id ? QStringLiteral("%1 (%2)").arg(outcome.detail, radio_id_words(outcome.radio_id))
+                                                  : outcome.detail);
     if (log_ && !log_->add(entry) && !log_failed_) {
         log_failed_ = true;
         print_error(QStringLiteral("The log \"%1\" could not be written: %2.")
@@ -90,7 +95,7 @@ void FleetConsole::count(const RadioTask& task, const RadioOutcome& outcome)
                              ? task.port.label
                              : QStringLiteral("%1 (%2)").arg(task.port.label, task.port.device);
     table_rows_.append({QString::number(task.row), task.port.label, task.port.device.isEmpty() ? QStringLiteral("-") : task.port.device,
-                        result_word(outcome), QStringLiteral("%1 s").arg(outcome.duration_ms / 1000.0, 0, 'f', 1),
+                        outcome.radio_id ? QString::number(*outcome.radio_id) : QStringLiteral("-"), result_word(outcome), QStringLiteral("%1 s").arg(outcome.duration_ms / 1000.0, 0, 'f', 1),
                         outcome.detail});
     switch (outcome.result) {
     case RadioResult::Ok:
@@ -115,7 +120,7 @@ void FleetConsole::print_table()
     // In port order, whatever order the radios finished in.
     std::stable_sort(table_rows_.begin(), table_rows_.end(),
                      [](const QStringList& a, const QStringList& b) { return a.first().toInt() < b.first().toInt(); });
-    QList<QStringList> rows{{QStringLiteral("PORT"), QStringLiteral("DEVICE"), QStringLiteral("RESULT"),
+    QList<QStringList> rows{{QStringLiteral("PORT"), QStringLiteral("DEVICE"), QStringLiteral("ID"), QStringLiteral("RESULT"),
                              QStringLiteral("TIME"), QStringLiteral("DETAIL")}};
     for (const QStringList& row : std::as_const(table_rows_))
         rows.append(row.mid(1));

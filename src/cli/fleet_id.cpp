@@ -13,6 +13,7 @@
 #include "cli/fleet_commands.h"
 #include "cli/fleet_console.h"
 #include "cli/service_arguments.h"
+#include "cli/tool_records.h"
 #include "ops/service_operations.h"
 
 namespace tarvex::cli {
@@ -23,8 +24,8 @@ namespace {
 // after the other, each with the next free ID.
 class FleetIdRounds : public std::enable_shared_from_this<FleetIdRounds> {
 public:
-    FleetIdRounds(QList<FleetPort> fleet, quint32 first_id, int wanted, CommandDone done)
-        : fleet_(std::move(fleet)), tasks_(radio_tasks(fleet_, FleetOperation::WriteId, ChannelPlan())),
+    FleetIdRounds(QList<FleetPort> fleet, quint32 first_id, int wanted, RecordKeeper* records, CommandDone done)
+        : fleet_(std::move(fleet)), tasks_(radio_tasks(fleet_, FleetOperation::WriteId, ChannelPlan(), records)),
           next_(first_id), wanted_(wanted), done_(std::move(done)) {}
 
     FleetConsole& run() { return run_; }
@@ -108,7 +109,7 @@ void run_fleet_id_write(const CommandArguments& arguments, quint32 first_id, std
     if (id_series_runs_past_the_largest(first_id, wanted))
         return done(kExitBadInput);
 
-    auto rounds = std::make_shared<FleetIdRounds>(fleet, first_id, wanted, done);
+    auto rounds = std::make_shared<FleetIdRounds>(fleet, first_id, wanted, tool_records(arguments), done);
     if (arguments.has(kLogOption.long_name) && !rounds->run().open_log(arguments.value(kLogOption.long_name)))
         return done(kExitBadInput);
     rounds->round();

@@ -9,7 +9,7 @@
 //
 // time: local time with its offset and milliseconds; plan: the channel file
 // as named on the command line (a read: the file it was saved as);
-// plan_sha256: that file's SHA-256 in hex; id: the ID an id write wrote;
+// plan_sha256: that file's SHA-256 in hex; id: the ID an id write wrote, else the radio's ID as it told it;
 // result: ok, verified, failed, not-opened or interrupted; detail: the
 // radio's last words. Fields that hold a comma, a quote or a line end are
 // quoted, quotes doubled.

@@ -11,6 +11,7 @@
 #include "cli/console_text.h"
 #include "cli/fleet_commands.h"
 #include "cli/fleet_console.h"
+#include "cli/tool_records.h"
 #include "cli/service_arguments.h"
 #include "file/channel_file.h"
 #include "file/safe_save.h"
@@ -98,7 +99,10 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
         outcome.detail = QStringLiteral("Read OK, saved as \"%1\"").arg(QDir::toNativeSeparators(path));
     };
     run->board().begin(fleet);
-    run->run(radio_tasks(fleet, FleetOperation::Read, ChannelPlan()), finish, [run, done] {
+    QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Read, ChannelPlan(), tool_records(arguments));
+    for (RadioTask& task : tasks)
+        task.recorded_plan.file_name = QFileInfo(paths.at(task.row)).fileName();
+    run->run(tasks, finish, [run, done] {
         run->print_table();
         done(run->exit_status(QStringLiteral("the reads still running were stopped; their files were not written."),
                               QStringLiteral("no radio was being read; the table says which files were written.")));

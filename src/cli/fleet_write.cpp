@@ -3,6 +3,7 @@
 // every radio at once, round after round.
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "cli/backup_options.h"
 #include "cli/console_text.h"
@@ -12,6 +13,7 @@
 #include "cli/link_session.h"
 #include "cli/plan_findings.h"
 #include "cli/service_arguments.h"
+#include "cli/tool_records.h"
 #include "file/backup_folder.h"
 #include "link/write_refusal.h"
 
@@ -40,12 +42,13 @@ bool wants_fleet(const CommandArguments& arguments)
            || arguments.has(kRepeatOption.long_name) || arguments.has(kLogOption.long_name);
 }
 
-QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation operation, const ChannelPlan& plan)
+QList<RadioTask> radio_tasks(const QList<FleetPort>& ports, FleetOperation operation, const ChannelPlan& plan,
+                             RecordKeeper* records)
 {
     const std::optional<double> scale = time_scale_from_environment();
     QList<RadioTask> tasks;
     for (qsizetype row = 0; row < ports.size(); ++row)
-        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale, {}, link_log_for, {}});
+        tasks.append({int(row), ports[row], operation, plan, 0, {}, scale, {}, link_log_for, {}, records, {}});
     return tasks;
 }
 
@@ -119,8 +122,9 @@ void run_fleet_write(const CommandArguments& arguments, IncompleteFile incomplet
     const QString plan_sha256 = file.open(QIODevice::ReadOnly) ? sha256_hex(file.readAll()) : QString();
 
     const QList<FleetPort>& fleet = std::get<QList<FleetPort>>(ports);
-    QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan);
+    QList<RadioTask> tasks = radio_tasks(fleet, FleetOperation::Write, *plan, tool_records(arguments));
     for (RadioTask& task : tasks) {
+        task.recorded_plan = {QFileInfo(path).fileName(), plan_sha256};
         task.backup = backup_settings(arguments, task.port.choice);
         task.stopped_words = stopped_write_words;
         task.verify = verify;

@@ -10,6 +10,7 @@
 #include "cli/link_log_file.h"
 #include "cli/port_argument.h"
 #include "link/port_access.h"
+#include "link/port_map.h"
 
 namespace tarvex::cli {
 namespace {
@@ -23,7 +24,7 @@ LinkSession::LinkSession(const ChannelPlan& plan) : plan_(plan) {}
 LinkSession::~LinkSession() = default;
 
 std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, const ChannelPlan& plan,
-                                               int* exit_status)
+                                               int* exit_status, const SessionRecord& record)
 {
     const std::optional<PortChoice> choice = parse_port_argument(port_argument);
     if (!choice) {
@@ -33,6 +34,12 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     }
 
     std::unique_ptr<LinkSession> session(new LinkSession(plan));
+    session->port_label_ = port_argument;
+    if (record.keeper) {
+        session->device_ = choice->device.isEmpty() ? device_for_port(choice->number) : choice->device;
+        session->record_ = session->begin_record(record.keeper, record.operation);
+        session->record_.set_plan(record.plan);
+    }
     session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
     Link* link = session->link_.get();
     session->link_log_ = link_log_for(port_argument);
@@ -45,11 +52,17 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
     } catch (const PortError& error) {
         // The detail starts with the port as the user named it and says why in words.
         print_error(cannot_open_sentence(error));
+        session->record_.finish(RecordResult::NotOpened, cannot_open_sentence(error));
         *exit_status = kExitBadInput;
         return nullptr;
     }
     *exit_status = kExitOk;
     return session;
+}
+
+OperationRecord LinkSession::begin_record(RecordKeeper* keeper, const QString& operation) const
+{
+    return OperationRecord({keeper, port_label_, device_}, operation);
 }
 
 int LinkSession::report_interrupt(const QString& consequence) const

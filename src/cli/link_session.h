@@ -21,9 +21,18 @@
 #include "cli/interrupt_signals.h"
 #include "link/link.h"
 #include "link/link_log_lines.h"
+#include "ops/operation_record.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex::cli {
+
+// The register's record of the session's operation: begun before the port
+// is opened (a port that cannot be opened is recorded "not-opened").
+struct SessionRecord {
+    RecordKeeper* keeper = nullptr;   // nothing: no record
+    QString operation;
+    RecordedPlan plan{};
+};
 
 class LinkSession {
 public:
@@ -31,12 +40,17 @@ public:
     // operations work on. When the port cannot be opened, prints why (with
     // the port's error number and detail), sets *exit_status and gives nothing.
     static std::unique_ptr<LinkSession> open(const QString& port_argument, const ChannelPlan& plan,
-                                             int* exit_status);
+                                             int* exit_status, const SessionRecord& record = {});
     ~LinkSession();
 
     ChannelPlan& plan() { return plan_; }
     ConsoleHost& host() { return host_; }
     Link& link() { return *link_; }
+    // The record of the session's operation (none without a keeper); the
+    // command finishes it. A session that goes unfinished leaves it "interrupted".
+    OperationRecord& record() { return record_; }
+    // A further record on the same port (the next radio of an ID series).
+    OperationRecord begin_record(RecordKeeper* keeper, const QString& operation) const;
 
     // The signals that interrupt the session; each one cancels the link's
     // running operation.
@@ -54,6 +68,9 @@ private:
     ConsoleHost host_;
     std::unique_ptr<LinkLogLines> link_log_;   // --log-link; outlives the link that tells it
     std::unique_ptr<Link> link_;
+    QString port_label_;
+    QString device_;
+    OperationRecord record_;
 };
 
 // The tool's exit status after an operation: 2 for input that cannot be

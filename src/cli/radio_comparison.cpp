@@ -7,18 +7,22 @@
 #include "cli/console_text.h"
 #include "cli/link_session.h"
 #include "cli/plan_file_input.h"
-#include "ops/radio_check.h"
+#include "cli/tool_records.h"
+#include "ops/operation_record.h"
 
 namespace tarvex::cli {
 
 void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
-                        const QString& purpose, const QString& consequence,
+                        const QString& purpose, CheckPurpose record_as, const QString& consequence,
                         std::function<void(const ConsoleCheck&)> then)
 {
     session->link().name_next_operation(purpose);
     check_radio(session->link(), expected, ReadOkBox::Show,
-                [session, consequence, then = std::move(then)](const RadioCheck& check) {
+                [session, record_as, consequence, then = std::move(then)](const RadioCheck& check) {
                     session->host().tell(check.result);
+                    finish_check_record(session->record(), check, record_as);
+                    if (check.result == OutcomeKind::Ok)
+                        print_line(stderr, radio_id_line(check.radio_id));
                     if (check.result == OutcomeKind::Cancelled)
                         return then({session->report_interrupt(consequence), {}});
                     if (check.result != OutcomeKind::Ok)

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "cli/plan_file_input.h"
+#include "ops/radio_check.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
 
@@ -28,8 +29,10 @@ struct ConsoleCheck {
 // hears the check once the read has ended. A read that fails has said why;
 // an interrupted one says so, with `consequence`. `purpose` names the read in
 // the link log ("verify after write").
+// The radio's ID goes to standard error ("Radio ID: 1042") once the read went
+// through, and the session's record ends as the check did (`record_as`).
 void compare_with_radio(const std::shared_ptr<LinkSession>& session, const ChannelPlan& expected,
-                        const QString& purpose, const QString& consequence,
+                        const QString& purpose, CheckPurpose record_as, const QString& consequence,
                         std::function<void(const ConsoleCheck&)> then);
 
 // The differences on standard output, one line each; kExitOk when there are

@@ -5,13 +5,10 @@
 // is used; with neither, the bench's own register alone.
 
 #include "cli/command_table.h"
+#include "cli/tool_records.h"
 #include "register/register_location.h"
 
 namespace tarvex::cli {
-
-inline const CommandOption kRegisterOption{
-    QString(), QStringLiteral("--register"), QStringLiteral("URL"),
-    QStringLiteral("the shop's shared register, postgresql://[USER@]HOST[:PORT]/DATABASE")};
 
 RegisterSettings register_settings(const CommandArguments& arguments);
 

@@ -42,9 +42,10 @@ std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings
 // Once the read of `reading` has ended with `read` (`why_not`: its words when
 // it failed): the backup saved, or the stop that writes nothing, handed to
 // `then` (once the question, if asked, has been answered).
-void keep_backup(const BackupSettings& settings, const Outcome& read, const ChannelPlan& reading,
-                 const QString& why_not, const WriteWithoutBackup& ask, BackedUpWriteHandler then)
+void keep_backup(const BackupSettings& settings, const RadioReading& reading, const QString& why_not,
+                 const WriteWithoutBackup& ask, BackedUpWriteHandler then)
 {
+    const Outcome& read = reading.result;
     BackedUpWrite result;
     if (read == OutcomeKind::Cancelled) {
         result.stopped = BackedUpWrite::Stop::ReadFailed;
@@ -61,7 +62,9 @@ void keep_backup(const BackupSettings& settings, const Outcome& read, const Chan
             then(write_anyway ? BackedUpWrite{} : refused);
         });
     }
-    const SavedBackup saved = save_backup(settings.folder, settings.port_stem, reading);
+    result.radio_id = reading.radio_id;
+    const SavedBackup saved =
+        save_backup(settings.folder, settings.port_stem, reading.plan, QDateTime::currentDateTime(), reading.radio_id);
     if (saved.path.isEmpty()) {
         result.stopped = BackedUpWrite::Stop::SaveFailed;
         result.outcome = Outcome(OutcomeKind::FileFailed, saved.problem);
@@ -69,7 +72,7 @@ void keep_backup(const BackupSettings& settings, const Outcome& read, const Chan
     }
     result.backup_path = saved.path;
     if (settings.saved)
-        settings.saved(saved.path);
+        settings.saved(saved.path, reading.radio_id);
     then(result);
 }
 
@@ -91,8 +94,7 @@ void back_up_before_write(Link& link, const BackupSettings& settings, const Writ
                         // The read's boxes are kept back: the write, or the
                         // question or refusal that replaces it, speaks instead.
                         link.host().tell(reading.result, Host::Boxes::KeepBack);
-                        keep_backup(settings, reading.result, reading.plan, why_backup_failed(reading.result), ask,
-                                    std::move(then));
+                        keep_backup(settings, reading, why_backup_failed(reading.result), ask, std::move(then));
                     });
 }
 

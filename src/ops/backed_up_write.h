@@ -3,7 +3,8 @@
 // A write that first keeps what it replaces. Every front goes through here
 // (the window's "Write", the tool's write, each radio of a fleet write and of
 // every --repeat round): the radio is read into a plan of its own, that plan
-// is saved in the backups folder, and only then is the plan in hand written.
+// is saved in the backups folder (named with the radio's ID, which the radio
+// is asked for after its plan), and only then is the plan in hand written.
 //
 // A plan the write would refuse reads nothing: the write refuses it with its
 // own words. A read that fails writes nothing unless the caller's question is
@@ -27,8 +28,9 @@ struct BackupSettings {
     bool enabled = true;
     QString folder;       // the backups folder
     QString port_stem;    // the port as a part of the file name ("COM1", "pts-4")
-    // Told the new backup's path once it is saved, before the write begins.
-    std::function<void(const QString& path)> saved;
+    // Told the new backup's path, and the ID the radio told (nothing: none),
+    // once it is saved, before the write begins.
+    std::function<void(const QString& path, const std::optional<quint32>& radio_id)> saved;
 };
 
 struct BackedUpWrite {
@@ -40,6 +42,9 @@ struct BackedUpWrite {
     // with the reason (SaveFailed).
     Outcome outcome;
     QString backup_path;  // the backup made; empty: none
+    // The radio's ID, asked once its plan was read for the backup; nothing
+    // when it did not tell it, or no backup was read.
+    std::optional<quint32> radio_id;
 };
 
 // Asked when the radio could not be read for its backup, with the reason;

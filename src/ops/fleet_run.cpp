@@ -24,6 +24,7 @@ void FleetRun::run(const QList<RadioTask>& tasks)
         RadioJob* job = jobs_.back().get();
         connect(job, &RadioJob::status, this, &FleetRun::status);
         connect(job, &RadioJob::progress, this, &FleetRun::progress);
+        connect(job, &RadioJob::identified, this, &FleetRun::radio_identified);
         // Queued behind the radio's last status, so the line shows it first.
         connect(job, &RadioJob::done, this, [this, job] { radio_done(*job); }, Qt::QueuedConnection);
     }

@@ -33,6 +33,8 @@ signals:
     // A radio's status text, its progress in percent (row: RadioTask::row).
     void status(int row, const QString& text);
     void progress(int row, int percent);
+    // A radio told its ID, the moment it did (before its radio_finished).
+    void radio_identified(int row, quint32 id);
     // A radio has finished, after its last status.
     void radio_finished(const tarvex::RadioTask& task, const tarvex::RadioOutcome& outcome);
     // The last radio of the round has finished (from the event loop, after its radio_finished).

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 #include "link/link.h"
 #include "plan/channel_plan.h"
@@ -15,20 +16,26 @@
 
 namespace tarvex {
 
+class OperationRecord;
+
 struct RadioReading {
     Outcome result = OutcomeKind::Ok;
     ChannelPlan plan;   // what the radio holds, when result is Ok
+    std::optional<quint32> radio_id;   // the radio's ID, when it told it
 };
 
 // Reads the radio into a copy of `base`, so that what the radio does not keep
-// (the fill step) stays as in base and never counts as a difference. `then`
-// gets the reading from the event loop once the read has ended.
+// (the fill step) stays as in base and never counts as a difference, then
+// asks it for its ID (ask_radio_id). `then` gets the reading from the event
+// loop once both have ended; a stop while the ID is asked ends the reading
+// as cancelled.
 void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
                      std::function<void(const RadioReading&)> then);
 
 struct RadioCheck {
     Outcome result = OutcomeKind::Ok;   // of the read
     QList<PlanDifference> differences;   // expected -> radio, when the read went through
+    std::optional<quint32> radio_id;     // the radio's ID, when it told it
 
     bool same() const { return result == OutcomeKind::Ok && differences.isEmpty(); }
 };
@@ -39,5 +46,11 @@ struct RadioCheck {
 // `box`: Skip where the caller's own report follows at once (the window).
 // `then` gets the check from the event loop once the read has ended.
 void check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then);
+
+// What a check is for, as its record says how it ended.
+enum class CheckPurpose { Verify, Compare };
+// Ends the record of a check (the write's, for a verify): verified when the
+// radio holds the plan, failed with what differs, or as the read ended.
+void finish_check_record(OperationRecord& record, const RadioCheck& check, CheckPurpose purpose);
 
 }  // namespace tarvex

@@ -10,6 +10,8 @@
 #include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_log.h"
+#include "file/channel_file.h"
+#include "file/file_digest.h"
 #include "ops/plain_id_view.h"
 #include "ops/radio_check.h"
 #include "ops/service_operations.h"
@@ -77,6 +79,38 @@ RadioResult failure(const Outcome& outcome)
 
 }  // namespace
 
+RecordResult record_result(const RadioOutcome& outcome)
+{
+    switch (outcome.result) {
+    case RadioResult::Ok:
+        return outcome.verified ? RecordResult::Verified : RecordResult::Ok;
+    case RadioResult::Failed:
+        return RecordResult::Failed;
+    case RadioResult::NotOpened:
+        return RecordResult::NotOpened;
+    case RadioResult::Interrupted:
+        return RecordResult::Interrupted;
+    }
+    return RecordResult::Failed;
+}
+
+namespace {
+
+const QString& record_operation_of(FleetOperation operation)
+{
+    switch (operation) {
+    case FleetOperation::Write:
+        return record_operation::kWrite;
+    case FleetOperation::Read:
+        return record_operation::kRead;
+    case FleetOperation::WriteId:
+        return record_operation::kIdWrite;
+    }
+    return record_operation::kWrite;
+}
+
+}  // namespace
+
 RadioJob::RadioJob(RadioTask task, const FleetStop& stop) : task_(std::move(task)), stop_(stop) {}
 
 RadioJob::~RadioJob() = default;
@@ -84,6 +118,8 @@ RadioJob::~RadioJob() = default;
 void RadioJob::start()
 {
     clock_.start();
+    record_ = OperationRecord({task_.records, task_.port.label, task_.port.device}, record_operation_of(task_.operation),
+                              task_.recorded_plan);
     const int row = task_.row;
     host_ = std::make_unique<FleetHost>([this, row](const QString& text) { emit status(row, text); },
                                         [this, row](int percent) { emit progress(row, percent); });
@@ -93,9 +129,6 @@ void RadioJob::start()
     link_ = std::make_unique<Link>(plan_, *host_, fleet_serial_port(task_.port));
     link_->set_log(link_log_.get());
     connect(&stop_, &FleetStop::stop, link_.get(), &Link::cancel);
-    // A write or a read ends by signal; the ID's two exchanges run in turn.
-    if (task_.operation != FleetOperation::WriteId)
-        connect(link_.get(), &Link::finished, this, &RadioJob::on_finished);
     if (task_.time_scale)
         link_->set_time_scale(*task_.time_scale);
 
@@ -105,6 +138,7 @@ void RadioJob::start()
         outcome_.result = RadioResult::NotOpened;
         outcome_.detail = QStringLiteral("Cannot open %1.").arg(error.detail());
         outcome_.duration_ms = clock_.elapsed();
+        record_.finish(record_result(outcome_), outcome_.detail);
         emit done();
         return;
     }
@@ -123,8 +157,8 @@ void RadioJob::start_operation()
     case FleetOperation::Write:
         return back_up_then_write();
     case FleetOperation::Read:
-        link_->start_read(plan_);
-        return;
+        // The radio's plan, then its ID.
+        return read_radio_plan(*link_, plan_, ReadOkBox::Show, [this](const RadioReading& reading) { read_ended(reading); });
     case FleetOperation::WriteId:
         // One radio at a time: its two exchanges run in turn.
         return write_id_and_read_back();
@@ -137,9 +171,19 @@ void RadioJob::failed(RadioResult result, const QString& words)
     outcome_.detail = words;
 }
 
+void RadioJob::identify(std::optional<quint32> id)
+{
+    if (!id || outcome_.radio_id)
+        return;
+    outcome_.radio_id = id;
+    record_.set_radio_id(id);
+    emit identified(task_.row, *id);
+}
+
 // A write or read ended: told on the radio's line, ok or failed with its words.
 bool RadioJob::ended_well(const Outcome& result)
 {
+    host_->tell(result);
     if (!result) {
         failed(failure(result), result.words());
         return false;
@@ -153,9 +197,11 @@ bool RadioJob::ended_well(const Outcome& result)
 // for a radio that cannot be read: it is not written.
 void RadioJob::back_up_then_write()
 {
-    phase_ = Phase::Backup;
     outcome_.stage = RadioStage::BackingUp;
     back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
+        identify(kept.radio_id);
+        outcome_.backup_path = kept.backup_path;
+        record_.set_backup_file(kept.backup_path);
         if (kept.stopped != BackedUpWrite::Stop::None)
             return stopped_for_backup(kept);
         start_write();
@@ -164,9 +210,8 @@ void RadioJob::back_up_then_write()
 
 void RadioJob::start_write()
 {
-    phase_ = Phase::Operation;
     outcome_.stage = RadioStage::Operating;
-    link_->start_write();
+    link_->start_then([this] { return link_->start_write(); }, [this](const Outcome& result) { written(result); });
 }
 
 void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
@@ -175,34 +220,30 @@ void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
     end();
 }
 
-void RadioJob::on_finished(const Outcome& result)
+void RadioJob::written(const Outcome& result)
 {
-    // The backup's read is told and followed by what backs the write up.
-    if (phase_ == Phase::Backup)
-        return;
-    host_->tell(result);
-    if (phase_ == Phase::Verify)
-        return verify_read_back(result);
-    if (!ended_well(result))
-        return end();
-    if (task_.operation == FleetOperation::Read) {
-        outcome_.plan = plan_;
-        return end();
-    }
-    if (!task_.verify)
+    if (!ended_well(result) || !task_.verify)
         return end();
     // --verify: the radio held up against the plan as the write sent it,
     // read into a copy of it so that what the radio does not keep stays.
-    phase_ = Phase::Verify;
     outcome_.stage = RadioStage::Verifying;
-    written_ = link_->plan();
-    read_back_ = written_;
     link_->name_next_operation(QStringLiteral("verify after write"));
-    link_->start_read(read_back_);
+    check_radio(*link_, link_->plan(), ReadOkBox::Show, [this](const RadioCheck& check) { verify_read_back(check); });
 }
 
-void RadioJob::verify_read_back(const Outcome& result)
+void RadioJob::read_ended(const RadioReading& reading)
 {
+    identify(reading.radio_id);
+    if (ended_well(reading.result))
+        outcome_.plan = reading.plan;
+    end();
+}
+
+void RadioJob::verify_read_back(const RadioCheck& check)
+{
+    host_->tell(check.result);
+    identify(check.radio_id);
+    const Outcome& result = check.result;
     if (result == OutcomeKind::Cancelled) {
         failed(RadioResult::Interrupted, result.words());
         return end();
@@ -212,10 +253,9 @@ void RadioJob::verify_read_back(const Outcome& result)
                                         .arg(result.detail()));
         return end();
     }
-    const QList<PlanDifference> differences = plan_differences(written_, read_back_);
-    if (!differences.isEmpty()) {
+    if (!check.differences.isEmpty()) {
         failed(RadioResult::Failed, QStringLiteral("Verify failed (written -> radio): ")
-                                        + difference_lines(differences).join(QStringLiteral("; ")));
+                                        + difference_lines(check.differences).join(QStringLiteral("; ")));
         return end();
     }
     outcome_.verified = true;
@@ -244,6 +284,7 @@ void RadioJob::id_read_back(const Outcome& read)
         failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, read.words()));
         return end();
     }
+    identify(parse_id_text(read_back_id_->id_text()));
     if (read_back_id_->id_text() != id) {
         failed(RadioResult::Failed,
                QStringLiteral("ID %1 was sent, the radio gives %2").arg(id, read_back_id_->id_text()));
@@ -258,6 +299,9 @@ void RadioJob::end()
 {
     link_->close_port();
     outcome_.duration_ms = clock_.elapsed();
+    if (task_.operation == FleetOperation::Read && outcome_.result == RadioResult::Ok)
+        record_.set_plan({task_.recorded_plan.file_name, sha256_hex(channel_file_bytes(outcome_.plan))});
+    record_.finish(record_result(outcome_), outcome_.detail);
     emit done();
 }
 

@@ -17,6 +17,7 @@
 
 #include "link/host.h"
 #include "ops/backed_up_write.h"
+#include "ops/operation_record.h"
 #include "ops/radio_port.h"
 #include "plan/channel_plan.h"
 
@@ -26,6 +27,8 @@ class Link;
 class LinkLog;
 class Outcome;
 class PlainIdView;
+struct RadioCheck;
+struct RadioReading;
 
 enum class FleetOperation { Write, Read, WriteId };
 
@@ -43,6 +46,13 @@ struct RadioTask {
     // How a write that stopped before it began (the backup's read or save
     // failed) is told on the radio's line; empty: the stop's own detail.
     std::function<QString(const BackedUpWrite&)> stopped_words;
+    // The register that keeps the radio's record (one record per radio and
+    // operation: see OperationRecord); nothing: no record. It must outlive
+    // the run.
+    RecordKeeper* records = nullptr;
+    // The plan as the record names it: write, the file written; read, the
+    // file the radio's plan goes into (its SHA-256 is that of the plan read).
+    RecordedPlan recorded_plan{};
 };
 
 enum class RadioResult { Ok, Failed, NotOpened, Interrupted };
@@ -59,8 +69,16 @@ struct RadioOutcome {
     QString detail;            // the line's last words: "Write OK", the radio's error, why the port did not open
     ChannelPlan plan;          // read: the radio's plan
     qint64 duration_ms = 0;
+    // The radio's ID, as it told it after its plan was read (the backup's
+    // read, the verify's read-back, a read) or as an ID write read it back;
+    // nothing when it told none (or a write without backup nor verify asked none).
+    std::optional<quint32> radio_id;
+    QString backup_path;       // write: the backup saved before it; empty: none
     RadioStage stage = RadioStage::NotStarted;
 };
+
+// The record's result of a radio's outcome.
+RecordResult record_result(const RadioOutcome& outcome);
 
 // Stops every radio of a run at once (the tool was interrupted): each running
 // operation is cancelled, and a radio not started yet is not started.
@@ -101,6 +119,8 @@ signals:
     // The radio's status text, its progress in percent.
     void status(int row, const QString& text);
     void progress(int row, int percent);
+    // The radio told its ID (before done; at most once).
+    void identified(int row, quint32 id);
     void done();
 
 private:
@@ -108,24 +128,22 @@ private:
     void back_up_then_write();
     void start_write();
     void stopped_for_backup(const BackedUpWrite& stopped);
-    void on_finished(const Outcome& result);
+    void written(const Outcome& result);
+    void read_ended(const RadioReading& reading);
     bool ended_well(const Outcome& result);
     void failed(RadioResult result, const QString& words);
-    void verify_read_back(const Outcome& result);
+    void verify_read_back(const RadioCheck& check);
     void write_id_and_read_back();
     void id_read_back(const Outcome& read);
+    void identify(std::optional<quint32> id);
     void end();
-
-    enum class Phase { Backup, Operation, Verify };
 
     RadioTask task_;
     const FleetStop& stop_;
     RadioOutcome outcome_;
+    OperationRecord record_;
     QElapsedTimer clock_;
-    Phase phase_ = Phase::Operation;
     ChannelPlan plan_;
-    ChannelPlan written_;
-    ChannelPlan read_back_;
     std::unique_ptr<PlainIdView> written_id_;     // id write: the ID box of the write
     std::unique_ptr<PlainIdView> read_back_id_;   // and of the read back
     std::unique_ptr<LinkLog> link_log_;

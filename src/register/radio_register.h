@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "register/record_keeper.h"
 #include "register/register_location.h"
 #include "register/register_record.h"
 
@@ -23,7 +24,7 @@ namespace tarvex {
 class LocalRegister;
 class SharedSender;
 
-class RadioRegister : public QObject {
+class RadioRegister : public QObject, public RecordKeeper {
     Q_OBJECT
 public:
     explicit RadioRegister(RegisterSettings settings, QObject* parent = nullptr);
@@ -33,8 +34,8 @@ public:
 
     // The record of an operation that has just begun, kept as "interrupted"
     // until finish() stores how it ended.
-    void begin(const RegisterRecord& record);
-    void finish(const RegisterRecord& record);
+    void begin(const RegisterRecord& record) override;
+    void finish(const RegisterRecord& record) override;
 
     bool has_shared_server() const { return sender_ != nullptr; }
     // Why the local register cannot be used; nothing when it can.

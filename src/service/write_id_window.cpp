@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/write_id_window.h"
 
+#include "link/link.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -117,10 +119,23 @@ void WriteIdWindow::set_success_count(int count) { success_box_->setText(QString
 void WriteIdWindow::set_write_enabled(bool enabled) { write_button_->setEnabled(enabled); }
 void WriteIdWindow::set_read_enabled(bool enabled) { read_button_->setEnabled(enabled); }
 
+std::shared_ptr<OperationRecord> WriteIdWindow::begin_record(const QString& operation) const
+{
+    return std::make_shared<OperationRecord>(record_place_ ? record_place_() : RecordPlace{}, operation);
+}
+
 void WriteIdWindow::write_clicked()
 {
     ++running_;
-    write_id(link_, *this, [this](const Outcome&) {
+    // A refused entry sends nothing and is no operation on a radio.
+    const std::optional<quint32> id = parse_id_text(id_text());
+    auto record = id ? begin_record(record_operation::kIdWrite) : nullptr;
+    write_id(link_, *this, [this, id, record](const Outcome& written) {
+        if (record) {
+            if (written)
+                record->set_radio_id(id);
+            record->finish(written);
+        }
         --running_;
         write_button_->setFocus();
     });
@@ -129,7 +144,15 @@ void WriteIdWindow::write_clicked()
 void WriteIdWindow::read_clicked()
 {
     ++running_;
-    read_id(link_, *this, [this](const Outcome&) { --running_; });
+    auto record = link_.port_open() ? begin_record(record_operation::kIdRead) : nullptr;
+    read_id(link_, *this, [this, record](const Outcome& read) {
+        if (record) {
+            if (read)
+                record->set_radio_id(parse_id_text(id_text()));
+            record->finish(read);
+        }
+        --running_;
+    });
 }
 
 bool WriteIdWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,9 @@
 
 #include <QPalette>
 
+#include <functional>
+
+#include "ops/operation_record.h"
 #include "ops/service_operations.h"
 #include "service/service_window.h"
 
@@ -25,6 +28,9 @@ public:
     // The window's load step: ID "0", success count "0".
     void load() override;
     bool operation_running() const { return running_ > 0; }
+    // Where each write and read of an ID is recorded, asked at each click
+    // (the register and the port as they stand then); empty: not recorded.
+    void set_record_place(std::function<RecordPlace()> place) { record_place_ = std::move(place); }
 
     QString id_text() const override;
     void set_id_text(const QString& text) override;
@@ -45,7 +51,11 @@ private:
     // The KeyPress filter of the ID box; true when the key is swallowed.
     bool id_box_key_press(QKeyEvent* event);
 
+    // The record of a click's operation, begun now.
+    std::shared_ptr<OperationRecord> begin_record(const QString& operation) const;
+
     Link& link_;
+    std::function<RecordPlace()> record_place_;
     int running_ = 0;
     QPalette design_palette_;   // the ID box's colours before any outcome
 

@@ -41,6 +41,7 @@ QList<RadioTask> BenchWindow::tasks(FleetOperation operation) const
         task.operation = operation;
         task.time_scale = options_.time_scale;
         task.backup.enabled = false;
+        task.records = options_.records;
         tasks.append(task);
     }
     return tasks;

@@ -38,6 +38,9 @@ BenchWindow::BenchWindow(BenchWindowOptions options, QWidget* parent)
         rows_->set_status(row, notice_words(text));
     });
     connect(&fleet_, &FleetRun::progress, rows_, &BenchRowsModel::set_progress);
+    // The row names the radio the moment it tells its ID.
+    connect(&fleet_, &FleetRun::radio_identified, this,
+            [this](int row, quint32 id) { rows_->set_radio_id(row, QString::number(id)); });
     connect(&fleet_, &FleetRun::radio_finished, this, &BenchWindow::radio_finished);
     connect(&fleet_, &FleetRun::round_finished, this, &BenchWindow::round_ended);
     find_cables();

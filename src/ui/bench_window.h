@@ -42,6 +42,8 @@ struct BenchWindowOptions {
     // the main window keeps its plan and its port still meanwhile.
     std::function<void(bool running)> round_running;
     QString backup_folder;                       // empty: the program's own
+    // Who keeps each radio's record (the main window's register); nothing: none.
+    RecordKeeper* records = nullptr;
 };
 
 struct BenchCounts {

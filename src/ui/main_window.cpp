@@ -17,6 +17,10 @@
 
 #include "link/link.h"
 #include "link/host_serial_port.h"
+#include "ops/service_operations.h"
+#ifdef TARVEX_HAS_REGISTER
+#include "register/radio_register.h"
+#endif
 #include "sheet/channel_sheet.h"
 #include "ui/bench_window.h"
 #include "ui/bring_forward.h"
@@ -255,12 +259,14 @@ void MainWindow::write_radio()
     // A menu entry chosen while an operation runs starts nothing.
     if (link_->busy() || bench_running_ || !write_despite_findings())
         return;
+    begin_record(record_operation::kWrite);
     // The write follows the backup's read at once, with no box between them.
     back_up_then([this] {
         connect(
             link_.get(), &Link::finished, this,
             [this](const Outcome& result) {
                 writing_ = false;
+                set_record_plan(plan_);
                 // The read-back comes first, and one box tells of the write and
                 // of the check: the write has refreshed the plan, it is what went out.
                 if (result == OutcomeKind::Ok && controls_.verify_after_write->isChecked() && !shutting_down_) {
@@ -268,12 +274,15 @@ void MainWindow::write_radio()
                     check_radio_against(plan_, CheckKind::Verify);
                     return;
                 }
+                record_.finish(result);
                 tell_end(result);
             },
             Qt::SingleShotConnection);
         writing_ = link_->start_write();
-        if (!writing_)
+        if (!writing_) {
             disconnect(link_.get(), &Link::finished, this, nullptr);
+            record_.finish(Outcome(OutcomeKind::Refused, service_text::kLinkBusy));
+        }
     });
 }
 
@@ -281,15 +290,20 @@ void MainWindow::read_radio()
 {
     if (link_->busy() || bench_running_ || !may_drop_unsaved(QStringLiteral("Read the radio over them?")))
         return;
+    // The plain read keeps its own frames: the radio is not asked for its ID.
+    begin_record(record_operation::kRead);
     // What the radio held is the new starting point.
     connect(
         link_.get(), &Link::finished, this,
         [this](const Outcome& read) {
             tell_end(read);
             history_->clear();
-            if (read)
+            if (read) {
                 plan_name_ = radio_plan_name(QStringLiteral("COM%1").arg(std::max(1, port_menu_->com_port())),
                                              QDateTime::currentDateTime());
+                set_record_plan(plan_);
+            }
+            record_.finish(read);
         },
         Qt::SingleShotConnection);
     link_->start_read(plan_);

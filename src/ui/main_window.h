@@ -14,6 +14,7 @@
 
 #include "link/host.h"
 #include "link/link_log_lines.h"
+#include "ops/operation_record.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_checks.h"
 #include "plan/plan_differences.h"
@@ -30,6 +31,7 @@ namespace tarvex {
 class BenchWindow;
 class ChannelGrid;
 class HistoryWindow;
+class RadioRegister;
 class Dialogs;
 class Link;
 class ListChooser;
@@ -196,6 +198,17 @@ public:
     void show_about();
     // The register's records, with the backups they name (history_window.h).
     void show_radio_history();
+    // The register that keeps a record of every operation on a radio
+    // (main_window_records.cpp): the local database and the server the
+    // settings name, opened when first needed; nothing in a build without it.
+    // A bench of this window puts it into its radios' tasks.
+    RecordKeeper* records();
+    // Where an operation of the window (or of one of its service windows)
+    // on the radio is recorded: the register, the port chosen and its device.
+    RecordPlace record_place();
+    // The ID the last operation that asked for it was told, as the radio ID
+    // panel of the status bar shows it (hidden until then).
+    QString radio_id_text() const;
     const RecentLinkLog& link_log() const { return link_log_memory_; }
     // "Bench...": the bench window over this window's plan (main_window_bench.cpp),
     // made when first asked for; nothing before.
@@ -339,8 +352,19 @@ private:
     // True when the plan has no unsaved changes, or the user answers Yes to
     // `question` beneath the word that they would be lost (No is the default).
     bool may_drop_unsaved(const QString& question);
+    // The records of the window's operations (main_window_records.cpp).
+    void begin_record(const QString& operation);
+    void set_record_plan(const ChannelPlan& plan);
+    void show_radio_id(const std::optional<quint32>& id);
+    void build_radio_id_panel();
 
     ChannelPlan plan_;
+#ifdef TARVEX_HAS_REGISTER
+    std::unique_ptr<RadioRegister> register_;   // outlives the record below
+#endif
+    OperationRecord record_;                     // of the operation under way
+    std::optional<quint32> radio_id_;            // as the radio ID panel shows it
+    QLabel* radio_id_panel_ = nullptr;
     TranslatedTexts* texts_ = nullptr;
     std::unique_ptr<Translations> own_translations_;
     Translations* translations_;

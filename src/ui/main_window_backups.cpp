@@ -26,6 +26,13 @@ void MainWindow::back_up_then(std::function<void()> write)
                == MessageAnswer::Yes);
     };
     back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
+        record_.set_backup_file(kept.backup_path);
+        record_.set_radio_id(kept.radio_id);
+        // A radio read for its backup was asked its ID: the panel names it, or says it told none.
+        if (!kept.backup_path.isEmpty() && !shutting_down_)
+            show_radio_id(kept.radio_id);
+        if (kept.stopped != BackedUpWrite::Stop::None)
+            record_.finish(kept.outcome);
         if (kept.stopped == BackedUpWrite::Stop::SaveFailed) {
             message(kept.outcome.detail() + tr(" Nothing was written."), tr("NOTE"),
                     MessageIcon::Warning, MessageButtons::Ok);

@@ -39,6 +39,7 @@ void MainWindow::show_bench()
     options.plan_to_write = [this] { return plan_for_bench(); };
     options.verify_after_write = [this] { return controls_.verify_after_write->isChecked(); };
     options.round_running = [this](bool running) { bench_round_running(running); };
+    options.records = records();
     bench_window_ = new BenchWindow(std::move(options), this);
     place_beside(bench_window_);
     bench_window_->show();

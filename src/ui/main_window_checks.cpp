@@ -90,6 +90,8 @@ void MainWindow::compare_with_radio()
                 tr("NOTE"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
+    begin_record(record_operation::kCompare);
+    set_record_plan(expected);
     check_radio_against(expected, CheckKind::Compare);
 }
 
@@ -99,6 +101,9 @@ void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind
     link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
                                                          : QStringLiteral("compare with radio"));
     check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
+        if (check.result == OutcomeKind::Ok && !shutting_down_)
+            show_radio_id(check.radio_id);
+        finish_check_record(record_, check, kind == CheckKind::Verify ? CheckPurpose::Verify : CheckPurpose::Compare);
         if (kind == CheckKind::Verify && !shutting_down_ && check.result != OutcomeKind::Cancelled) {
             end_verify(check);
             return;

@@ -38,6 +38,10 @@ QString repeated(const QString& text, int times)
 
 const QString kRead = QStringLiteral("S") + repeated(QStringLiteral("R"), 25);
 const QString kWrite = QStringLiteral("X") + repeated(QStringLiteral("W"), 25) + QStringLiteral("E");
+// The backup's read, then the radio asked for its ID ("[").
+const QString kBackupRead = kRead + QStringLiteral("[");
+// The simulated radio's ID as it comes (0), in a backup's name.
+const QString kIdPart = QStringLiteral("_id0");
 
 QStringList backups_in(const QString& folder)
 {
@@ -72,7 +76,7 @@ private slots:
         QTest::addColumn<int>("backups");
         QTest::addColumn<QString>("said");       // a line of stderr
 
-        QTest::newRow("one backup, then the write") << QStringList() << QStringList() << 0 << kRead + kWrite << 1
+        QTest::newRow("one backup, then the write") << QStringList() << QStringList() << 0 << kBackupRead + kWrite << 1
                                                     << "Write OK";
         QTest::newRow("silent radio: no backup, no write")
             << QStringList{"--silent"} << QStringList() << 1 << "SSS" << 0
@@ -80,7 +84,7 @@ private slots:
                "writes without a backup. The radio did not answer the request for its settings (\"S\").";
         // It answers the read and the first three channels of the write, then nothing.
         QTest::newRow("radio silent in the write keeps its backup")
-            << QStringList{"--stop-after", "30"} << QStringList() << 1 << kRead + "XWWWW" << 1
+            << QStringList{"--stop-after", "31"} << QStringList() << 1 << kBackupRead + "XWWWW" << 1
             << "Transmission Error，Check Radio";
         QTest::newRow("--no-backup writes as ever") << QStringList() << QStringList{"--no-backup"} << 0 << kWrite << 0
                                                     << "Write OK";
@@ -111,9 +115,9 @@ private slots:
             return;
         // Named by the port, saying where it is, and holding what the radio held.
         const QString stem = port_file_stem(sim.device());
-        QVERIFY2(files[0].endsWith(QStringLiteral("_") + stem + QStringLiteral(".txt")), qPrintable(files[0]));
+        QVERIFY2(files[0].endsWith(QStringLiteral("_") + stem + kIdPart + QStringLiteral(".txt")), qPrintable(files[0]));
         const QString path = QDir(folder.path()).filePath(files[0]);
-        QVERIFY2(run.err.startsWith(QStringLiteral("Reading......\nRead OK\nBackup: %1\nWriting......\n").arg(path)),
+        QVERIFY2(run.err.startsWith(QStringLiteral("Reading......\nRead OK\nBackup: %1\nRadio ID: 0\nWriting......\n").arg(path)),
                  qPrintable(run.err));
         QCOMPARE(read_file(path), fresh_radio_);
     }
@@ -131,7 +135,7 @@ private slots:
         const QStringList files = backups_in(folder.path());
         QCOMPARE(files.size(), 11);
         QCOMPARE(files.first(), backup_file_name(last_year.addSecs(2), "COM1"));
-        QVERIFY(files.last().endsWith(port_file_stem(sim.device()) + QStringLiteral(".txt")));
+        QVERIFY(files.last().endsWith(port_file_stem(sim.device()) + kIdPart + QStringLiteral(".txt")));
     }
 
     void fleet_write_backs_up_every_radio()
@@ -157,7 +161,7 @@ private slots:
         stems.sort();
         QCOMPARE(ports, stems);
         for (const auto& radio : radios)
-            QCOMPARE(heads(radio->stop()), kRead + kWrite);
+            QCOMPARE(heads(radio->stop()), kBackupRead + kWrite);
     }
 
     // "backups" lists what the writes saved, newest first, and the listed
@@ -178,7 +182,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Time")), qPrintable(lines[0]));
         // The first backup holds the fresh radio (25 channels), the second the plan written (7).
-        QCOMPARE(lines[1].split(u' ', Qt::SkipEmptyParts).mid(2, 4), (QStringList{stem, "-", "7", "450.12500"}));
+        QCOMPARE(lines[1].split(u' ', Qt::SkipEmptyParts).mid(2, 4), (QStringList{stem, "0", "7", "450.12500"}));
         QCOMPARE(lines[2].split(u' ', Qt::SkipEmptyParts).at(4), QStringLiteral("25"));
         const QString oldest = lines[2].split(u' ', Qt::SkipEmptyParts).last();
         QCOMPARE(read_file(oldest), fresh_radio_);

@@ -169,8 +169,9 @@ private slots:
                                     kRealTime);
         QCOMPARE(diff.exit_code, exit_code);
         QCOMPARE(diff.out, out);
-        // The write, then the read of the check and the read of diff: nothing else.
-        QCOMPARE(radio.stop().size(), 27 + 26 + 26);
+        // The write, then the read of the check and the read of diff, each
+        // followed by the request for the radio's ID: nothing else.
+        QCOMPARE(radio.stop().size(), 27 + 27 + 27);
     }
 
     void radio_that_stops_answering_during_the_verify_read()

@@ -45,14 +45,15 @@ QList<quint32> ids_sent(const QStringList& requests)
     return ids;
 }
 
-// The rows of the summary table on standard output, by the port's first column.
+// The rows of the summary table on standard output, by the port's first
+// column: port, device, radio ID, result.
 QMap<QString, QString> results_by_port(const CliRun& run)
 {
     QMap<QString, QString> results;
     for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (columns.size() >= 3 && columns[0] != QStringLiteral("PORT"))
-            results[columns[0]] = columns[2];
+        if (columns.size() >= 4 && columns[0] != QStringLiteral("PORT"))
+            results[columns[0]] = columns[3];
     }
     return results;
 }

@@ -31,8 +31,9 @@ namespace {
 
 constexpr int kWriteFrames = 27;   // settings, 25 channels, end
 constexpr int kReadFrames = 26;    // settings, 25 channels
-// A write reads the radio into its backup first.
-constexpr int kBackedUpWriteFrames = kReadFrames + kWriteFrames;
+// A write reads the radio into its backup first, then asks for its ID.
+constexpr int kBackupReadFrames = kReadFrames + 1;
+constexpr int kBackedUpWriteFrames = kBackupReadFrames + kWriteFrames;
 
 QByteArray plan_bytes()
 {
@@ -193,7 +194,7 @@ private slots:
         QTest::newRow("backups on a full disk")
             << "backups on a full disk" << write_with_backups << 2
             << "tarvex-cli: The backup could not be saved in \"BACKUPS\": No space left on device. Nothing was written."
-            << kReadFrames << QString();
+            << kBackupReadFrames << QString();
         QTest::newRow("backups on a read-only disk")
             << "backups on a read-only disk" << write_with_backups << 2
             << "tarvex-cli: The backups folder \"BACKUPS\" cannot be made. Nothing was written." << 0 << QString();

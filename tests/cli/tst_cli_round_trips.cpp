@@ -96,7 +96,8 @@ private slots:
         const CliRun diff = run_cli(port + QStringList{"diff", file}, kRealTime);
         QVERIFY2(diff.exit_code == 0, qPrintable(describe(diff)));
         QVERIFY(diff.out.isEmpty());
-        QCOMPARE(radio.stop().size(), kReadRequests + kWriteRequests + kReadRequests);
+        // diff's read asks the radio for its ID after the plan.
+        QCOMPARE(radio.stop().size(), kReadRequests + kWriteRequests + kReadRequests + 1);
         QCOMPARE(read_file(file), read_bytes);
 
         // Through a frequency list and back: the channels, and the model their

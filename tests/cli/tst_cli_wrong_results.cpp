@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("diff two files, one cut short")
             << "cut short" << QStringList{"diff", "GOOD", "FILE"} << 2 << short_file + not_compared << 0 << false;
         QTest::newRow("diff with --force compares")
-            << "LF line ends" << diff_radio + QStringList{"--force"} << 0 << lf << kReadRequests << false;
+            << "LF line ends" << diff_radio + QStringList{"--force"} << 0 << lf << kReadRequests + 1 << false;
         QTest::newRow("export NUL bytes") << "NUL bytes" << export_list << 2 << nul + not_exported << 0 << false;
         QTest::newRow("export a file cut short") << "cut short" << export_list << 2 << short_file + not_exported << 0
                                                  << false;

@@ -8,7 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include "link/link.h"
+#include "register/local_register.h"
+#include "register/radio_register.h"
 #include "service/write_id_window.h"
 #include "service_fixture.h"
 
@@ -95,6 +99,39 @@ private slots:
                                                 "5A 04 00 00 00 00 5E"}));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("1"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("3"));
+    }
+
+    // Each write and read of an ID leaves its record, the radio known by the
+    // ID; an entry refused before anything is sent leaves none.
+    void writes_and_reads_are_recorded()
+    {
+        SimLinkFixture f;
+        QVERIFY2(f.start(), qPrintable(f.error()));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("register.sqlite"));
+        {
+            RadioRegister radio_register({.local_path = path});
+            WriteIdWindow form(f.link());
+            form.set_record_place([&] { return RecordPlace{&radio_register, QStringLiteral("COM1"), f.device_path()}; });
+            set_id_box(form, QStringLiteral("500"));
+            QVERIFY(click_and_finish(form, "Command1", f));
+            set_id_box(form, QString());
+            QVERIFY(click_and_finish(form, "Command1", f));
+            f.host.messages.clear();
+            QVERIFY(click_and_finish(form, "Command2", f));
+        }
+        LocalRegister local(path);
+        QString problem;
+        const QList<LocalRegister::Entry> entries = local.select({}, &problem);
+        QCOMPARE(entries.size(), 2);
+        QStringList operations;
+        for (const LocalRegister::Entry& entry : entries) {
+            operations.prepend(entry.record.operation);
+            QCOMPARE(entry.record.result, RecordResult::Ok);
+            QCOMPARE(entry.record.radio_id, std::optional<quint32>(500));
+            QCOMPARE(entry.record.device, f.device_path());
+        }
+        QCOMPARE(operations, (QStringList{"id write", "id read"}));
     }
 
     void write_holds_its_button_and_greys_the_box_while_it_waits()

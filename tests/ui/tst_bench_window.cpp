@@ -82,12 +82,12 @@ SimRadioOptions silent_radio()
     return options;
 }
 
-// Answers the backup's read, the settings and channels 1 to 8 of the write,
-// and nothing from channel 9 on.
+// Answers the backup's read and the request for its ID, the settings and
+// channels 1 to 8 of the write, and nothing from channel 9 on.
 SimRadioOptions stops_at_channel_9()
 {
     SimRadioOptions options = steady_radio_options();
-    options.stop_after = 1 + 25 + 1 + 8;
+    options.stop_after = 1 + 25 + 1 + 1 + 8;
     return options;
 }
 
@@ -146,6 +146,7 @@ private slots:
         QCOMPARE(b.radio(0).frame_count('X'), 1);
         QCOMPARE(b.radio(0).frame_count('W'), 25);
         QCOMPARE(b.radio(0).frame_count('E'), 1);
+        QCOMPARE(b.radio(0).frame_count('['), 2);   // its ID, after the backup and after the read-back
         QCOMPARE(b.radio(1).frame_count(), 3);
         QCOMPARE(b.radio(1).frame_count('S'), 3);
         QCOMPARE(b.radio(2).frame_count('R'), 25);

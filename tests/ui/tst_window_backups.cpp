@@ -74,7 +74,7 @@ private slots:
 
         const QStringList files = backups();
         QCOMPARE(files.size(), 1);
-        QVERIFY2(files[0].endsWith(QStringLiteral("_COM1.txt")), qPrintable(files[0]));
+        QVERIFY2(files[0].endsWith(QStringLiteral("_COM1_id0.txt")), qPrintable(files[0]));
         QFile backup(QDir(default_backup_folder()).filePath(files[0]));
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), channel_file_bytes(held));
