@@ -3,12 +3,14 @@
 // how an operation gives up.
 
 #include "link/link.h"
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include "link/frames.h"
 #include "link/link_texts.h"
+#include "link/step_operation.h"
 #include "link/write_refusal.h"
 #include "plan/channel_plan.h"
 
@@ -69,7 +71,7 @@ bool Link::start_frame(const FrameBuilder& builder)
     // A frame outside any operation is a small operation of its own in the log.
     begin_operation(claim_line(OperationKind::Service), QStringLiteral("frame"));
     send(builder, [this](const ChannelFailure* failure) {
-        complete(failure ? failure_outcome(*failure) : Outcome());
+        complete(failure ? channel_failure_outcome(*failure) : Outcome());
     });
     return true;
 }
@@ -220,11 +222,13 @@ void Link::cancel()
 void Link::progress_window_closed()
 {
     set_write_or_read_running(false);
-    progress_value_ = 0;
     host_.set_progress(0, false);
     if (operation_ == OperationKind::Write || operation_ == OperationKind::Read) {
         abandoned_ = true;
+        // Before the first step as well: the channel sends nothing more.
         channel_.stop();
+        if (steps_)
+            steps_->stop();
     }
 }
 
@@ -258,7 +262,6 @@ void Link::give_up(const ChannelFailure& failure)
 {
     host_.set_progress(0, false);
     host_.hide_progress_window();
-    progress_value_ = 0;
 
     // A write or read of the main window is running, or the user closed its
     // progress window meanwhile: its end says why it stopped.
@@ -296,7 +299,6 @@ void Link::say(Notice notice)
 
 void Link::end_operation()
 {
-    progress_value_ = 0;
     set_write_or_read_running(false);
     host_.set_progress(0, false);
     host_.hide_progress_window();
@@ -316,76 +318,54 @@ Outcome Link::unanswered(const ChannelFailure& failure) const
     return {OutcomeKind::TimedOut, no_answer_detail(failure)};
 }
 
-QString Link::no_answer_detail(const ChannelFailure& failure)
+void Link::run_steps(StepTable steps, std::function<void()> done)
 {
-    // The requests of the main window's operations, in words; "#" stands for
-    // the channel asked for.
-    struct Request {
-        quint8 command;
-        const char* words;
-    };
-    static constexpr Request kRequests[] = {
-        {command::kSettingsWrite, "the settings (\"X\")"},
-        {command::kChannelWrite, "channel # (\"W\")"},
-        {command::kSettingsRead, "the request for its settings (\"S\")"},
-        {command::kChannelRead, "the request for channel # (\"R\")"},
-    };
-    QString asked = QStringLiteral("the request \"%1\"").arg(QChar(failure.command));
-    for (const Request& request : kRequests) {
-        if (request.command == failure.command)
-            asked = QString::fromLatin1(request.words).replace(u'#', QString::number(failure.channel + 1));
-    }
-    return QStringLiteral("The radio did not answer %1.").arg(asked);
+    // The operation before may be the one whose finished led here.
+    if (steps_)
+        steps_->deleteLater();
+    steps_ = new StepOperation(channel_, std::move(steps), this);
+    after_steps_ = std::move(done);
+    connect(steps_, &StepOperation::progress, this, [this](int value) { host_.set_progress(value, true); });
+    connect(steps_, &StepOperation::answered, this, [this] { host_.plan_changed(); });
+    connect(steps_, &StepOperation::finished, this, &Link::on_steps_finished);
+    if (operation_ == OperationKind::Write)
+        write_reach_.sent = true;
+    steps_->start();
 }
 
-Outcome Link::failure_outcome(const ChannelFailure& failure)
+// The write's table is the settings, then the channels in order: the rows
+// done before it ended say how far down the plan the radio has taken it.
+void Link::count_write_reach(std::size_t rows_done)
 {
-    switch (failure.kind) {
-    case ChannelFailure::Kind::FrameRefused:
-        return codec_failure(CodecError(failure.detail.toStdString()));
-    case ChannelFailure::Kind::PortFailed:
-        return {OutcomeKind::TransmissionError, failure.detail};
-    case ChannelFailure::Kind::Cancelled:
-        return OutcomeKind::Cancelled;
-    case ChannelFailure::Kind::TimedOut:
-    case ChannelFailure::Kind::PortLost:
-    case ChannelFailure::Kind::Stopped:
-        break;
-    }
-    return {OutcomeKind::TimedOut, no_answer_detail(failure)};
+    write_reach_.settings_taken = rows_done >= 1;
+    write_reach_.channels_taken = rows_done >= 1 ? int(std::min<std::size_t>(rows_done - 1, std::size_t(kRowCount))) : 0;
 }
 
-Outcome Link::caught_failure()
+// How the write or read ended, in words.
+void Link::on_steps_finished(const Outcome& outcome)
 {
-    try {
-        throw;
-    } catch (const CodecError& error) {
-        return codec_failure(error);
-    } catch (const PortError& error) {
-        return {OutcomeKind::TransmissionError, error.detail()};
-    } catch (const std::exception& error) {
-        return {OutcomeKind::TransmissionError, QString::fromUtf8(error.what())};
-    } catch (...) {
-        return {OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")};
-    }
-}
-
-void Link::end_failed_step(const OperationStep& step, const ChannelFailure& failure)
-{
-    switch (failure.kind) {
+    if (operation_ == OperationKind::Write)
+        count_write_reach(steps_->rows_done());
+    if (outcome.ok())
+        return std::exchange(after_steps_, {})();
+    after_steps_ = {};
+    const std::optional<ChannelFailure>& failure = steps_->failure();
+    if (!failure)   // a decoder failed on what came
+        return complete(transmission_failed(outcome));
+    switch (failure->kind) {
     case ChannelFailure::Kind::Cancelled:
         return complete(end_cancelled());
     case ChannelFailure::Kind::FrameRefused:
     case ChannelFailure::Kind::PortFailed:
-        return complete(transmission_failed(failure_outcome(failure)));
+        return complete(transmission_failed(outcome));
     case ChannelFailure::Kind::TimedOut:
     case ChannelFailure::Kind::PortLost:
     case ChannelFailure::Kind::Stopped:
         break;
     }
-    give_up(failure);
-    const Outcome end = unanswered(failure);
-    switch (step.unanswered) {
+    give_up(*failure);
+    const Outcome end = unanswered(*failure);
+    switch (steps_->failed_step()->unanswered) {
     case OperationStep::Unanswered::End:
         return complete(end);
     case OperationStep::Unanswered::ReadError:
@@ -396,68 +376,6 @@ void Link::end_failed_step(const OperationStep& step, const ChannelFailure& fail
         read_give_up_tick_.start(channel_.scaled_interval(kLongReplyInterval));
         return complete(end);
     }
-}
-
-// --- the steps of a write or read ----------------------------------------------------------
-
-void Link::run_steps(std::function<void()> done)
-{
-    after_steps_ = std::move(done);
-    run_step(0);
-}
-
-void Link::run_step(std::size_t index)
-{
-    if (index == steps_.size())
-        return std::exchange(after_steps_, {})();
-    const OperationStep& step = steps_[index];
-    if (!step.reply) {
-        // Once the progress window was closed, nothing more goes out.
-        if (!write_or_read_running_)
-            return step_done(index);
-        return send(step.build, [this, index](const ChannelFailure* failure) {
-            if (failure)
-                return complete(transmission_failed(failure_outcome(*failure)));
-            step_done(index);
-        });
-    }
-    if (operation_ == OperationKind::Write)
-        write_reach_.sent = true;
-    exchange(step.build, *step.reply, [this, index](const ChannelFailure* failure) {
-        if (failure)
-            return end_failed_step(steps_[index], *failure);
-        if (operation_ == OperationKind::Write)
-            count_write_step(index);
-        step_done(index);
-    });
-}
-
-// The write's table is the settings, then the channels in order: what the
-// radio has acknowledged is how far down it the write got.
-void Link::count_write_step(std::size_t index)
-{
-    if (index == 0)
-        write_reach_.settings_taken = true;
-    else if (index <= std::size_t(kRowCount))
-        write_reach_.channels_taken = int(index);
-}
-
-void Link::step_done(std::size_t index)
-{
-    const OperationStep& step = steps_[index];
-    try {
-        if (step.take) {
-            step.take(channel_.frames());
-            host_.plan_changed();
-        }
-    } catch (...) {
-        return complete(transmission_failed(caught_failure()));
-    }
-    if (step.progress != 0) {
-        progress_value_ += step.progress;
-        show_progress();
-    }
-    run_step(index + 1);
 }
 
 // --- service windows ----------------------------------------------------------------------------
@@ -492,7 +410,7 @@ void Link::begin_exchange(Lease lease, const FrameBuilder& builder)
                 return complete(end_cancelled());
             if (failure->kind == ChannelFailure::Kind::FrameRefused
                 || failure->kind == ChannelFailure::Kind::PortFailed)
-                return complete(failure_outcome(*failure));
+                return complete(channel_failure_outcome(*failure));
             give_up(*failure);
             complete({OutcomeKind::TimedOut, no_answer_detail(*failure)});
         });

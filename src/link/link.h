@@ -26,6 +26,7 @@
 #include "link/link_state.h"
 #include "link/operation_steps.h"
 #include "link/serial_port.h"
+#include "link/step_operation.h"
 #include "plan/channel_plan.h"
 #include "plan/outcome.h"
 
@@ -224,6 +225,10 @@ private:
     void send(const FrameBuilder& builder, StepEnd then);
     void exchange(const FrameBuilder& builder, const ReplyRule& rule, StepEnd then);
     void on_step_end(const ChannelFailure* failure);
+    // Runs a write's or read's table of steps as an operation object; `done`
+    // once it went through, the words of its failure otherwise.
+    void run_steps(StepTable steps, std::function<void()> done);
+    void on_steps_finished(const Outcome& outcome);
     // The operation's wait ended with no answer (time-out, lost port, closed
     // progress window): the window put back, and a write or read of the
     // main window says why.
@@ -233,27 +238,12 @@ private:
     // Puts the main window back after a write or read.
     void end_operation();
     Outcome end_cancelled();
-    // How a failure that is no time-out ends an operation: a frame that could
-    // not be built is BadInput, a port that failed TransmissionError, with its words.
-    static Outcome failure_outcome(const ChannelFailure& failure);
-    // The same for the exception being handled (a decoder, a plan refresh).
-    static Outcome caught_failure();
-    // How a write or read step that failed ends the operation, but for a
-    // time-out, which `unanswered_end` turns into the operation's end.
-    void end_failed_step(const OperationStep& step, const ChannelFailure& failure);
-    // What the radio left unanswered, for the detail of a time-out.
-    static QString no_answer_detail(const ChannelFailure& failure);
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
     Outcome unanswered(const ChannelFailure& failure) const;
 
-    // --- the operations' steps ---
-    // Runs steps_ from the first, then `done` once the last is done.
-    void run_steps(std::function<void()> done);
-    void count_write_step(std::size_t index);
-    void run_step(std::size_t index);
-    // Step `index` was answered (or sent): its answer taken, the bar moved on.
-    void step_done(std::size_t index);
+    // --- the operations ---
+    void count_write_reach(std::size_t rows_done);
     void begin_write();
     void write_ended();
     void begin_read();
@@ -262,7 +252,6 @@ private:
     Outcome write_refused(const WriteRefusal& refusal);
     Outcome transmission_failed(Outcome failure);
     Outcome read_error(Outcome result);
-    void show_progress();
 
     ChannelPlan& plan_;
     Host& host_;
@@ -281,8 +270,7 @@ private:
     bool radio_reporting_ = false;     // the last monitor frame sent started live reports
     bool reports_stopping_ = false;    // the frame that ends the live reports is on the line
     std::function<void()> after_reports_stopped_;
-    int progress_value_ = 0;           // the progress bar's value
-    StepTable steps_;                  // the running write's or read's steps
+    StepOperation* steps_ = nullptr;   // the running write or read (deleted from the event loop)
     std::function<void()> after_steps_;
     ChannelPlan write_plan_;           // what the running write puts into the radio
     ChannelPlan* read_target_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "link/link.h"
 #include "link/link_texts.h"
+#include "link/step_operation.h"
 #include "link/operation_steps.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"
@@ -32,15 +33,14 @@ void Link::begin_read()
     try {
         channel_.hand_over_reports(false);
         set_write_or_read_running(true);
-        steps_ = read_steps(*read_target_);
-        host_.show_progress_window(link_text::kReadCaption, full_scale(steps_));
-        show_progress();
+        host_.show_progress_window(link_text::kReadCaption, full_scale(read_steps(*read_target_)));
+        host_.set_progress(0, true);
         host_.show_status(link_text::kReading);
         channel_.clear_reply();
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
-    run_steps([this] { finish_read(); });
+    run_steps(read_steps(*read_target_), [this] { finish_read(); });
 }
 
 void Link::finish_read()

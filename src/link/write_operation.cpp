@@ -5,6 +5,7 @@
 
 #include "link/link.h"
 #include "link/link_texts.h"
+#include "link/step_operation.h"
 #include "link/operation_steps.h"
 #include "link/write_refusal.h"
 #include "plan/channel_plan.h"
@@ -43,15 +44,14 @@ void Link::begin_write()
         // The radio is written with the plan as it stands now: edits made
         // while the write runs are for the next one.
         write_plan_ = plan_;
-        steps_ = write_steps(write_plan_);
         set_write_or_read_running(true);
-        show_progress();
-        host_.show_progress_window(link_text::kWriteCaption, full_scale(steps_));
+        host_.set_progress(0, true);
+        host_.show_progress_window(link_text::kWriteCaption, full_scale(write_steps(write_plan_)));
         host_.show_status(link_text::kWriting);
     } catch (...) {
         return complete(transmission_failed(caught_failure()));
     }
-    run_steps([this] { write_ended(); });
+    run_steps(write_steps(write_plan_), [this] { write_ended(); });
 }
 
 void Link::write_ended()
@@ -77,11 +77,6 @@ Outcome Link::write_refused(const WriteRefusal& refusal)
         break;
     }
     return transmission_failed(refusal.failure);
-}
-
-void Link::show_progress()
-{
-    host_.set_progress(progress_value_, true);
 }
 
 }  // namespace tarvex

@@ -9,9 +9,11 @@
 #include "link/frames.h"
 #include "link/link.h"
 #include "link/operation_steps.h"
+#include "link/step_operation.h"
 #include "plan/channel_plan.h"
 #include "support/operation_end.h"
 #include "support/recording_link.h"
+#include "support/recording_serial_port.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -60,6 +62,41 @@ void compare_rows(const StepTable& steps, const QList<Row>& expected)
     }
 }
 
+// A table run as an operation over a port whose answers are scripted, one
+// per frame (an empty one: silence from then on).
+struct Run {
+    Outcome outcome;
+    int failed_row = -1;
+    QByteArray commands;   // the command byte of every frame sent
+    QList<int> progress;
+};
+
+Run run(StepTable steps, const QList<QByteArray>& answers)
+{
+    auto owned = std::make_unique<RecordingSerialPort>();
+    RecordingSerialPort& port = *owned;
+    FrameChannel channel(std::move(owned));
+    channel.set_time_scale(0.02);
+    channel.open(1);
+    channel.begin();
+    port.answers.assign(answers.begin(), answers.end());
+    StepOperation operation(channel, std::move(steps));
+    Run result;
+    QObject::connect(&operation, &StepOperation::progress, [&result](int value) { result.progress.append(value); });
+    bool done = false;
+    QObject::connect(&operation, &StepOperation::finished, [&](const Outcome& outcome) {
+        result.outcome = outcome;
+        done = true;
+    });
+    operation.start();
+    if (!QTest::qWaitFor([&done] { return done; }, 60000))
+        return result;
+    result.failed_row = operation.failed_row();
+    for (int i = 0; i < port.written.size(); i += quint8(port.written.at(i + 1)) + 3)
+        result.commands.append(port.written.at(i));
+    return result;
+}
+
 QByteArray channel_head(char command, int channel)
 {
     return QByteArray(1, command) + QByteArray(1, char(channel));
@@ -96,6 +133,34 @@ private slots:
                 {channel_head('R', channel), 1, kLongReplyInterval, false, OperationStep::Unanswered::ReadError, 3});
         compare_rows(steps, expected);
         QCOMPARE(full_scale(steps), 75);
+    }
+
+    // Replies in, an outcome out: where the table stops, and what went out.
+    void tables_run_as_operations()
+    {
+        const QByteArray ack = QByteArray::fromHex("410041");
+        ChannelPlan plan;
+        plan.set_step_flags();
+
+        const Run whole = run(write_steps(plan), QList<QByteArray>(1 + kRowCount, ack));
+        QVERIFY(whole.outcome.ok());
+        QCOMPARE(whole.commands, QByteArray("X") + QByteArray(kRowCount, 'W') + "E");
+        QCOMPARE(whole.progress.size(), 1 + kRowCount);
+        QCOMPARE(whole.progress.last(), 156);
+
+        // Silent from channel 10 on: the write stops at its row, "E" unsent.
+        const Run cut = run(write_steps(plan), QList<QByteArray>(1 + 10, ack) << QByteArray());
+        QCOMPARE(cut.outcome.kind(), OutcomeKind::TimedOut);
+        QCOMPARE(cut.outcome.detail(), QStringLiteral("The radio did not answer channel 11 (\"W\")."));
+        QCOMPARE(cut.failed_row, 11);
+        QCOMPARE(cut.commands, QByteArray("X") + QByteArray(11, 'W'));
+
+        // A silent radio: the read asks three times for its settings.
+        ChannelPlan target;
+        const Run silent = run(read_steps(target), {QByteArray()});
+        QCOMPARE(silent.outcome.kind(), OutcomeKind::TimedOut);
+        QCOMPARE(silent.failed_row, 0);
+        QCOMPARE(silent.commands, QByteArray("SSS"));
     }
 
     // The radio is written with the plan as it stood when the write began:

@@ -113,7 +113,9 @@ void WindowRadioTest::write_then_read_back()
     QVERIFY(!w.progress_window()->isVisible());
     QCOMPARE(radio.radio().frame_count('X'), 1);
     QCOMPARE(radio.radio().frame_count('W'), 25);
-    QCOMPARE(radio.radio().frame_count('E'), 1);
+    // The end frame has left the line when the write ends; the simulated
+    // radio takes it in from its side of the line a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(radio.radio().frame_count('E'), 1, 2000);
     // A second later the panel shows the port again.
     QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), QStringLiteral("COM Open"), 3000);
 

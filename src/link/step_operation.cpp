@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/step_operation.h"
+
+#include "link/frames.h"
+#include "link/write_refusal.h"
+
+namespace tarvex {
+
+StepOperation::StepOperation(FrameChannel& channel, StepTable steps, QObject* parent)
+    : QObject(parent), channel_(channel), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
+{
+}
+
+StepOperation::~StepOperation()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+}
+
+void StepOperation::start()
+{
+    if (running_)
+        return;
+    running_ = true;
+    connections_ = {
+        connect(&channel_, &FrameChannel::sent, this, &StepOperation::on_sent_or_replied),
+        connect(&channel_, &FrameChannel::replied, this, &StepOperation::on_sent_or_replied),
+        connect(&channel_, &FrameChannel::failed, this, &StepOperation::on_failed),
+    };
+    index_ = 0;
+    run_step();
+}
+
+void StepOperation::cancel()
+{
+    if (running_)
+        channel_.cancel();
+}
+
+void StepOperation::stop()
+{
+    if (!running_)
+        return;
+    stopped_ = true;
+    channel_.stop();
+}
+
+void StepOperation::run_step()
+{
+    if (index_ == steps_.size())
+        return finish({});
+    const OperationStep& step = steps_[index_];
+    if (step.reply)
+        return channel_.exchange(step.build, *step.reply);
+    // Once stopped, nothing more goes out.
+    if (stopped_)
+        return on_sent_or_replied();
+    channel_.send(step.build);
+}
+
+void StepOperation::on_sent_or_replied()
+{
+    if (!running_)
+        return;
+    const OperationStep& step = steps_[index_];
+    try {
+        if (step.take) {
+            step.take(channel_.frames());
+            emit answered();
+        }
+    } catch (...) {
+        failed_step_ = &step;
+        return finish(caught_failure());
+    }
+    if (step.progress != 0) {
+        value_ += step.progress;
+        emit progress(value_, full_scale_);
+    }
+    ++index_;
+    run_step();
+}
+
+void StepOperation::on_failed(const ChannelFailure& failure)
+{
+    if (!running_)
+        return;
+    failed_step_ = &steps_[index_];
+    failure_ = failure;
+    finish(channel_failure_outcome(failure));
+}
+
+void StepOperation::finish(Outcome outcome)
+{
+    running_ = false;
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    emit finished(outcome);
+}
+
+Outcome channel_failure_outcome(const ChannelFailure& failure)
+{
+    switch (failure.kind) {
+    case ChannelFailure::Kind::FrameRefused:
+        return codec_failure(CodecError(failure.detail.toStdString()));
+    case ChannelFailure::Kind::PortFailed:
+        return {OutcomeKind::TransmissionError, failure.detail};
+    case ChannelFailure::Kind::Cancelled:
+        return OutcomeKind::Cancelled;
+    case ChannelFailure::Kind::TimedOut:
+    case ChannelFailure::Kind::PortLost:
+    case ChannelFailure::Kind::Stopped:
+        break;
+    }
+    return {OutcomeKind::TimedOut, no_answer_detail(failure)};
+}
+
+Outcome caught_failure()
+{
+    try {
+        throw;
+    } catch (const CodecError& error) {
+        return codec_failure(error);
+    } catch (const PortError& error) {
+        return {OutcomeKind::TransmissionError, error.detail()};
+    } catch (const std::exception& error) {
+        return {OutcomeKind::TransmissionError, QString::fromUtf8(error.what())};
+    } catch (...) {
+        return {OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")};
+    }
+}
+
+QString no_answer_detail(const ChannelFailure& failure)
+{
+    // The requests of the main window's operations, in words; "#" stands for
+    // the channel asked for.
+    struct Request {
+        quint8 command;
+        const char* words;
+    };
+    static constexpr Request kRequests[] = {
+        {command::kSettingsWrite, "the settings (\"X\")"},
+        {command::kChannelWrite, "channel # (\"W\")"},
+        {command::kSettingsRead, "the request for its settings (\"S\")"},
+        {command::kChannelRead, "the request for channel # (\"R\")"},
+    };
+    QString asked = QStringLiteral("the request \"%1\"").arg(QChar(failure.command));
+    for (const Request& request : kRequests) {
+        if (request.command == failure.command)
+            asked = QString::fromLatin1(request.words).replace(u'#', QString::number(failure.channel + 1));
+    }
+    return QStringLiteral("The radio did not answer %1.").arg(asked);
+}
+
+}  // namespace tarvex
