@@ -2463,7 +2463,8 @@ file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
 named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
 that cannot be read is not written (exit status 1; --no-backup writes without
 a backup), nor is one whose backup cannot be saved (exit status 2). The
-folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+folder keeps the newest 10 backups of every radio and all of the last 30
+days; &apos;tarvex-cli backups&apos; lists them.
 
 With --check the plan checks run first (see &apos;check&apos;; --profile picks the
 region profile): their findings go to standard error, and a plan with an
@@ -2494,7 +2495,8 @@ im Sicherungsordner gespeichert (~/.local/share/Tarvex/backups, oder --backup-di
 benannt nach der lokalen Zeit und dem Anschluss: 2026-12-16_21-04-33_COM1.txt. Ein Funkgerät,
 das sich nicht lesen lässt, wird nicht geschrieben (Exit-Status 1; --no-backup schreibt ohne
 Sicherung), ebenso keines, dessen Sicherung sich nicht speichern lässt (Exit-Status 2). Der
-Ordner behält die neuesten 500 Sicherungen; &apos;tarvex-cli backups&apos; listet sie.
+Ordner behält die neuesten 10 Sicherungen jedes Funkgeräts und alle der letzten
+30 Tage; &apos;tarvex-cli backups&apos; listet sie.
 
 Mit --check laufen zuerst die Planprüfungen (siehe &apos;check&apos;; --profile wählt das
 Regionsprofil): ihre Befunde gehen auf die Standardfehlerausgabe, und ein Plan mit einem

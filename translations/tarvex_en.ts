@@ -2322,7 +2322,8 @@ file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
 named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
 that cannot be read is not written (exit status 1; --no-backup writes without
 a backup), nor is one whose backup cannot be saved (exit status 2). The
-folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+folder keeps the newest 10 backups of every radio and all of the last 30
+days; &apos;tarvex-cli backups&apos; lists them.
 
 With --check the plan checks run first (see &apos;check&apos;; --profile picks the
 region profile): their findings go to standard error, and a plan with an

@@ -2463,7 +2463,8 @@ file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
 named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
 that cannot be read is not written (exit status 1; --no-backup writes without
 a backup), nor is one whose backup cannot be saved (exit status 2). The
-folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+folder keeps the newest 10 backups of every radio and all of the last 30
+days; &apos;tarvex-cli backups&apos; lists them.
 
 With --check the plan checks run first (see &apos;check&apos;; --profile picks the
 region profile): their findings go to standard error, and a plan with an
@@ -2494,7 +2495,8 @@ en la carpeta de copias (~/.local/share/Tarvex/backups, o --backup-dir),
 con el nombre de la hora local y el puerto: 2026-12-16_21-04-33_COM1.txt. Una radio
 que no se puede leer no se escribe (estado de salida 1; --no-backup escribe sin
 copia), ni una cuya copia no se puede guardar (estado de salida 2). La
-carpeta guarda las 500 copias más recientes; &apos;tarvex-cli backups&apos; las lista.
+carpeta guarda las 10 copias más recientes de cada radio y todas las de los
+últimos 30 días; &apos;tarvex-cli backups&apos; las lista.
 
 Con --check se hacen primero las comprobaciones del plan (vea &apos;check&apos;; --profile elige el
 perfil de región): sus hallazgos van a la salida de error, y un plan con un

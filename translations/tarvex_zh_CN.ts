@@ -2463,7 +2463,8 @@ file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
 named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
 that cannot be read is not written (exit status 1; --no-backup writes without
 a backup), nor is one whose backup cannot be saved (exit status 2). The
-folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+folder keeps the newest 10 backups of every radio and all of the last 30
+days; &apos;tarvex-cli backups&apos; lists them.
 
 With --check the plan checks run first (see &apos;check&apos;; --profile picks the
 region profile): their findings go to standard error, and a plan with an
@@ -2494,7 +2495,8 @@ file, its SHA-256, ID, result, milliseconds, detail.</source>
 以本地时间和端口命名：2026-12-16_21-04-33_COM1.txt。无法读取的
 电台不会被写入（退出状态 1；--no-backup 可不备份
 直接写入），备份无法保存的电台也不会被写入（退出状态 2）。该
-文件夹保留最新的 500 个备份；&apos;tarvex-cli backups&apos; 可列出它们。
+文件夹保留每台电台最新的 10 个备份以及最近 30 天的全部备份；
+&apos;tarvex-cli backups&apos; 可列出它们。
 
 使用 --check 时先进行信道表检查（见 &apos;check&apos;；--profile 选择
 地区规范）：检查结果输出到标准错误输出，有错误的信道表

@@ -2463,7 +2463,8 @@ file in the backups folder (~/.local/share/Tarvex/backups, or --backup-dir),
 named by the local time and the port: 2026-12-16_21-04-33_COM1.txt. A radio
 that cannot be read is not written (exit status 1; --no-backup writes without
 a backup), nor is one whose backup cannot be saved (exit status 2). The
-folder keeps the newest 500 backups; &apos;tarvex-cli backups&apos; lists them.
+folder keeps the newest 10 backups of every radio and all of the last 30
+days; &apos;tarvex-cli backups&apos; lists them.
 
 With --check the plan checks run first (see &apos;check&apos;; --profile picks the
 region profile): their findings go to standard error, and a plan with an
@@ -2494,7 +2495,8 @@ file, its SHA-256, ID, result, milliseconds, detail.</source>
 以本地時間和連接埠命名：2026-12-16_21-04-33_COM1.txt。無法讀取的
 無線電不會被寫入（結束狀態 1；--no-backup 可不備份
 直接寫入），備份無法儲存的無線電也不會被寫入（結束狀態 2）。該
-資料夾保留最新的 500 個備份；&apos;tarvex-cli backups&apos; 可列出它們。
+資料夾保留每台無線電最新的 10 個備份以及最近 30 天的全部備份；
+&apos;tarvex-cli backups&apos; 可列出它們。
 
 使用 --check 時先進行頻道表檢查（見 &apos;check&apos;；--profile 選擇
 地區規範）：檢查結果輸出到標準錯誤輸出，有錯誤的頻道表
