@@ -12,6 +12,7 @@
 
 #include "file/backup_folder.h"
 #include "file/channel_file.h"
+#include "file/file_digest.h"
 #include "ops/service_operations.h"
 #include "ui/bench_rows.h"
 #include "ui/bench_window.h"
@@ -85,8 +86,12 @@ void BenchWindow::start_write_round()
 {
     const QString folder = options_.backup_folder.isEmpty() ? default_backup_folder() : options_.backup_folder;
     QList<RadioTask> round = tasks(FleetOperation::Write);
+    // Every radio's record names the plan as it was sent: hashed as a save would write it.
+    const RecordedPlan recorded{options_.plan_name ? options_.plan_name() : QString(),
+                                sha256_hex(channel_file_bytes(plan_))};
     for (RadioTask& task : round) {
         task.plan = plan_;
+        task.recorded_plan = recorded;
         task.verify = verify_;
         task.backup = BackupSettings{true, folder, backup_stem(task.port), {}};
         // Nobody is asked to write a radio that could not be backed up: it is not written.

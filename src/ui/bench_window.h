@@ -38,6 +38,8 @@ struct BenchWindowOptions {
     // boxes); nothing: it is not to be written.
     std::function<std::optional<ChannelPlan>()> plan_to_write;
     std::function<bool()> verify_after_write;    // "Verify after Write" is on
+    // The name a record gives the plan written (its file, or the radio it was read from).
+    std::function<QString()> plan_name;
     // Told true as a round begins and false once its last radio is done:
     // the main window keeps its plan and its port still meanwhile.
     std::function<void(bool running)> round_running;

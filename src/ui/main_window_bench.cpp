@@ -38,6 +38,7 @@ void MainWindow::show_bench()
     options.time_scale = link_->time_scale();
     options.plan_to_write = [this] { return plan_for_bench(); };
     options.verify_after_write = [this] { return controls_.verify_after_write->isChecked(); };
+    options.plan_name = [this] { return plan_name_; };
     options.round_running = [this](bool running) { bench_round_running(running); };
     options.records = records();
     bench_window_ = new BenchWindow(std::move(options), this);

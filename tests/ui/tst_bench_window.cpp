@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "register/local_register.h"
+#include "register/register_location.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +107,7 @@ private slots:
     // bench's until the round is done, and Enter writes the next set.
     void three_radios_at_once()
     {
+        QFile::remove(default_register_path());
         Bench b({steady_radio_options(), silent_radio(), stops_at_channel_9()});
         QVERIFY(b.ready);
         MainWindow& w = b.w();
@@ -153,6 +157,15 @@ private slots:
         QCOMPARE(b.radio(2).frame_count('X'), 1);
         QCOMPARE(b.radio(2).frame_count('W'), 9);
         QCOMPARE(b.radio(2).frame_count('E'), 0);
+
+        // Every radio's record names the plan it was sent, by its hash.
+        QString problem;
+        const QList<LocalRegister::Entry> entries = LocalRegister(default_register_path()).select({}, &problem);
+        QCOMPARE(entries.size(), 3);
+        for (const LocalRegister::Entry& entry : entries) {
+            QCOMPARE(entry.record.operation, QStringLiteral("write"));
+            QCOMPARE(entry.record.plan_sha256.size(), 64);
+        }
 
         // The round is over: the plan is the window's again, its port open again.
         QVERIFY(!w.history().locked());
