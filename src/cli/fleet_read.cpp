@@ -13,7 +13,9 @@
 #include "cli/fleet_console.h"
 #include "cli/tool_records.h"
 #include "cli/service_arguments.h"
+#include "file/backup_folder.h"
 #include "file/channel_file.h"
+#include "file/free_file_name.h"
 #include "file/safe_save.h"
 
 namespace tarvex::cli {
@@ -30,19 +32,6 @@ std::optional<QString> file_in_the_way(const QString& folder)
             break;
     }
     return std::nullopt;
-}
-
-// A file of an earlier batch from the same port is never replaced: the read
-// goes beside it as "COM3-2.txt", "COM3-3.txt", ... the first name still free
-// (as the bench window names them).
-QString free_path(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    const QString stem = QFileInfo(name).completeBaseName();
-    QString path = dir.filePath(name);
-    for (int sequence = 2; QFileInfo::exists(path); ++sequence)
-        path = dir.filePath(QStringLiteral("%1-%2.txt").arg(stem).arg(sequence));
-    return path;
 }
 
 // The ports and the file for each, every file's way checked before any radio
@@ -73,7 +62,7 @@ int fleet_read_refused(const CommandArguments& arguments, const QString& output,
                                  .arg(port_of_file.value(name), port.label, name));
         }
         port_of_file.insert(name, port.label);
-        paths.append(free_path(output, name));
+        paths.append(free_file_path(output, port_file_stem(port.label)));
         if (const std::optional<QString> problem = save_path_problem(paths.last())) {
             return bad_input(Tool::tr("The channel file \"%1\" cannot be written: %2.")
                                  .arg(QDir::toNativeSeparators(paths.last()), *problem));
@@ -104,7 +93,7 @@ void run_fleet_read(const CommandArguments& arguments, const QString& output, co
             return;
         // A file that came to stand there meanwhile stays too.
         if (QFileInfo::exists(path))
-            entry.plan_file = path = free_path(QFileInfo(path).path(), read_file_name(task.port));
+            entry.plan_file = path = free_file_path(QFileInfo(path).path(), port_file_stem(task.port.label));
         const Outcome saved = save_channel_file(path, outcome.plan);
         if (!saved) {
             outcome.result = RadioResult::Failed;

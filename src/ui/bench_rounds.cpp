@@ -13,6 +13,7 @@
 #include "file/backup_folder.h"
 #include "file/channel_file.h"
 #include "file/file_digest.h"
+#include "file/free_file_name.h"
 #include "ops/service_operations.h"
 #include "ui/bench_rows.h"
 #include "ui/bench_window.h"
@@ -134,12 +135,7 @@ void BenchWindow::start_read_round()
 
 QString BenchWindow::free_file_name(const RadioTask& task) const
 {
-    const QDir folder(read_folder_);
-    const QString stem = port_file_stem(task.port.label);
-    QString name = stem + QStringLiteral(".txt");
-    for (int number = 2; folder.exists(name); ++number)
-        name = QStringLiteral("%1-%2.txt").arg(stem).arg(number);
-    return folder.filePath(name);
+    return free_file_path(read_folder_, port_file_stem(task.port.label));
 }
 
 // --- Write IDs --------------------------------------------------------------
