@@ -68,10 +68,20 @@ std::optional<QString> file_argument(const QStringList& arguments, bool& too_man
     return files.first();
 }
 
+// The window's icon, in the sizes a title bar and a task bar show. The large
+// ones (for a task switcher) are nine tenths of the pixels to decode, and are
+// added once the window is on the screen (with_large_sizes).
 QIcon window_icon()
 {
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/tarvex-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QIcon with_large_sizes(QIcon icon)
+{
+    for (const int size : {128, 256})
         icon.addFile(QStringLiteral(":/icons/tarvex-%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -135,6 +145,7 @@ int main(int argc, char* argv[])
         });
     // Once the main window is on the screen: the splash over it.
     QObject::connect(&window, &tarvex::MainWindow::first_painted, &window, [&window] {
+        QApplication::setWindowIcon(with_large_sizes(QApplication::windowIcon()));
         auto* splash = new tarvex::SplashWindow;
         window.set_splash(splash);
         splash->show();

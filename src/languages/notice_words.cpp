@@ -74,9 +74,19 @@ const char* const kNoticeTexts[] = {
 };
 
 // A text with places (%1, %2 ...) as a pattern that finds what filled them.
+// Its words before the first place and after the last are kept apart: most
+// texts asked about (every status text the window shows, "COM Closed" among
+// them from the start) lack them, and are passed over without a pattern.
 struct FilledText {
     const char* source;
+    QString head;
+    QString tail;
     QRegularExpression pattern;
+
+    bool may_match(const QString& text) const
+    {
+        return text.size() >= head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail);
+    }
 };
 
 const QList<FilledText>& filled_texts()
@@ -86,14 +96,16 @@ const QList<FilledText>& filled_texts()
         QList<FilledText> made;
         for (const char* source : kNoticeTexts) {
             const QString text = QString::fromUtf8(source);
-            if (!text.contains(place))
+            const QStringList words = text.split(place);
+            if (words.size() < 2)
                 continue;
             QStringList pieces;
-            for (const QString& piece : text.split(place))
+            for (const QString& piece : words)
                 pieces.append(QRegularExpression::escape(piece));
             const QString pattern = pieces.join(QStringLiteral("(.*?)"));
-            made.append({source, QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
-                                                    QRegularExpression::DotMatchesEverythingOption)});
+            made.append({source, words.first(), words.last(),
+                         QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                            QRegularExpression::DotMatchesEverythingOption)});
         }
         return made;
     }();
@@ -118,6 +130,8 @@ QString notice_words(const QString& text)
     if (translated != text)
         return translated;
     for (const FilledText& filled : filled_texts()) {
+        if (!filled.may_match(text))
+            continue;
         const QRegularExpressionMatch match = filled.pattern.match(text);
         if (!match.hasMatch())
             continue;

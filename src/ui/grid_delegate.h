@@ -8,6 +8,11 @@
 // fills them and puts them away. Edits reach the plan as they happen (see
 // ChannelGrid), so nothing is written back when an editor closes, and keys
 // stay with the editor: Tab and Enter follow the grid's own tab walk.
+//
+// A cell's text is laid out once for painting: the style's own painting lays
+// it out three times (to place it, to see whether it must be shortened, to
+// draw it), and the grid paints 125 cells at every start. The picture is the
+// style's: its background, selection and focus, the text at the style's place.
 
 #include <QStyledItemDelegate>
 
@@ -19,6 +24,9 @@ class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit GridDelegate(ChannelGrid& grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

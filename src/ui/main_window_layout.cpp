@@ -30,8 +30,9 @@ ListChooser* pick_only_chooser(const QString& name, const QStringList& items, QW
 {
     auto* chooser = new ListChooser(ListChooser::Typing::Refused, parent);
     chooser->setObjectName(name);
+    // Sized to its widest item when first shown; the lists never change. (To
+    // adjust to contents always would make the drop-down list at once.)
     chooser->addItems(items);
-    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return chooser;
 }
 
