@@ -15,6 +15,7 @@
 #include "ui/channel_table_model.h"
 #include "ui/grid_cell.h"
 #include "ui/grid_delegate.h"
+#include "ui/grid_header.h"
 #include "ui/palette_contrast.h"
 #include "ui/list_chooser.h"
 #include "ui/plan_history.h"
@@ -46,6 +47,8 @@ ChannelGrid::ChannelGrid(ChannelPlan& plan, PlanHistory& history, QWidget* paren
     : QTableView(parent), plan_(plan), history_(history), model_(new ChannelTableModel(plan, this))
 {
     setObjectName(QStringLiteral("ChannelGrid"));
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(new GridDelegate(*this));
     setEditTriggers(NoEditTriggers);   // the grid opens its editors itself
