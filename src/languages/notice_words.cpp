@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace tarvex {
 namespace {
 
@@ -71,6 +73,16 @@ const char* const kNoticeTexts[] = {
                       "No backup was made, so its previous plan is not kept: write a whole plan into it again."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, choose \"Open "
                                         "Backup...\", that file, then \"Write\"."),
+    // How one radio of several ends (src/ops/radio_job.cpp): the fleet
+    // board's and the bench rows' last words.
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Verify OK"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Verify failed (written -> radio): %1"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "written, but the radio could not be read back (%1): not verified"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 written and read back"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 was sent but not read back (%2)"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 was sent, the radio gives %2"),
+    // A bench radio that could not be backed up is not written (src/ui/bench_rounds.cpp).
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio could not be read, so no backup was made. %1"),
 };
 
 // A text with places (%1, %2 ...) as a pattern that finds what filled them.
@@ -100,6 +112,31 @@ const QList<FilledText>& filled_texts()
     return texts;
 }
 
+// The text in the language chosen when it is one of the table's, or one
+// made from such a text (what filled its places in the language chosen too);
+// nothing otherwise.
+std::optional<QString> known_words(const QString& text)
+{
+    const QByteArray source = text.toUtf8();
+    const QString translated = QCoreApplication::translate(kContext, source.constData());
+    if (translated != text)
+        return translated;
+    for (const char* known : kNoticeTexts) {
+        if (source == known)
+            return translated;
+    }
+    for (const FilledText& filled : filled_texts()) {
+        const QRegularExpressionMatch match = filled.pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString words = QCoreApplication::translate(kContext, filled.source);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            words = words.arg(notice_words(match.captured(i)));
+        return words;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString notice_words(const QString& text)
@@ -113,18 +150,19 @@ QString notice_words(const QString& text)
             line = notice_words(line);
         return lines.join(QLatin1Char('\n'));
     }
-    const QByteArray source = text.toUtf8();
-    const QString translated = QCoreApplication::translate(kContext, source.constData());
-    if (translated != text)
-        return translated;
-    for (const FilledText& filled : filled_texts()) {
-        const QRegularExpressionMatch match = filled.pattern.match(text);
-        if (!match.hasMatch())
+    if (const std::optional<QString> words = known_words(text))
+        return *words;
+    // Texts of the table one after the other on one line (a box's text and
+    // the detail beneath it, as one radio's line says them): the shortest
+    // known first text, then the rest the same way.
+    for (qsizetype blank = text.indexOf(QLatin1Char(' ')); blank > 0; blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
+        const std::optional<QString> first = known_words(text.left(blank));
+        if (!first)
             continue;
-        QString words = QCoreApplication::translate(kContext, filled.source);
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-            words = words.arg(match.captured(i));
-        return words;
+        const QString rest = text.mid(blank + 1);
+        const QString rest_words = notice_words(rest);
+        if (rest_words != rest || known_words(rest))
+            return *first + QLatin1Char(' ') + rest_words;
     }
     return text;
 }
