@@ -1496,6 +1496,30 @@ Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General 
         <source>The radio could not be read, so no backup was made. %1</source>
         <translation>Das Funkgerät konnte nicht gelesen werden, daher wurde keine Sicherung angelegt. %1</translation>
     </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>Sein vorheriger Plan ist in der Sicherung %1: Zum Wiederherstellen %2 ausführen</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>die Einstellungen (&quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>Kanal %1 (&quot;W&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>die Abfrage seiner Einstellungen (&quot;S&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>die Abfrage von Kanal %1 (&quot;R&quot;)</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>die Anfrage &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

@@ -1488,6 +1488,30 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
         <source>The radio could not be read, so no backup was made. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

@@ -1496,6 +1496,30 @@ Tarvex es software libre: puede redistribuirlo y/o modificarlo según los térmi
         <source>The radio could not be read, so no backup was made. %1</source>
         <translation>No se pudo leer la radio, así que no se hizo copia de seguridad. %1</translation>
     </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>Su plan anterior está en la copia de seguridad %1: para restaurarlo, ejecute %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>a los ajustes (&quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>al canal %1 (&quot;W&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>a la petición de sus ajustes (&quot;S&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>a la petición del canal %1 (&quot;R&quot;)</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>a la petición &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

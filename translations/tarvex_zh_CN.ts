@@ -1496,6 +1496,30 @@ Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或�
         <source>The radio could not be read, so no backup was made. %1</source>
         <translation>无法读取电台，因此未做备份。%1</translation>
     </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>其原有数据在备份 %1 中：要恢复，请运行 %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>设置（&quot;X&quot;）</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>信道 %1（&quot;W&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>设置的读取请求（&quot;S&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>信道 %1 的读取请求（&quot;R&quot;）</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>请求&quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

@@ -1496,6 +1496,30 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
         <source>The radio could not be read, so no backup was made. %1</source>
         <translation>無法讀取無線電，因此未做備份。%1</translation>
     </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>其原有資料在備份 %1 中：要還原，請執行 %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>設定（&quot;X&quot;）</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>頻道 %1（&quot;W&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>設定的讀取請求（&quot;S&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>頻道 %1 的讀取請求（&quot;R&quot;）</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>請求「%1」</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>

@@ -73,6 +73,14 @@ const char* const kNoticeTexts[] = {
                       "No backup was made, so its previous plan is not kept: write a whole plan into it again."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, choose \"Open "
                                         "Backup...\", that file, then \"Write\"."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, run %2"),
+    // What the radio left unanswered, the place of "The radio did not answer %1."
+    // (src/link/step_operation.cpp).
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the settings (\"X\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "channel %1 (\"W\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request for its settings (\"S\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request for channel %1 (\"R\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request \"%1\""),
     // How one radio of several ends (src/ops/radio_job.cpp): the fleet
     // board's and the bench rows' last words.
     QT_TRANSLATE_NOOP("tarvex::Notice", "Verify OK"),
@@ -153,16 +161,16 @@ QString notice_words(const QString& text)
     if (const std::optional<QString> words = known_words(text))
         return *words;
     // Texts of the table one after the other on one line (a box's text and
-    // the detail beneath it, as one radio's line says them): the shortest
-    // known first text, then the rest the same way.
+    // the detail beneath it, as one radio's line says them), or after words
+    // a face has put in already: the shortest known first text and the rest
+    // the same way, else the longest known last text after the rest.
     for (qsizetype blank = text.indexOf(QLatin1Char(' ')); blank > 0; blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
-        const std::optional<QString> first = known_words(text.left(blank));
-        if (!first)
-            continue;
-        const QString rest = text.mid(blank + 1);
-        const QString rest_words = notice_words(rest);
-        if (rest_words != rest || known_words(rest))
-            return *first + QLatin1Char(' ') + rest_words;
+        const QString before = text.left(blank);
+        const QString after = text.mid(blank + 1);
+        if (const std::optional<QString> first = known_words(before))
+            return *first + QLatin1Char(' ') + notice_words(after);
+        if (const std::optional<QString> last = known_words(after))
+            return notice_words(before) + QLatin1Char(' ') + *last;
     }
     return text;
 }
