@@ -2566,7 +2566,7 @@ datei, ihr SHA-256, ID, Ergebnis, Millisekunden, Detail.</translation>
     </message>
     <message>
         <source>write a file that is no complete channel file all the same</source>
-        <translation>eine Datei schreiben, die keine vollständige Kanaldatei ist</translation>
+        <translation>eine Datei trotzdem schreiben, auch wenn sie keine vollständige Kanaldatei ist</translation>
     </message>
     <message>
         <source>read the radio back after the write and compare</source>
