@@ -82,10 +82,6 @@
         <translation>HINWEIS</translation>
     </message>
     <message>
-        <source>The radio could not be read, so no backup was made.</source>
-        <translation>Das Funkgerät konnte nicht gelesen werden, daher wurde keine Sicherung angelegt.</translation>
-    </message>
-    <message>
         <source>Folder for the radios&apos; plans</source>
         <translation>Ordner für die Pläne der Funkgeräte</translation>
     </message>
@@ -1472,6 +1468,58 @@ Tarvex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General 
         <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
         <translation>Sein vorheriger Plan ist in der Sicherung %1: Zum Wiederherstellen „Sicherung öffnen...“ und diese Datei wählen, dann „Schreiben“.</translation>
     </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>Prüfung OK</translation>
+    </message>
+    <message>
+        <source>Verify failed (written -&gt; radio): %1</source>
+        <translation>Prüfung gescheitert (geschrieben -&gt; Funkgerät): %1</translation>
+    </message>
+    <message>
+        <source>written, but the radio could not be read back (%1): not verified</source>
+        <translation>geschrieben, aber das Funkgerät ließ sich nicht zurücklesen (%1): nicht geprüft</translation>
+    </message>
+    <message>
+        <source>ID %1 written and read back</source>
+        <translation>ID %1 geschrieben und zurückgelesen</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent but not read back (%2)</source>
+        <translation>ID %1 wurde gesendet, aber nicht zurückgelesen (%2)</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent, the radio gives %2</source>
+        <translation>ID %1 wurde gesendet, das Funkgerät meldet %2</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. %1</source>
+        <translation>Das Funkgerät konnte nicht gelesen werden, daher wurde keine Sicherung angelegt. %1</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>Sein vorheriger Plan ist in der Sicherung %1: Zum Wiederherstellen %2 ausführen</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>die Einstellungen (&quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>Kanal %1 (&quot;W&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>die Abfrage seiner Einstellungen (&quot;S&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>die Abfrage von Kanal %1 (&quot;R&quot;)</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>die Anfrage &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::PlanFindings</name>
@@ -2518,7 +2566,7 @@ datei, ihr SHA-256, ID, Ergebnis, Millisekunden, Detail.</translation>
     </message>
     <message>
         <source>write a file that is no complete channel file all the same</source>
-        <translation>eine Datei schreiben, die keine vollständige Kanaldatei ist</translation>
+        <translation>eine Datei trotzdem schreiben, auch wenn sie keine vollständige Kanaldatei ist</translation>
     </message>
     <message>
         <source>read the radio back after the write and compare</source>

@@ -82,10 +82,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The radio could not be read, so no backup was made.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Folder for the radios&apos; plans</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1462,6 +1458,58 @@ Tarvex is free software: you may redistribute it and/or modify it under the term
     </message>
     <message>
         <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify failed (written -&gt; radio): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written, but the radio could not be read back (%1): not verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1 written and read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1 was sent but not read back (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1 was sent, the radio gives %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

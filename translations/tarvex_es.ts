@@ -82,10 +82,6 @@
         <translation>AVISO</translation>
     </message>
     <message>
-        <source>The radio could not be read, so no backup was made.</source>
-        <translation>No se pudo leer la radio, así que no se hizo copia de seguridad.</translation>
-    </message>
-    <message>
         <source>Folder for the radios&apos; plans</source>
         <translation>Carpeta para los planes de las radios</translation>
     </message>
@@ -1471,6 +1467,58 @@ Tarvex es software libre: puede redistribuirlo y/o modificarlo según los térmi
     <message>
         <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
         <translation>Su plan anterior está en la copia de seguridad %1: para restaurarlo, elija «Abrir copia de seguridad...», ese archivo y luego «Escribir».</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>Verificación correcta</translation>
+    </message>
+    <message>
+        <source>Verify failed (written -&gt; radio): %1</source>
+        <translation>La verificación falló (escrito -&gt; radio): %1</translation>
+    </message>
+    <message>
+        <source>written, but the radio could not be read back (%1): not verified</source>
+        <translation>escrito, pero no se pudo volver a leer la radio (%1): no verificado</translation>
+    </message>
+    <message>
+        <source>ID %1 written and read back</source>
+        <translation>ID %1 escrito y vuelto a leer</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent but not read back (%2)</source>
+        <translation>El ID %1 se envió, pero no se pudo volver a leer (%2)</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent, the radio gives %2</source>
+        <translation>Se envió el ID %1; la radio da %2</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. %1</source>
+        <translation>No se pudo leer la radio, así que no se hizo copia de seguridad. %1</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>Su plan anterior está en la copia de seguridad %1: para restaurarlo, ejecute %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>a los ajustes (&quot;X&quot;)</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>al canal %1 (&quot;W&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>a la petición de sus ajustes (&quot;S&quot;)</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>a la petición del canal %1 (&quot;R&quot;)</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>a la petición &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>The radio could not be read, so no backup was made.</source>
-        <translation>无法读取电台，因此未备份。</translation>
-    </message>
-    <message>
         <source>Folder for the radios&apos; plans</source>
         <translation>存放电台频道表的文件夹</translation>
     </message>
@@ -1471,6 +1467,58 @@ Tarvex 是自由软件：您可以依据 GNU 通用公共许可证第 3 版或�
     <message>
         <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
         <translation>其原有数据在备份 %1 中：要恢复，请选择“打开备份...”和该文件，然后点击“写频”。</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>校验正确</translation>
+    </message>
+    <message>
+        <source>Verify failed (written -&gt; radio): %1</source>
+        <translation>校验失败（写入 -&gt; 电台）：%1</translation>
+    </message>
+    <message>
+        <source>written, but the radio could not be read back (%1): not verified</source>
+        <translation>已写入，但无法回读电台（%1）：未经校验</translation>
+    </message>
+    <message>
+        <source>ID %1 written and read back</source>
+        <translation>ID %1 已写入并回读</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent but not read back (%2)</source>
+        <translation>ID %1 已发送，但未能回读（%2）</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent, the radio gives %2</source>
+        <translation>已发送 ID %1，电台给出的是 %2</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. %1</source>
+        <translation>无法读取电台，因此未做备份。%1</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>其原有数据在备份 %1 中：要恢复，请运行 %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>设置（&quot;X&quot;）</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>信道 %1（&quot;W&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>设置的读取请求（&quot;S&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>信道 %1 的读取请求（&quot;R&quot;）</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>请求&quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
         <translation>注意</translation>
     </message>
     <message>
-        <source>The radio could not be read, so no backup was made.</source>
-        <translation>無法讀取電台，因此未備份。</translation>
-    </message>
-    <message>
         <source>Folder for the radios&apos; plans</source>
         <translation>存放電台頻道表的資料夾</translation>
     </message>
@@ -1471,6 +1467,58 @@ Tarvex 是自由軟體：您可以依據 GNU 通用公共授權條款第 3 版�
     <message>
         <source>Its previous plan is in the backup %1: to put it back, choose &quot;Open Backup...&quot;, that file, then &quot;Write&quot;.</source>
         <translation>其原有資料在備份 %1 中：要還原，請選擇「開啟備份...」和該檔案，然後點選「寫頻」。</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>驗證正確</translation>
+    </message>
+    <message>
+        <source>Verify failed (written -&gt; radio): %1</source>
+        <translation>驗證失敗（寫入 -&gt; 無線電）：%1</translation>
+    </message>
+    <message>
+        <source>written, but the radio could not be read back (%1): not verified</source>
+        <translation>已寫入，但無法回讀無線電（%1）：未經驗證</translation>
+    </message>
+    <message>
+        <source>ID %1 written and read back</source>
+        <translation>ID %1 已寫入並回讀</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent but not read back (%2)</source>
+        <translation>ID %1 已傳送，但未能回讀（%2）</translation>
+    </message>
+    <message>
+        <source>ID %1 was sent, the radio gives %2</source>
+        <translation>已傳送 ID %1，無線電給出的是 %2</translation>
+    </message>
+    <message>
+        <source>The radio could not be read, so no backup was made. %1</source>
+        <translation>無法讀取無線電，因此未做備份。%1</translation>
+    </message>
+    <message>
+        <source>Its previous plan is in the backup %1: to put it back, run %2</source>
+        <translation>其原有資料在備份 %1 中：要還原，請執行 %2</translation>
+    </message>
+    <message>
+        <source>the settings (&quot;X&quot;)</source>
+        <translation>設定（&quot;X&quot;）</translation>
+    </message>
+    <message>
+        <source>channel %1 (&quot;W&quot;)</source>
+        <translation>頻道 %1（&quot;W&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for its settings (&quot;S&quot;)</source>
+        <translation>設定的讀取請求（&quot;S&quot;）</translation>
+    </message>
+    <message>
+        <source>the request for channel %1 (&quot;R&quot;)</source>
+        <translation>頻道 %1 的讀取請求（&quot;R&quot;）</translation>
+    </message>
+    <message>
+        <source>the request &quot;%1&quot;</source>
+        <translation>請求「%1」</translation>
     </message>
 </context>
 <context>

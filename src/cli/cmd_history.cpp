@@ -8,6 +8,7 @@
 #include "cli/radio_id_argument.h"
 #include "cli/register_option.h"
 #include "cli/text_columns.h"
+#include "languages/notice_words.h"
 #include "file/csv_text.h"
 #include "register/register_history.h"
 
@@ -96,6 +97,8 @@ int run_history(const CommandArguments& arguments)
         QList<QStringList> rows{titles};
         for (const HistoryEntry& entry : history.entries) {
             QStringList columns = history_columns(entry);
+            // The radio's last words as the operations said them, in the locale's language.
+            columns.last() = notice_words(columns.last());
             if (history.shared)
                 columns.insert(1, entry.waiting ? Tool::tr("waiting") : Tool::tr("yes"));
             rows.append(columns);

@@ -45,4 +45,11 @@ bool is_terminal(std::FILE* stream);
 // visible escapes such as "\x1B" and "\u202E". Everything else stays.
 QString printable_text(const QString& text);
 
+// How many columns a terminal gives the text: two for an East Asian wide or
+// full-width character (漢字, "，"), none for a combining mark, one for the
+// rest. Columns of Chinese words line up by this, not by their length.
+int display_width(const QString& text);
+// The text followed by blanks up to `width` columns (as display_width counts them).
+QString padded_to_width(const QString& text, int width);
+
 }  // namespace tarvex::cli

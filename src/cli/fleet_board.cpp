@@ -9,7 +9,6 @@ namespace tarvex::cli {
 namespace {
 
 constexpr int kBarWidth = 20;
-const QString kWaiting = QStringLiteral("waiting");
 
 }  // namespace
 
@@ -24,9 +23,9 @@ void FleetBoard::begin(const QList<FleetPort>& ports)
     port_width_ = device_width_ = 0;
     for (const FleetPort& port : ports) {
         Row row{printable_text(port.label), printable_text(port.device.isEmpty() ? QStringLiteral("-") : port.device),
-                -1, kWaiting};
-        port_width_ = std::max(port_width_, int(row.port.size()));
-        device_width_ = std::max(device_width_, int(row.device.size()));
+                -1, Tool::tr("waiting")};
+        port_width_ = std::max(port_width_, display_width(row.port));
+        device_width_ = std::max(device_width_, display_width(row.device));
         rows_.append(row);
     }
     if (in_place_)
@@ -66,7 +65,7 @@ void FleetBoard::show_progress(int row, int percent)
 
 QString FleetBoard::line_of(const Row& row) const
 {
-    QString line = row.port.leftJustified(port_width_) + QStringLiteral("  ") + row.device.leftJustified(device_width_);
+    QString line = padded_to_width(row.port, port_width_) + QStringLiteral("  ") + padded_to_width(row.device, device_width_);
     if (in_place_) {
         const int percent = std::max(0, row.percent);
         const int filled = percent * kBarWidth / 100;

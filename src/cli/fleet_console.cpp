@@ -10,6 +10,7 @@
 #include "cli/command_table.h"
 #include "cli/console_text.h"
 #include "cli/text_columns.h"
+#include "languages/notice_words.h"
 #include "ops/radio_id_request.h"
 
 namespace tarvex::cli {
@@ -31,7 +32,9 @@ QString result_word(const RadioOutcome& outcome)
 
 FleetConsole::FleetConsole(QString operation) : operation_(std::move(operation))
 {
-    QObject::connect(&fleet_, &FleetRun::status, &board_, &FleetBoard::show_status);
+    // The operations word a radio's status in the program's own texts; the board shows it in the locale's language.
+    QObject::connect(&fleet_, &FleetRun::status, &board_,
+                     [this](int row, const QString& text) { board_.show_status(row, notice_words(text)); });
     QObject::connect(&fleet_, &FleetRun::progress, &board_, &FleetBoard::show_progress);
     QObject::connect(&fleet_, &FleetRun::radio_finished, &fleet_,
                      [this](const RadioTask& task, const RadioOutcome& outcome) { radio_done(task, outcome); });
@@ -74,6 +77,8 @@ void FleetConsole::radio_done(const RadioTask& task, RadioOutcome outcome)
     // An interrupted radio whose job says nothing of what it holds.
     if (outcome.result == RadioResult::Interrupted && outcome.detail.isEmpty())
         outcome.detail = Tool::tr("stopped part-way");
+    // The last words are for people, in the locale's language; the result word stays for scripts.
+    outcome.detail = notice_words(outcome.detail);
     // The radio's own ID, as it told it; an ID write's line names the ID it wrote.
     if (entry.id.isEmpty() && outcome.radio_id)
         entry.id = QString::number(*outcome.radio_id);

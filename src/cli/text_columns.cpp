@@ -17,12 +17,12 @@ QString aligned_columns(const QList<QStringList>& texts, const QString& indent)
         rows.append(shown);
     }
 
-    QList<qsizetype> widths;
+    QList<int> widths;
     for (const QStringList& row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (column == widths.size())
                 widths.append(0);
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], display_width(row[column]));
         }
     }
 
@@ -32,7 +32,7 @@ QString aligned_columns(const QList<QStringList>& texts, const QString& indent)
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (column > 0)
                 line += QStringLiteral("  ");
-            line += row[column].leftJustified(widths[column]);
+            line += padded_to_width(row[column], widths[column]);
         }
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);

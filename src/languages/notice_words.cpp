@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace tarvex {
 namespace {
 
@@ -71,6 +73,24 @@ const char* const kNoticeTexts[] = {
                       "No backup was made, so its previous plan is not kept: write a whole plan into it again."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, choose \"Open "
                                         "Backup...\", that file, then \"Write\"."),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, run %2"),
+    // What the radio left unanswered, the place of "The radio did not answer %1."
+    // (src/link/step_operation.cpp).
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the settings (\"X\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "channel %1 (\"W\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request for its settings (\"S\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request for channel %1 (\"R\")"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "the request \"%1\""),
+    // How one radio of several ends (src/ops/radio_job.cpp): the fleet
+    // board's and the bench rows' last words.
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Verify OK"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "Verify failed (written -> radio): %1"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "written, but the radio could not be read back (%1): not verified"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 written and read back"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 was sent but not read back (%2)"),
+    QT_TRANSLATE_NOOP("tarvex::Notice", "ID %1 was sent, the radio gives %2"),
+    // A bench radio that could not be backed up is not written (src/ui/bench_rounds.cpp).
+    QT_TRANSLATE_NOOP("tarvex::Notice", "The radio could not be read, so no backup was made. %1"),
 };
 
 // A text with places (%1, %2 ...) as a pattern that finds what filled them.
@@ -112,6 +132,33 @@ const QList<FilledText>& filled_texts()
     return texts;
 }
 
+// The text in the language chosen when it is one of the table's, or one
+// made from such a text (what filled its places in the language chosen too);
+// nothing otherwise.
+std::optional<QString> known_words(const QString& text)
+{
+    const QByteArray source = text.toUtf8();
+    const QString translated = QCoreApplication::translate(kContext, source.constData());
+    if (translated != text)
+        return translated;
+    for (const char* known : kNoticeTexts) {
+        if (source == known)
+            return translated;
+    }
+    for (const FilledText& filled : filled_texts()) {
+        if (!filled.may_match(text))
+            continue;
+        const QRegularExpressionMatch match = filled.pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString words = QCoreApplication::translate(kContext, filled.source);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            words = words.arg(notice_words(match.captured(i)));
+        return words;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString notice_words(const QString& text)
@@ -125,20 +172,19 @@ QString notice_words(const QString& text)
             line = notice_words(line);
         return lines.join(QLatin1Char('\n'));
     }
-    const QByteArray source = text.toUtf8();
-    const QString translated = QCoreApplication::translate(kContext, source.constData());
-    if (translated != text)
-        return translated;
-    for (const FilledText& filled : filled_texts()) {
-        if (!filled.may_match(text))
-            continue;
-        const QRegularExpressionMatch match = filled.pattern.match(text);
-        if (!match.hasMatch())
-            continue;
-        QString words = QCoreApplication::translate(kContext, filled.source);
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-            words = words.arg(match.captured(i));
-        return words;
+    if (const std::optional<QString> words = known_words(text))
+        return *words;
+    // Texts of the table one after the other on one line (a box's text and
+    // the detail beneath it, as one radio's line says them), or after words
+    // a face has put in already: the shortest known first text and the rest
+    // the same way, else the longest known last text after the rest.
+    for (qsizetype blank = text.indexOf(QLatin1Char(' ')); blank > 0; blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
+        const QString before = text.left(blank);
+        const QString after = text.mid(blank + 1);
+        if (const std::optional<QString> first = known_words(before))
+            return *first + QLatin1Char(' ') + notice_words(after);
+        if (const std::optional<QString> last = known_words(after))
+            return notice_words(before) + QLatin1Char(' ') + *last;
     }
     return text;
 }

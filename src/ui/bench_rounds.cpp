@@ -19,7 +19,6 @@
 #include "ui/bench_window.h"
 #include "ui/bench_words.h"
 #include "ui/dialogs.h"
-#include "languages/notice_words.h"
 
 namespace tarvex {
 namespace {
@@ -96,11 +95,12 @@ void BenchWindow::start_write_round()
         task.verify = verify_;
         task.backup = BackupSettings{true, folder, backup_stem(task.port), {}};
         // Nobody is asked to write a radio that could not be backed up: it is not written.
+        // Worded in the program's own texts, as the operations word theirs,
+        // so that the row says it in whatever language is chosen later.
         task.stopped_words = [](const BackedUpWrite& stopped) {
             if (stopped.stopped == BackedUpWrite::Stop::SaveFailed)
                 return stopped.outcome.detail();
-            return tr("The radio could not be read, so no backup was made.") + QLatin1Char(' ')
-                   + stopped.outcome.detail();
+            return QStringLiteral("The radio could not be read, so no backup was made. %1").arg(stopped.outcome.detail());
         };
     }
     fleet_.run(round);
@@ -186,7 +186,7 @@ void BenchWindow::next_round()
         return start_read_round();
     case Round::Ids:
         if (ids_exhausted_) {
-            show_note(tr("The series has reached the largest ID, 4294967295."));
+            show_note([] { return tr("The series has reached the largest ID, 4294967295."); });
             return;
         }
         first_id_->setText(QString::number(next_id_));
@@ -205,11 +205,12 @@ void BenchWindow::stop()
 
 void BenchWindow::radio_finished(const RadioTask& task, RadioOutcome outcome)
 {
+    QString saved_as;   // a read: the file the radio's plan went into
     if (task.operation == FleetOperation::Read && outcome.result == RadioResult::Ok) {
         const QString path = free_file_name(task);
         const Outcome saved = save_channel_file(path, outcome.plan);
         if (saved) {
-            outcome.detail = tr("Saved as \"%1\"").arg(QDir::toNativeSeparators(path));
+            saved_as = QDir::toNativeSeparators(path);
         } else {
             outcome.result = RadioResult::Failed;
             outcome.detail = saved.detail();
@@ -222,8 +223,12 @@ void BenchWindow::radio_finished(const RadioTask& task, RadioOutcome outcome)
         first_id_->setText(QString::number(next_id_));
     }
     if (outcome.result == RadioResult::NotOpened)
-        rows_->set_status(task.row, notice_words(outcome.detail));
-    rows_->set_result(task.row, BenchWords::result_text(task, outcome));
+        rows_->set_status(task.row, outcome.detail);
+    rows_->set_result(task.row, [task, outcome, saved_as]() mutable {
+        if (!saved_as.isEmpty())
+            outcome.detail = tr("Saved as \"%1\"").arg(saved_as);
+        return BenchWords::result_text(task, outcome);
+    });
     count(task, outcome);
 }
 
@@ -261,8 +266,8 @@ void BenchWindow::round_ended()
         not_reached.result = RadioResult::Interrupted;
         const QList<RadioTask> series = tasks(FleetOperation::WriteId);
         for (int row = id_row_ + 1; row < rows_->rowCount(); ++row)
-            rows_->set_result(row, BenchWords::result_text(series.at(row), not_reached));
-        show_note(tr("Next free ID: %1").arg(next_id_));
+            rows_->set_result(row, [task = series.at(row), not_reached] { return BenchWords::result_text(task, not_reached); });
+        show_note([id = next_id_] { return tr("Next free ID: %1").arg(id); });
     }
     round_ = Round::None;
     stopping_ = false;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "languages/notice_words.h"
+
 namespace tarvex {
 namespace {
 
@@ -45,8 +47,8 @@ QVariant BenchRowsModel::data(const QModelIndex& index, int role) const
     case Device: return row.port.device.isEmpty() ? tr("no device") : row.port.device;
     case RadioId: return row.radio_id.isEmpty() ? QStringLiteral("-") : row.radio_id;
     case Progress: return tr("%1 %").arg(row.progress);
-    case Status: return row.status;
-    case Result: return row.result;
+    case Status: return notice_words(row.status);
+    case Result: return row.result ? row.result() : QString();
     case ColumnCount: break;
     }
     return {};
@@ -95,7 +97,7 @@ void BenchRowsModel::clear_round()
     for (BenchRow& row : rows_) {
         row.progress = 0;
         row.status.clear();
-        row.result.clear();
+        row.result = {};
     }
     if (!rows_.isEmpty())
         emit dataChanged(index(0, Progress), index(int(rows_.size()) - 1, Result));
@@ -125,12 +127,19 @@ void BenchRowsModel::set_radio_id(int row, const QString& id)
     changed(row, RadioId);
 }
 
-void BenchRowsModel::set_result(int row, const QString& result)
+void BenchRowsModel::set_result(int row, std::function<QString()> result)
 {
     if (row < 0 || row >= rows_.size())
         return;
-    rows_[row].result = result;
+    rows_[row].result = std::move(result);
     changed(row, Result);
+}
+
+void BenchRowsModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
 }
 
 void BenchRowsModel::changed(int row, Column column)

@@ -3,9 +3,13 @@
 // The rows of the bench window, one per port: the port, the device behind
 // it, the radio's ID, the progress of its operation, its status and the
 // result with its reason. The view draws the progress column as a bar.
+// The rows keep what the operations said and word it as they are shown, so
+// that they follow the language chosen.
 
 #include <QAbstractTableModel>
 #include <QList>
+
+#include <functional>
 
 #include "ops/radio_port.h"
 
@@ -15,8 +19,10 @@ struct BenchRow {
     FleetPort port;
     QString radio_id;   // empty: not known
     int progress = 0;   // percent
-    QString status;
-    QString result;     // the result with its reason; empty while none
+    QString status;     // as the operation said it: shown in the language chosen
+    // The result with its reason in the language chosen, worded again when
+    // the language changes; empty while none.
+    std::function<QString()> result;
 };
 
 class BenchRowsModel : public QAbstractTableModel {
@@ -45,7 +51,9 @@ public:
     void set_status(int row, const QString& text);
     void set_progress(int row, int percent);
     void set_radio_id(int row, const QString& id);
-    void set_result(int row, const QString& result);
+    void set_result(int row, std::function<QString()> result);
+    // The language changed: every text and header is worded again.
+    void retranslate();
 
 private:
     void changed(int row, Column column);

@@ -5,6 +5,7 @@
 
 #include "ui/bench_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "ui/bench_progress_delegate.h"
 #include "ui/bench_rows.h"
 #include "ui/dialogs.h"
+#include "ui/list_chooser.h"
 #include "languages/notice_words.h"
 
 namespace tarvex {
@@ -35,7 +37,7 @@ BenchWindow::BenchWindow(BenchWindowOptions options, QWidget* parent)
     rows_ = new BenchRowsModel(this);
     build();
     connect(&fleet_, &FleetRun::status, this, [this](int row, const QString& text) {
-        rows_->set_status(row, notice_words(text));
+        rows_->set_status(row, text);
     });
     connect(&fleet_, &FleetRun::progress, rows_, &BenchRowsModel::set_progress);
     // The row names the radio the moment it tells its ID.
@@ -74,7 +76,8 @@ void BenchWindow::build()
         made->setObjectName(name);
         return made;
     };
-    port_choice_ = new QComboBox(this);
+    // A chooser a screen reader names by what it chooses ("Port to add"), not by its value.
+    port_choice_ = new ListChooser(ListChooser::Typing::Refused, this);
     port_choice_->setObjectName(QStringLiteral("bench_port_choice"));
     for (int number = kFirstPortNumber; number <= kLastPortNumber; ++number)
         port_choice_->addItem(QStringLiteral("COM%1").arg(number), number);
@@ -123,8 +126,8 @@ void BenchWindow::build()
         id_label->setText(tr("First I&D:"));
         first_id_->setAccessibleName(tr("First ID of the series"));
         first_id_->setToolTip(tr("\"Write IDs\" gives this ID to the first radio, the next to the next, and so on"));
-        counts_label_->setAccessibleName(tr("Radios counted"));
-        note_->setAccessibleName(tr("Bench note"));
+        counts_label_->setAccessibleDescription(tr("Radios counted"));
+        note_->setAccessibleDescription(tr("Bench note"));
         write_all_->setText(tr("&Write All"));
         write_all_->setToolTip(tr("Writes the main window's plan into every radio at once, each backed up first"));
         read_all_->setText(tr("&Read All"));
@@ -135,6 +138,8 @@ void BenchWindow::build()
         next_round_->setToolTip(tr("Connect the next radios, then press Enter"));
         close_->setText(tr("Close"));
         show_counts();
+        show_note(note_words_);
+        rows_->retranslate();
     });
 
     connect(add_port_, &QPushButton::clicked, this, [this] { add_port(port_choice_->currentData().toInt()); });
@@ -188,9 +193,14 @@ void BenchWindow::follow_state()
     next_round_->setEnabled(idle && any_row && last_round_ != Round::None);
 }
 
-void BenchWindow::show_note(const QString& text)
+void BenchWindow::show_note(std::function<QString()> words)
 {
+    note_words_ = std::move(words);
+    const QString text = note_words_ ? note_words_() : QString();
+    if (text == note_->text())
+        return;
     note_->setText(text);
+    announce(note_);
 }
 
 QString BenchWindow::note_text() const
@@ -205,12 +215,26 @@ QString BenchWindow::counts_text() const
 
 void BenchWindow::show_counts()
 {
-    counts_label_->setText(tr("Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5")
-                         .arg(counts_.written)
-                         .arg(counts_.verified)
-                         .arg(counts_.read)
-                         .arg(counts_.ids_written)
-                         .arg(counts_.failed));
+    const QString text = tr("Radios written: %1, verified: %2, read: %3, IDs written: %4, failed: %5")
+                             .arg(counts_.written)
+                             .arg(counts_.verified)
+                             .arg(counts_.read)
+                             .arg(counts_.ids_written)
+                             .arg(counts_.failed);
+    if (text == counts_label_->text())
+        return;
+    counts_label_->setText(text);
+    announce(counts_label_);
+}
+
+// A screen reader hears the new counts and notes, not only shows them: a
+// label's name is its text, and its change is told as a change of name.
+void BenchWindow::announce(QLabel* label)
+{
+    if (label->text().isEmpty())
+        return;
+    QAccessibleEvent announced(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announced);
 }
 
 void BenchWindow::add_port(int number)
@@ -219,7 +243,7 @@ void BenchWindow::add_port(int number)
         return;
     const FleetPort port = numbered_fleet_port(number);
     if (!rows_->add_port(port))
-        show_note(tr("%1 is on the bench already.").arg(port.label));
+        show_note([label = port.label] { return tr("%1 is on the bench already.").arg(label); });
 }
 
 void BenchWindow::remove_chosen_port()
@@ -237,7 +261,7 @@ void BenchWindow::find_cables()
     for (const FleetPort& port : options_.find_cables())
         rows_->add_port(port);
     if (rows_->rowCount() == 0)
-        show_note(tr("No USB programming cable was found: add the ports the radios are on."));
+        show_note([] { return tr("No USB programming cable was found: add the ports the radios are on."); });
 }
 
 // --- closing ----------------------------------------------------------------

@@ -104,7 +104,9 @@ private:
 
     void build();
     void follow_state();
-    void show_note(const QString& text);
+    // The note under the rows, worded again when the language changes; empty: none.
+    void show_note(std::function<QString()> words);
+    void announce(QLabel* label);
     void show_counts();
     // The round's tasks, one per row, in row order.
     QList<RadioTask> tasks(FleetOperation operation) const;
@@ -130,6 +132,7 @@ private:
     QLineEdit* first_id_ = nullptr;
     QLabel* counts_label_ = nullptr;
     QLabel* note_ = nullptr;
+    std::function<QString()> note_words_;
     QPushButton* write_all_ = nullptr;
     QPushButton* read_all_ = nullptr;
     QPushButton* write_ids_ = nullptr;

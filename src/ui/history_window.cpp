@@ -17,6 +17,7 @@
 
 #include "register/remembered_server.h"
 #include "ops/service_operations.h"
+#include "languages/notice_words.h"
 
 namespace tarvex {
 namespace {
@@ -148,6 +149,8 @@ void HistoryWindow::refresh()
     int waiting = 0;
     for (const HistoryEntry& entry : history.entries) {
         QStringList columns = history_columns(entry);
+        // The radio's last words as the operations said them, in the language chosen.
+        columns.last() = notice_words(columns.last());
         columns << (!history.shared ? QStringLiteral("-") : entry.waiting ? tr("waiting") : tr("yes"));
         auto* item = new QTreeWidgetItem(list_, columns);
         const QString& backup = entry.record.backup_file;

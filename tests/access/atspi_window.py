@@ -14,6 +14,12 @@ Run under under_atspi.sh (a private accessibility bus and Xvfb):
    file's plan afterwards.
 3. The status panel's change to "Write OK" arrives as an AT-SPI event
    (object:property-change:accessible-name), as a screen reader hears it.
+4. The bench ("Program(&P)" / "Bench..."), by keyboard alone: every control
+   named, the table of radios with its column headers; a port taken off and
+   added again; "Write All" over three simulated radios, one of which stops
+   answering part-way; each row's result read through AT-SPI, the counts
+   heard as they change; "Stop"; "Next Round" by Enter; Escape closes it.
+   Each radio heard exactly the frames its row says.
 
 Exit 77 (skipped) where pyatspi or xdotool is missing.
 """
@@ -195,9 +201,9 @@ def check_names(window, where):
 class Radio:
     """The simulated radio on a pseudo-terminal, its requests collected."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([f"{BUILD}/sim/tarvex-radio-sim", "--verbose"], stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
+    def __init__(self, *options):
+        self.process = subprocess.Popen([f"{BUILD}/sim/tarvex-radio-sim", "--verbose", *options],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.device = self.process.stdout.readline().strip()
         self.requests = []
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -225,32 +231,48 @@ def write_heads():
     return ["58"] + ["57"] * 25 + ["45"]
 
 
+def backed_up_write_heads():
+    """A write after its backup: the backup's read, the radio's ID ("["), the write."""
+    return read_heads() + ["5B"] + write_heads()
+
+
+# The bench's third radio stops answering after this many requests: in the
+# middle of its write, at channel 24, so that "Stop" finds it waiting.
+BENCH_STALL_AFTER = 51
+
+
 def main():
     scratch = tempfile.mkdtemp(prefix="tarvex-atspi-")
-    radio = Radio()
+    radios = [Radio(), Radio(), Radio("--stop-after", str(BENCH_STALL_AFTER))]
     try:
-        return run(scratch, radio)
+        return run(scratch, radios)
     finally:
-        radio.stop()
+        for radio in radios:
+            radio.stop()
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-def run(scratch, radio):
+def run(scratch, radios):
+    radio = radios[0]
     plan_file = os.path.join(scratch, "frs.txt")
     subprocess.run([f"{BUILD}/src/cli/tarvex-cli", "import", "--list", "frs-gmrs", "-o", plan_file], check=True,
                    stderr=subprocess.DEVNULL)
-    environment = dict(os.environ, TARVEX_COM1=radio.device, LANG="C.UTF-8", LANGUAGE="",
+    environment = dict(os.environ, TARVEX_COM1=radio.device, TARVEX_COM2=radios[1].device,
+                       TARVEX_COM3=radios[2].device, LANG="C.UTF-8", LANGUAGE="",
                        XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_DATA_HOME=os.path.join(scratch, "data"),
                        HOME=scratch)
     environment.pop("LC_ALL", None)
     window = subprocess.Popen([f"{BUILD}/src/app/tarvex"], env=environment)
 
     status_names = []
+    counts_heard = []
 
     def heard(event):
         try:
             if event.source.description == "Status of the radio link":
                 status_names.append(event.source.name)
+            elif event.source.description == "Radios counted":
+                counts_heard.append(event.source.name)
         except Exception:
             pass
 
@@ -344,6 +366,9 @@ def run(scratch, radio):
             fail(f"the status panel announced {status_names}, not Write OK")
         else:
             print(f"status panel announced: {status_names}", flush=True)
+
+        focus("Program")
+        bench_by_keyboard(radios, application, other_window, counts_heard)
     except TimeoutError as waited:
         fail(f"timed out waiting for {waited}")
     finally:
@@ -364,6 +389,109 @@ def run(scratch, radio):
         return 1
     print("the window reads and works as a screen reader user meets it")
     return 0
+
+
+def focused(node):
+    return safely(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), False)
+
+
+def enabled(node):
+    return safely(lambda: node.getState().contains(pyatspi.STATE_ENABLED), False)
+
+
+def bench_by_keyboard(radios, application, other_window, counts_heard):
+    """The bench over the file's plan, from the keyboard alone."""
+    # Program(P), down past Read, Write and the three service windows.
+    keys("alt+p", *(["Down"] * 5), "Return")
+    bench = wait_for(lambda: (lambda window: window if window and window.name == "Bench" else None)(other_window()),
+                     "the bench window")
+    focus("Bench")
+    checked = check_names(bench, "Bench")
+    print(f"Bench: {checked} controls named", flush=True)
+
+    def control(role, name):
+        return next((node for node in walk(bench) if safely(node.getRole) == role and node.name == name), None)
+
+    rows = control(pyatspi.ROLE_TABLE, "Radios on the bench")
+    counts = next((node for node in walk(bench) if safely(lambda: node.description) == "Radios counted"), None)
+    next_round = control(pyatspi.ROLE_PUSH_BUTTON, "&Next Round") or control(pyatspi.ROLE_PUSH_BUTTON, "Next Round")
+    if rows is None or counts is None or next_round is None:
+        fail(f"the bench lacks its rows ({rows}), counts ({counts}) or Next Round ({next_round})")
+        return
+    table = rows.queryTable()
+    headers = [safely(lambda: table.getColumnHeader(column).name, "") for column in range(table.nColumns)]
+    if headers != ["Port", "Device", "Radio ID", "Progress", "Status", "Result"]:
+        fail(f"the bench's columns are {headers}")
+
+    def column(number):
+        return [safely(lambda: table.getAccessibleAt(row, number).name, "") for row in range(table.nRows)]
+
+    # The ports the radios are on, found as the cables are.
+    if column(0) != ["COM1", "COM2", "COM3"]:
+        fail(f"the bench opened with the rows {column(0)}")
+
+    # Tab reaches the rows; COM3 is taken off ("Remove Port") and put back
+    # from the port chooser, its label's buddy ("Port:", Alt+P).
+    for _ in range(20):
+        if focused(rows):
+            break
+        keys("Tab")
+        pump(0.2)
+    if not focused(rows):
+        fail("Tab does not reach the bench's rows")
+    keys("ctrl+End", "alt+m")
+    wait_for(lambda: table.nRows == 2, "COM3 to be taken off the bench", 10)
+    keys("alt+p", "Down", "Down", "alt+a")
+    wait_for(lambda: table.nRows == 3, "COM3 to be on the bench again", 10)
+    if column(0) != ["COM1", "COM2", "COM3"]:
+        fail(f"after Add Port the rows are {column(0)}")
+
+    before = [len(radio.requests) for radio in radios]
+
+    def heard_since(index):
+        return [radio.heads()[before[index]:] for index, radio in enumerate(radios)][index]
+
+    # Write All: the first two radios are written, the third stops answering part-way.
+    counts_heard.clear()
+    keys("alt+w")
+    wait_for(lambda: column(5)[:2] == ["Written", "Written"], "the first two radios to be written")
+    wait_for(lambda: len(heard_since(2)) == BENCH_STALL_AFTER + 1, "the third radio to stop answering")
+    keys("alt+s")
+    wait_for(lambda: column(5)[2].startswith("Stopped"), "the third radio's row to say it was stopped")
+    wait_for(lambda: enabled(next_round), "the round to end")
+    print(f"bench rows after Stop: {column(5)}", flush=True)
+    for index in (0, 1):
+        if heard_since(index) != backed_up_write_heads():
+            fail(f"bench radio {index + 1} heard {heard_since(index)}")
+    if heard_since(2) != backed_up_write_heads()[:BENCH_STALL_AFTER + 1]:
+        fail(f"bench radio 3 heard {heard_since(2)}")
+    if column(5)[2] != "Stopped: The radio may hold part of the new plan: write it again.":
+        fail(f"the stopped row says {column(5)[2]!r}")
+    counted = "Radios written: 2, verified: 0, read: 0, IDs written: 0, failed: 0"
+    if counts.name != counted or counted not in counts_heard:
+        fail(f"the counts read {counts.name!r}, heard {counts_heard}")
+
+    # Next Round by Enter: the same write again; the third radio, silent
+    # now, is not written, since it could not be backed up.
+    before = [len(radio.requests) for radio in radios]
+    keys("Return")
+    wait_for(lambda: not enabled(next_round), "the next round to begin", 10)
+    wait_for(lambda: enabled(next_round), "the next round to end")
+    print(f"bench rows after Next Round: {column(5)}", flush=True)
+    if column(5)[:2] != ["Written", "Written"] or not column(5)[2].startswith("Failed"):
+        fail(f"after Next Round the rows say {column(5)}")
+    for index in (0, 1):
+        if heard_since(index) != backed_up_write_heads():
+            fail(f"bench radio {index + 1} heard {heard_since(index)} in the next round")
+    silent = heard_since(2)
+    if not silent or set(silent) != {"53"}:
+        fail(f"the silent radio heard {silent} in the next round: only the backup's settings request")
+    if "Radios written: 4" not in counts.name or "failed: 1" not in counts.name:
+        fail(f"after Next Round the counts read {counts.name!r}")
+
+    # Escape closes the bench.
+    keys("Escape")
+    wait_for(lambda: not showing(bench), "the bench to close", 10)
 
 
 if __name__ == "__main__":

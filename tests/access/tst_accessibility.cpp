@@ -15,6 +15,7 @@
 #include "service/engineering_window.h"
 #include "service/test_window.h"
 #include "service/write_id_window.h"
+#include "ui/bench_window.h"
 #include "ui/channel_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/list_chooser.h"
@@ -108,6 +109,17 @@ private slots:
             QVERIFY2(wrong_there.isEmpty(), qPrintable(wrong_there.join(u'\n')));
             window->close();
         }
+
+        // The bench: its rows are a table named for what it holds, its port
+        // chooser named by what it chooses, not by the port it shows.
+        w.show_bench();
+        BenchWindow* bench = w.bench_window();
+        QVERIFY(bench && QTest::qWaitForWindowExposed(bench));
+        const QStringList wrong_on_bench = unnamed_controls(QAccessible::queryAccessibleInterface(bench));
+        QVERIFY2(wrong_on_bench.isEmpty(), qPrintable(wrong_on_bench.join(u'\n')));
+        QCOMPARE(name_of(bench->rows_view()), QStringLiteral("Radios on the bench"));
+        QCOMPARE(name_of(bench->port_choice()), QStringLiteral("Port to add"));
+        bench->close();
     }
 
     void the_grid_is_the_channel_plan_with_its_headers()

@@ -42,6 +42,33 @@ QStringList column_of(const QByteArray& out, int column)
     return values;
 }
 
+// The columns a terminal gives a text: two for a Chinese character or a
+// full-width sign, one for the rest.
+int terminal_columns(const QString& text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+                       || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                       || (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// Where on the screen each field of a line begins: the line's start and
+// every text after two blanks or more, in terminal columns.
+QList<int> field_starts(const QString& line)
+{
+    QList<int> starts{0};
+    static const QRegularExpression gap(QStringLiteral(" {2,}(?=\\S)"));
+    for (auto match = gap.globalMatch(line); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        starts.append(terminal_columns(line.left(found.capturedEnd())));
+    }
+    return starts;
+}
+
 }  // namespace
 
 class CliHistoryTest : public QObject {
@@ -86,6 +113,31 @@ private slots:
         QVERIFY(run.out.startsWith("Time "));
         // Time takes two words (date and hour); then bench, user, port, radio ID.
         QCOMPARE(column_of(run.out, 5), radio_ids);
+    }
+
+    // In Traditional Chinese the titles and the radios' last words are wider
+    // on the screen than their length: the columns line up as a terminal shows them.
+    void columns_line_up_in_chinese()
+    {
+        const QHash<QString, QString> taiwan{{QStringLiteral("LANG"), QStringLiteral("zh_TW.UTF-8")},
+                                             {QStringLiteral("LANGUAGE"), QString()}, {QStringLiteral("LC_ALL"), QString()},
+                                             {QStringLiteral("LC_MESSAGES"), QString()}};
+        const CliRun run = run_cli({QStringLiteral("history")}, kFastTimeScale, QString(), taiwan);
+        QVERIFY2(run.exit_code == 0, qPrintable(describe(run)));
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(terminal_columns(lines.first()) > lines.first().size(), qPrintable(lines.first()));   // Chinese titles
+        // The radios' last words are for people: in Chinese; the result words are for scripts.
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral("寫頻成功")) && lines.at(1).contains(QStringLiteral(" ok ")),
+                 qPrintable(lines.at(1)));
+        const QList<int> heading = field_starts(lines.first());
+        QVERIFY2(heading.size() >= 6, qPrintable(lines.first()));
+        for (const QString& line : lines.mid(1)) {
+            const QList<int> starts = field_starts(line);
+            // The last words may hold two blanks of their own: the columns before them.
+            QVERIFY2(starts.mid(0, heading.size() - 1) == heading.mid(0, heading.size() - 1),
+                     qPrintable(lines.first() + u'\n' + line));
+        }
     }
 
     void csv_holds_every_field()

@@ -153,6 +153,57 @@ private slots:
         QCOMPARE(read_file(tw_file), read_file(c_file));
         QCOMPARE(radio.stop().size(), 2 * kReadRequests);
     }
+
+    // Several radios at once: each port's status and last words on the
+    // board, in the table's detail column and on stderr are the operations'
+    // words in the language; the table's columns and result words are the
+    // same in every language. One radio is written and verified; the other
+    // stops answering at channel 13 of its write.
+    void a_fleet_speaks_but_its_table_stays()
+    {
+        const QString file = dir_.filePath(QStringLiteral("fleet.txt"));
+        QVERIFY(write_file(file, channel_file_bytes(ChannelPlan())));
+        struct Words {
+            QString lang;
+            QString verified;   // the good radio's last words
+            QString stopped;    // the other's, and what it holds now
+            QString holds;
+        };
+        const QList<Words> languages{
+            {QStringLiteral("C"), QStringLiteral("Verify OK"),
+             QStringLiteral("Transmission Error，Check Radio The radio did not answer channel 13 (\"W\")."),
+             QStringLiteral("The radio now holds part of the new plan: its settings and channels 1 to 12.")},
+            {QStringLiteral("zh_TW.UTF-8"), QStringLiteral("驗證正確"),
+             QStringLiteral("通訊錯誤，請檢查無線電 無線電未回應頻道 13（\"W\"）。"),
+             QStringLiteral("無線電中現在有部分新資料：新的設定和頻道 1 至 12。")},
+            {QStringLiteral("de_DE.UTF-8"), QStringLiteral("Prüfung OK"),
+             QStringLiteral("Das Funkgerät hat nicht geantwortet: Kanal 13 (\"W\")."), QString()},
+        };
+        for (const Words& words : languages) {
+            SimRadioProcess good;
+            SimRadioProcess stopping;
+            QVERIFY2(good.start(), qPrintable(good.error()));
+            QVERIFY2(stopping.start({QStringLiteral("--stop-after"), QString::number(kReadRequests + 1 + 1 + 12)}),
+                     qPrintable(stopping.error()));
+            const QTemporaryDir backups;
+            const CliRun run = run_in(locale(words.lang),
+                                      {QStringLiteral("write"), file, QStringLiteral("--verify"), QStringLiteral("--port"),
+                                       good.device(), QStringLiteral("--port"), stopping.device(),
+                                       QStringLiteral("--backup-dir"), backups.path()});
+            QVERIFY2(run.exit_code == 1, qPrintable(describe(run)));
+            const QStringList table = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+            QCOMPARE(table.size(), 3);
+            QVERIFY2(table[0].startsWith(QStringLiteral("PORT ")) && table[0].endsWith(QStringLiteral("RESULT    TIME   DETAIL")),
+                     qPrintable(table[0]));
+            QVERIFY2(table[1].contains(QStringLiteral(" verified ")) && table[1].endsWith(words.verified), qPrintable(table[1]));
+            QVERIFY2(table[2].contains(QStringLiteral(" failed ")) && table[2].contains(words.stopped)
+                         && table[2].contains(words.holds),
+                     qPrintable(table[2]));
+            // The board's last line of each radio and the failure on stderr.
+            QVERIFY2(run.err.contains(words.verified + QStringLiteral(" (ID ")), qPrintable(describe(run)));
+            QVERIFY2(run.err.contains(words.stopped), qPrintable(describe(run)));
+        }
+    }
 };
 
 QTEST_MAIN(TestCliLanguages)

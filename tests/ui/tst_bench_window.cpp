@@ -4,6 +4,7 @@
 // port, which it lends to the bench for the round): the rows, the counts, and
 // the frames each radio received.
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,29 @@ private slots:
         QCOMPARE(b.radio(0).frame_count('E'), 2);
         QCOMPARE(b.bench()->counts_text(),
                  QStringLiteral("Radios written: 2, verified: 2, read: 0, IDs written: 0, failed: 4"));
+
+        // The rows keep what the radios said and say it again in the language
+        // chosen afterwards, and once more in the program's own texts.
+        const auto choose = [&w](const QString& code) {
+            for (QAction* action : w.controls().languages)
+                if (action->data().toString() == code)
+                    action->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        };
+        const QString own_status = b.cell(0, BenchRowsModel::Status);
+        QCOMPARE(own_status, QStringLiteral("Read OK"));   // the read-back's last status
+        choose(QStringLiteral("zh_TW"));
+        QCOMPARE(b.rows().headerData(BenchRowsModel::Result, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("結果"));
+        QCOMPARE(b.cell(0, BenchRowsModel::Status), QStringLiteral("讀頻成功"));
+        QCOMPARE(b.cell(0, BenchRowsModel::Result), QStringLiteral("已驗證"));
+        const QString silent_tw = b.cell(1, BenchRowsModel::Result);
+        QVERIFY2(silent_tw.contains(QStringLiteral("無法讀取無線電，因此未做備份。")) && !silent_tw.contains(u'.'),
+                 qPrintable(silent_tw));
+        QVERIFY2(b.bench()->counts_text().startsWith(QStringLiteral("已寫入")), qPrintable(b.bench()->counts_text()));
+        choose(QString());
+        QCOMPARE(b.cell(0, BenchRowsModel::Status), own_status);
+        QCOMPARE(b.cell(1, BenchRowsModel::Result), silent);
     }
 
     // "Stop" while one radio is written and another is still being read for
