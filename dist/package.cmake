@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tarvex authors")
-set(CPACK_PACKAGE_CONTACT "${TARVEX_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${TARVEX_DEB_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as dh_strip does, .comment (the compiler's version) and .note
 # with the debug information: tarvex_strip.cmake, run on the staged files.
@@ -27,7 +27,7 @@ cables and keeps ModemManager from probing them.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVEX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVEX_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs (file, print, the buttons of message boxes) in the
 # program's languages; without them those stay in English.

@@ -44,6 +44,7 @@ expected_files=(
   usr/share/bash-completion/completions/tarvex-cli
   usr/share/doc/tarvex/copyright
   usr/share/doc/tarvex/changelog.gz
+  usr/share/lintian/overrides/tarvex
   usr/share/tarvex/lists/frs-gmrs.csv
   usr/share/tarvex/lists/pmr446.csv
   usr/share/tarvex/lists/china-public.csv
@@ -103,6 +104,11 @@ contents)
   dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -x './postinst' >/dev/null || fail "the package has no postinst"
   dpkg-deb -I "$deb" postinst | grep 'udevadm control --reload-rules' >/dev/null ||
     fail "the postinst does not reload the udev rules"
+  # Every changelog entry is signed by the package's maintainer.
+  maintainer=$(dpkg-deb -f "$deb" Maintainer)
+  signers=$(zcat "$root/usr/share/doc/tarvex/changelog.gz" | sed -n 's/^ -- \(.*\)  [A-Z][a-z][a-z], .*$/\1/p' | sort -u)
+  [ "$signers" = "$maintainer" ] ||
+    fail "the changelog is signed by '$signers', the package's maintainer is '$maintainer'"
   say "${#expected_files[@]} files present in $(basename "$deb")"
   ;;
 programs)
@@ -204,30 +210,23 @@ man)
   ;;
 lintian)
   need lintian lintian
-  # Every tag, down to the pedantic ones, listed for the record; one about
-  # hardening, the copyright file or the changelog fails the check.
-  tags=$(lintian -I --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
+  # Every tag, down to the pedantic ones, and the overridden ones (O:) for
+  # the record. The package's overrides (dist/debian/tarvex.lintian-overrides)
+  # say why each is not so; any other tag fails, and so does an override
+  # that no longer silences anything (unused-override).
+  tags=$(lintian -I --pedantic --show-overrides --tag-display-limit 0 "$deb" 2>&1) || true
   printf '%s\n' "$tags"
-  # The maintainer is whoever builds (DEBFULLNAME and DEBEMAIL, else the
-  # login at the machine's mail name): tags about that address speak of the
-  # builder's account, not of the package, and are left to the packager.
-  builder_tags='bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|malformed-contact|no-phrase'
-  # hardening-no-fortify-functions on tarvex-cli is a false positive (an
-  # information tag): of the functions _FORTIFY_SOURCE guards, lintian counts
-  # read and poll but not memcpy or memset. The tool calls read and poll with
-  # its buffers' own sizes, so the compiler has nothing to check and calls
-  # them plain, while its memcpy and memset are the checked forms
-  # (__memcpy_chk, __memset_chk); the hardening check holds every program to
-  # Debian's own hardening-check.
-  faults=$(grep -E '^[EWIP]: ' <<<"$tags" | grep -vE ": ($builder_tags) " |
-    grep -vE '^I: tarvex: hardening-no-fortify-functions \[usr/bin/tarvex-cli\]$' || true)
-  grep -E 'hardening|copyright|changelog' <<<"$faults" >/dev/null &&
-    fail "lintian found faults in the hardening, the copyright file or the changelog"
-  grep -E '^E: ' <<<"$faults" >/dev/null && fail "lintian found errors"
-  if grep -E ": ($builder_tags) " <<<"$tags" >/dev/null; then
-    say "note: lintian does not accept the builder's address as the maintainer; set DEBFULLNAME and DEBEMAIL"
+  faults=$(grep -E '^[EWIPX]: ' <<<"$tags" || true)
+  if [ -n "$faults" ]; then
+    # The maintainer is the packager (DEBFULLNAME and DEBEMAIL, else the
+    # commit's author; cmake/tarvex_maintainer.cmake).
+    if grep -E ': (bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact|malformed-contact|no-phrase) ' \
+         <<<"$faults" >/dev/null; then
+      say "note: lintian does not accept the maintainer $(dpkg-deb -f "$deb" Maintainer); set DEBFULLNAME and DEBEMAIL"
+    fi
+    fail "lintian tags the package:"$'\n'"$faults"
   fi
-  say "lintian: no tag about hardening, copyright or changelog"
+  say "lintian: no tag beyond the package's overrides"
   ;;
 fonts)
   need fc-list fontconfig
