@@ -57,12 +57,17 @@ private slots:
             start_writer(writers[i], {QStringLiteral("--local"), locals[i], QStringLiteral("--register"), server_.url(),
                                       QStringLiteral("--bench"), benches[i], QStringLiteral("--count"),
                                       QString::number(kRecords), QStringLiteral("--pause-ms"), QStringLiteral("25"),
-                                      QStringLiteral("--retry-ms"), QStringLiteral("100")});
+                                      QStringLiteral("--retry-ms"), QStringLiteral("100"),
+                                      QStringLiteral("--wait-after"), QStringLiteral("10")});
         }
         for (int i = 0; i < 2; ++i)
             QVERIFY2(wait_for_line(writers[i], "stored 10", seen[i]), seen[i].constData());
+        // The benches go on only once the server has gone: records 11 to 30
+        // are kept while it is away, however slowly it stops.
         QString problem;
         QVERIFY2(server_.stop(&problem), qPrintable(problem));
+        for (QProcess& writer : writers)
+            writer.write("go on\n");
         for (int i = 0; i < 2; ++i)
             QVERIFY2(wait_for_line(writers[i], "stored 30", seen[i]), seen[i].constData());
         QVERIFY2(server_.start(&problem), qPrintable(problem));
