@@ -2,8 +2,8 @@
 // A bench in a process of its own, for the register's tests: keeps --count
 // records, one every --pause-ms, each begun and then ended as an operation's
 // starter does, and says "stored N" on standard output after each. With
-// --wait-after N it stops after the Nth until a line comes on standard input:
-// the test does something to the server in between. --hold
+// --wait-after N,M... it stops after the Nth (and the Mth...) until a line
+// comes on standard input: the test does something to the server in between. --hold
 // begins one record and then waits to be killed. The register's notices go
 // to standard error.
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     const QCommandLineOption bench({QStringLiteral("bench")}, QStringLiteral("bench name"), QStringLiteral("NAME"));
     const QCommandLineOption hold({QStringLiteral("hold")}, QStringLiteral("begin one record and wait"));
     const QCommandLineOption wait_after({QStringLiteral("wait-after")}, QStringLiteral("records before a line on stdin"),
-                                        QStringLiteral("N"), QStringLiteral("0"));
+                                        QStringLiteral("N,M..."));
     parser.addOptions({local, shared, count, pause, retry, bench, hold, wait_after});
     parser.process(app);
 
@@ -64,7 +64,9 @@ int main(int argc, char** argv)
         return app.exec();
     }
     const int total = parser.value(count).toInt();
-    const int stop_at = parser.value(wait_after).toInt();
+    QList<int> stops;
+    for (const QString& number : parser.value(wait_after).split(u',', Qt::SkipEmptyParts))
+        stops.append(number.toInt());
     int stored = 0;
     QTimer timer;
     timer.setInterval(parser.value(pause).toInt());
@@ -89,7 +91,7 @@ int main(int argc, char** argv)
         if (stored == total) {
             timer.stop();
             QCoreApplication::quit();
-        } else if (stored == stop_at) {
+        } else if (stops.contains(stored)) {
             timer.stop();
             go_on.setEnabled(true);
         }
