@@ -6,11 +6,43 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "link/interval_timer.h"
 #include "support/operation_end.h"
 
 using namespace tarvex;
+
+namespace {
+
+// Whether a reference timer had fired when the timer under test first
+// ticked: the order of the two events, looked at as the tick comes. A busy
+// machine may hold the event loop up past both, but the loop then hands the
+// timers over in the order they fell due, so only a tick that really came
+// late finds the reference passed.
+class FirstTickBefore {
+public:
+    FirstTickBefore(const IntervalTimer& timer, int reference_ms) : reference_(reference_ms)
+    {
+        QObject::connect(&timer, &IntervalTimer::tick, &context_, [this] {
+            if (!ticked_)
+                reference_passed_then_ = reference_.passed();
+            ticked_ = true;
+        });
+    }
+    bool ticked() const { return ticked_; }
+    bool in_time() const { return ticked_ && !reference_passed_then_; }
+
+private:
+    QObject context_;
+    test::Deadline reference_;
+    bool ticked_ = false;
+    bool reference_passed_then_ = false;
+};
+
+}  // namespace
 
 class TstIntervalTimer : public QObject {
     Q_OBJECT
@@ -40,16 +72,20 @@ private slots:
     void countdown_kept_or_restarted()
     {
         // A restart at 200 ms would tick at 600 ms, the kept countdown at 400.
+        // Enabled again from a timer of its own: a loop held up past both
+        // still runs that before the tick, which falls due later.
         IntervalTimer timer(400, true);
         QSignalSpy ticks(&timer, &IntervalTimer::tick);
         QElapsedTimer clock;
         clock.start();
-        QTest::qWait(200);
-        // The kept countdown ticks 200 ms from here, a restarted one 400.
-        const test::Deadline restarted_would_tick(300);
-        timer.set_enabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > 0, 2000);
-        QVERIFY(!restarted_would_tick.passed());
+        std::optional<FirstTickBefore> restarted_would_tick;
+        QTimer::singleShot(200, Qt::PreciseTimer, [&] {
+            // The kept countdown ticks 200 ms from here, a restarted one 400.
+            restarted_would_tick.emplace(timer, 300);
+            timer.set_enabled(true);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(restarted_would_tick && restarted_would_tick->ticked(), 2000);
+        QVERIFY(restarted_would_tick->in_time());
 
         // Left alone the next tick comes 300 ms from here; the new interval
         // makes it 400.
@@ -72,15 +108,17 @@ private slots:
         timer.delay_next_tick(150);
         QVERIFY(ticks.wait(2000));
         QVERIFY2(clock.elapsed() >= 245, qPrintable(QString::number(clock.elapsed())));
-        const test::Deadline second_delay(200);
-        QVERIFY(ticks.wait(2000));
-        QVERIFY(!second_delay.passed());
+        {
+            const FirstTickBefore second_delay(timer, 200);
+            QVERIFY(ticks.wait(2000));
+            QVERIFY(second_delay.in_time());
+        }
 
         timer.delay_next_tick(400);
-        const test::Deadline delay_kept(400);
+        const FirstTickBefore delay_kept(timer, 400);
         timer.set_interval(100);
         QVERIFY(ticks.wait(2000));
-        QVERIFY(!delay_kept.passed());
+        QVERIFY(delay_kept.in_time());
 
         // Nothing to delay on a stopped timer.
         timer.set_enabled(false);

@@ -451,7 +451,11 @@ void TestSerialPort::closes_and_reopens() {
         port.write_byte(0x45);
         QCOMPARE(first.receive(1), QByteArray("\x45"));
         first.close_master();
-        QTRY_VERIFY(!port.is_open());
+        // The port reads as closed from the error on; the loss is told from
+        // the event loop straight after it. Reopened only once it was told:
+        // a reopen first would leave no lost session to tell.
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(!port.is_open());
     }
     Pty second;  // a new device behind the same port number
     QCOMPARE(open_error(port), 0);

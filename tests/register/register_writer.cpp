@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bench in a process of its own, for the register's tests: keeps --count
 // records, one every --pause-ms, each begun and then ended as an operation's
-// starter does, and says "stored N" on standard output after each. --hold
+// starter does, and says "stored N" on standard output after each. With
+// --wait-after N,M... it stops after the Nth (and the Mth...) until a line
+// comes on standard input: the test does something to the server in between. --hold
 // begins one record and then waits to be killed. The register's notices go
 // to standard error.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 #include "register/radio_register.h"
 
@@ -27,7 +32,9 @@ int main(int argc, char** argv)
     const QCommandLineOption retry({QStringLiteral("retry-ms")}, QStringLiteral("server retry"), QStringLiteral("MS"), QStringLiteral("100"));
     const QCommandLineOption bench({QStringLiteral("bench")}, QStringLiteral("bench name"), QStringLiteral("NAME"));
     const QCommandLineOption hold({QStringLiteral("hold")}, QStringLiteral("begin one record and wait"));
-    parser.addOptions({local, shared, count, pause, retry, bench, hold});
+    const QCommandLineOption wait_after({QStringLiteral("wait-after")}, QStringLiteral("records before a line on stdin"),
+                                        QStringLiteral("N,M..."));
+    parser.addOptions({local, shared, count, pause, retry, bench, hold, wait_after});
     parser.process(app);
 
     RegisterSettings settings;
@@ -57,9 +64,21 @@ int main(int argc, char** argv)
         return app.exec();
     }
     const int total = parser.value(count).toInt();
+    QList<int> stops;
+    for (const QString& number : parser.value(wait_after).split(u',', Qt::SkipEmptyParts))
+        stops.append(number.toInt());
     int stored = 0;
     QTimer timer;
     timer.setInterval(parser.value(pause).toInt());
+    QSocketNotifier go_on(STDIN_FILENO, QSocketNotifier::Read);
+    go_on.setEnabled(false);
+    QObject::connect(&go_on, &QSocketNotifier::activated, [&] {
+        char line[64];
+        if (::read(STDIN_FILENO, line, sizeof line) <= 0)
+            return;
+        go_on.setEnabled(false);
+        timer.start();
+    });
     QObject::connect(&timer, &QTimer::timeout, [&] {
         RegisterRecord record = record_of(stored);
         radio_register.begin(record);
@@ -72,6 +91,9 @@ int main(int argc, char** argv)
         if (stored == total) {
             timer.stop();
             QCoreApplication::quit();
+        } else if (stops.contains(stored)) {
+            timer.stop();
+            go_on.setEnabled(true);
         }
     });
     if (total > 0)

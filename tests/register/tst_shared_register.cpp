@@ -57,19 +57,35 @@ private slots:
             start_writer(writers[i], {QStringLiteral("--local"), locals[i], QStringLiteral("--register"), server_.url(),
                                       QStringLiteral("--bench"), benches[i], QStringLiteral("--count"),
                                       QString::number(kRecords), QStringLiteral("--pause-ms"), QStringLiteral("25"),
-                                      QStringLiteral("--retry-ms"), QStringLiteral("100")});
+                                      QStringLiteral("--retry-ms"), QStringLiteral("100"),
+                                      QStringLiteral("--wait-after"), QStringLiteral("10,30")});
         }
         for (int i = 0; i < 2; ++i)
             QVERIFY2(wait_for_line(writers[i], "stored 10", seen[i]), seen[i].constData());
+        // The benches go on only once the server has gone: records 11 to 30
+        // are kept while it is away, however slowly it stops. The server
+        // comes back once each bench has said so (its sender tells it from a
+        // thread of its own, whenever it next tries).
         QString problem;
         QVERIFY2(server_.stop(&problem), qPrintable(problem));
-        for (int i = 0; i < 2; ++i)
+        for (QProcess& writer : writers)
+            writer.write("go on\n");
+        QByteArray said_bytes[2];
+        for (int i = 0; i < 2; ++i) {
             QVERIFY2(wait_for_line(writers[i], "stored 30", seen[i]), seen[i].constData());
+            QDeadlineTimer deadline(60000);
+            while (!said_bytes[i].contains("kept on this bench") && !deadline.hasExpired()) {
+                writers[i].waitForReadyRead(100);
+                said_bytes[i] += writers[i].readAllStandardError();
+            }
+        }
         QVERIFY2(server_.start(&problem), qPrintable(problem));
+        for (QProcess& writer : writers)
+            writer.write("go on\n");
         for (int i = 0; i < 2; ++i) {
             QVERIFY(writers[i].waitForFinished(60000));
             QCOMPARE(writers[i].exitCode(), 0);
-            const QString said = QString::fromLocal8Bit(writers[i].readAllStandardError());
+            const QString said = QString::fromLocal8Bit(said_bytes[i] + writers[i].readAllStandardError());
             // The server's going away is told once, however many records wait.
             QCOMPARE(said.count(QStringLiteral("cannot be reached")) + said.count(QStringLiteral("did not take the records")), 1);
             QVERIFY2(said.contains(QStringLiteral("kept on this bench and sent on when it answers")), qPrintable(said));

@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace tarvex;
 
 namespace {
@@ -123,12 +125,21 @@ void TestSimCommandLine::executable_serves_its_device_until_terminated()
     QTRY_VERIFY((reply += port.readAll()).size() >= 6);
     QCOMPARE(reply, QByteArray::fromHex("44 03 01 03 19 64"));
     port.close();
+    // A pseudo-terminal's node is made when it is opened; the number of one
+    // that has gone is free for the next program that opens one (another
+    // test beside this one), whose node is a new one.
+    struct stat served {};
+    QCOMPARE(::stat(QFile::encodeName(device).constData(), &served), 0);
 
     ::kill(pid_t(sim.processId()), SIGTERM);
     QVERIFY(sim.waitForFinished(3000));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
-    QVERIFY(!QFile::exists(device));
+    struct stat after {};
+    const bool same_node = ::stat(QFile::encodeName(device).constData(), &after) == 0 &&
+                           after.st_ctim.tv_sec == served.st_ctim.tv_sec &&
+                           after.st_ctim.tv_nsec == served.st_ctim.tv_nsec;
+    QVERIFY2(!same_node, qPrintable(device + QStringLiteral(" is still there")));
 }
 
 void TestSimCommandLine::executable_refuses_bad_arguments_with_status_2()

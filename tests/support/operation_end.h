@@ -86,6 +86,7 @@ public:
     explicit Deadline(int interval_ms)
     {
         timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { passed_ = true; });
         timer_.start(interval_ms);
     }
