@@ -49,7 +49,7 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
     const MachineTime machine_before = machine_time();
     wall.start();
     for (const auto& radio : radios)
-        radio->link->start_write();
+        radio->operations->start_write();
     if (running > 0)
         loop.exec();
     const double seconds = wall.nsecsElapsed() / 1e9;

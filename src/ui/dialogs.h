@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "link/host.h"
+#include "ops/host.h"
 
 class QWidget;
 

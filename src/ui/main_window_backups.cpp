@@ -7,9 +7,11 @@
 #include "file/backup_folder.h"
 #include "ops/backed_up_write.h"
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "ops/link_texts.h"
 #include "ui/backup_dialog.h"
 #include "ui/main_window.h"
+
+#include "ops/plan_operations.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
 
@@ -25,7 +27,7 @@ void MainWindow::back_up_then(std::function<void(const QString& backup_path)> wr
                        MessageButtons::YesNoDefaultNo, reason)
                == MessageAnswer::Yes);
     };
-    back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
+    back_up_before_write(*operations_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
         record_.set_backup_file(kept.backup_path);
         record_.set_radio_id(kept.radio_id);
         // A radio read for its backup was asked its ID: the panel names it, or says it told none.

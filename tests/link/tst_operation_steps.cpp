@@ -80,7 +80,7 @@ Run run(StepTable steps, const QList<QByteArray>& answers)
     channel.open(1);
     channel.begin();
     port.answers.assign(answers.begin(), answers.end());
-    StepOperation operation(channel, std::move(steps));
+    StepOperation operation(std::move(steps));
     Run result;
     QObject::connect(&operation, &StepOperation::progress, [&result](int value) { result.progress.append(value); });
     bool done = false;
@@ -88,7 +88,7 @@ Run run(StepTable steps, const QList<QByteArray>& answers)
         result.outcome = outcome;
         done = true;
     });
-    operation.start();
+    operation.start(channel);
     if (!QTest::qWaitFor([&done] { return done; }, 60000))
         return result;
     result.failed_row = operation.failed_row();
@@ -178,7 +178,7 @@ private slots:
             edited = true;
             b.plan.rows[0].rx_freq = QStringLiteral("470.00000");
         };
-        QVERIFY(written(*b.link).ok());
+        QVERIFY(written(*b.operations).ok());
 
         ChannelPlan meant;
         meant.rows[0].rx_freq = before;

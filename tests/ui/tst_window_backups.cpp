@@ -56,7 +56,7 @@ private slots:
         MainWindow& w = rw.w();
         QVERIFY(w.controls().backup_before_write->isChecked());
         ChannelPlan held = w.plan();
-        QVERIFY(read_into(w.link(), held).ok());
+        QVERIFY(read_into(w.operations(), held).ok());
         rw.dialogs().messages.clear();
         pick(w.controls().channel_count, QStringLiteral("20"));
 
