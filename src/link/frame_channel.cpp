@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 FrameChannel::FrameChannel(std::unique_ptr<SerialPort> port, QObject* parent)
-    : QObject(parent), port_(std::move(port))
+    : StepChannel(parent), port_(std::move(port))
 {
     connect(port_.get(), &SerialPort::receive_event, this, &FrameChannel::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &FrameChannel::on_port_lost);
@@ -201,13 +201,7 @@ void FrameChannel::fail(ChannelFailure::Kind kind, const QString& detail)
     settle_timer_.stop();
     reply_timer_.set_enabled(false);
     state_ = ChannelState::Idle;
-    ChannelFailure failure;
-    failure.kind = kind;
-    failure.command = quint8(link_state_.tx_frame[0]);
-    failure.channel = link_state_.frame_index;
-    failure.attempt = attempt_;
-    failure.detail = detail;
-    emit failed(failure);
+    emit failed(ChannelFailure::of(kind, link_state_, attempt_, detail));
 }
 
 // --- sending ---------------------------------------------------------------------

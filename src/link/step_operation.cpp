@@ -2,11 +2,12 @@
 #include "link/step_operation.h"
 
 #include "link/frames.h"
+#include "link/serial_port.h"
 #include "link/write_refusal.h"
 
 namespace tarvex {
 
-StepOperation::StepOperation(FrameChannel& channel, StepTable steps, QObject* parent)
+StepOperation::StepOperation(StepChannel& channel, StepTable steps, QObject* parent)
     : QObject(parent), channel_(channel), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
 {
 }
@@ -23,9 +24,9 @@ void StepOperation::start()
         return;
     running_ = true;
     connections_ = {
-        connect(&channel_, &FrameChannel::sent, this, &StepOperation::on_sent_or_replied),
-        connect(&channel_, &FrameChannel::replied, this, &StepOperation::on_sent_or_replied),
-        connect(&channel_, &FrameChannel::failed, this, &StepOperation::on_failed),
+        connect(&channel_, &StepChannel::sent, this, &StepOperation::on_sent_or_replied),
+        connect(&channel_, &StepChannel::replied, this, &StepOperation::on_sent_or_replied),
+        connect(&channel_, &StepChannel::failed, this, &StepOperation::on_failed),
     };
     index_ = 0;
     run_step();

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "link/frame_channel.h"
+#include "link/step_channel.h"
 #include "link/operation_steps.h"
 #include "plan/outcome.h"
 
@@ -21,7 +21,7 @@ class StepOperation : public QObject {
     Q_OBJECT
 public:
     // The channel must be free and outlive the operation.
-    StepOperation(FrameChannel& channel, StepTable steps, QObject* parent = nullptr);
+    StepOperation(StepChannel& channel, StepTable steps, QObject* parent = nullptr);
     ~StepOperation() override;
 
     void start();
@@ -54,7 +54,7 @@ private:
     void on_failed(const ChannelFailure& failure);
     void finish(Outcome outcome);
 
-    FrameChannel& channel_;
+    StepChannel& channel_;
     StepTable steps_;
     std::size_t index_ = 0;
     int full_scale_ = 0;
