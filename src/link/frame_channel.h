@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "link/interval_timer.h"
 #include "link/link_log.h"
@@ -142,6 +143,9 @@ private:
 
     // --- the wait ---
     void on_reply_timer_tick();
+    void arm_watchdog(int ms);
+    void start_watchdog(int ms);
+    void on_watchdog();
     void check_wait();
     void check_wait_later();
     void on_port_lost(const QString& reason);
@@ -157,6 +161,8 @@ private:
     // Bounds every wait: a reply cut off mid-frame or noise that keeps
     // re-arming the reply timer still end as a time-out.
     QTimer watchdog_;
+    std::optional<SerialPort::Clock::time_point> watchdog_due_;   // the wait's bound; none: no wait
+    SerialPort::Clock::time_point watchdog_fires_at_{};
     LinkLog* log_ = nullptr;
     QByteArray received_;   // the bytes of the frame coming in, for the log
     QByteArray noise_;      // bytes dropped as no reply's head, for the log
