@@ -63,7 +63,7 @@ bool Link::start_frame(const FrameBuilder& builder)
     if (!channel_.is_open()) {
         // Said while the link stays free: nothing goes out.
         host_.message(link_text::kCheckComPort, link_text::kNote, MessageIcon::Warning, MessageButtons::Ok);
-        emit finished(OutcomeKind::PortClosed);
+        emit finished(Outcome(OutcomeKind::PortClosed).set_link_failure(LinkFailure::of(LinkFailure::Kind::PortClosed)));
         return true;
     }
     // Claimed for the frame alone: no operation for the window to follow, and
@@ -92,7 +92,9 @@ void Link::start_then(const std::function<bool()>& start, OutcomeHandler then)
     if (start())
         return;
     disconnect(*connection);
-    QTimer::singleShot(0, this, [waiting] { (*waiting)(OutcomeKind::Refused); });
+    QTimer::singleShot(0, this, [waiting] {
+        (*waiting)(Outcome(OutcomeKind::Refused).set_link_failure(LinkFailure::of(LinkFailure::Kind::Busy)));
+    });
 }
 
 // --- ownership --------------------------------------------------------------------
@@ -206,6 +208,13 @@ void Link::begin_operation(Lease lease, const QString& name)
 void Link::complete(Outcome outcome)
 {
     exchanging_ = false;
+    if (!outcome.ok() && !outcome.link_failure())
+        outcome.set_link_failure(LinkFailure::of(LinkFailure::Kind::FrameRefused, outcome.detail()));
+    if (operation_ == OperationKind::Write && outcome.link_failure()) {
+        LinkFailure failure = *outcome.link_failure();
+        failure.reach = write_reach_;
+        outcome.set_link_failure(std::move(failure));
+    }
     outcome.add_notices(std::exchange(ending_, {}));
     running_lease_.release();
     if (std::exchange(operation_logged_, false) && log_)
@@ -305,17 +314,18 @@ void Link::end_operation()
 }
 
 // The end of a cancelled operation: the window back as after any operation; no message.
-Outcome Link::end_cancelled()
+Outcome Link::end_cancelled(const ChannelFailure& failure)
 {
     end_operation();
-    return OutcomeKind::Cancelled;
+    return channel_failure_outcome(failure);
 }
 
 Outcome Link::unanswered(const ChannelFailure& failure) const
 {
     if (abandoned_)
-        return {OutcomeKind::Cancelled, QStringLiteral("The progress window was closed.")};
-    return {OutcomeKind::TimedOut, no_answer_detail(failure)};
+        return Outcome(OutcomeKind::Cancelled, QStringLiteral("The progress window was closed."))
+            .set_link_failure(link_failure(failure));
+    return channel_failure_outcome(failure);
 }
 
 void Link::run_steps(StepTable steps, std::function<void()> done)
@@ -354,7 +364,7 @@ void Link::on_steps_finished(const Outcome& outcome)
         return complete(transmission_failed(outcome));
     switch (failure->kind) {
     case ChannelFailure::Kind::Cancelled:
-        return complete(end_cancelled());
+        return complete(end_cancelled(*failure));
     case ChannelFailure::Kind::FrameRefused:
     case ChannelFailure::Kind::PortFailed:
         return complete(transmission_failed(outcome));
@@ -407,12 +417,12 @@ void Link::begin_exchange(Lease lease, const FrameBuilder& builder)
             if (!failure)
                 return complete({});
             if (failure->kind == ChannelFailure::Kind::Cancelled)
-                return complete(end_cancelled());
+                return complete(end_cancelled(*failure));
             if (failure->kind == ChannelFailure::Kind::FrameRefused
                 || failure->kind == ChannelFailure::Kind::PortFailed)
                 return complete(channel_failure_outcome(*failure));
             give_up(*failure);
-            complete({OutcomeKind::TimedOut, no_answer_detail(*failure)});
+            complete(channel_failure_outcome(*failure));
         });
     });
 }

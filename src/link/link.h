@@ -42,15 +42,6 @@ enum class OperationKind { None, Write, Read, Service };
 // that reads the radio on the way to its own report leaves it out.
 enum class ReadOkBox { Show, Skip };
 
-// How far a write got before it ended: what the radio may now hold of the
-// plan sent. Frames of a write are acknowledged in order (the settings, then
-// channel 1 to 25), so the count of acknowledged channels says it all.
-struct WriteReach {
-    bool sent = false;            // a frame of the write went out
-    bool settings_taken = false;  // the radio acknowledged the settings
-    int channels_taken = 0;       // channels 1 to this were acknowledged
-};
-
 class Link : public QObject {
     Q_OBJECT
 public:
@@ -237,7 +228,7 @@ private:
     void say(Notice notice);
     // Puts the main window back after a write or read.
     void end_operation();
-    Outcome end_cancelled();
+    Outcome end_cancelled(const ChannelFailure& failure);
     // How a wait that ended without a reply ends the write or read: a time-out,
     // or a cancel when the user closed the progress window.
     Outcome unanswered(const ChannelFailure& failure) const;

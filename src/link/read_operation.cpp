@@ -28,7 +28,7 @@ void Link::begin_read()
 {
     if (!channel_.is_open()) {
         say(Notice::box(link_text::kReadPortClosed, link_text::kProgramTitle));
-        return complete(OutcomeKind::PortClosed);
+        return complete(Outcome(OutcomeKind::PortClosed).set_link_failure(LinkFailure::of(LinkFailure::Kind::PortClosed)));
     }
     try {
         channel_.hand_over_reports(false);

@@ -71,7 +71,12 @@ void StepOperation::on_sent_or_replied()
         }
     } catch (...) {
         failed_step_ = &step;
-        return finish(caught_failure());
+        // What came could not be taken: the reply to this step's request.
+        Outcome undecodable = caught_failure();
+        const LinkState& frames = channel_.frames();
+        LinkFailure failure{LinkFailure::Kind::BadReply, quint8(frames.tx_frame[0]), frames.frame_index, 1,
+                            undecodable.detail(), std::nullopt};
+        return finish(undecodable.set_link_failure(std::move(failure)));
     }
     if (step.progress != 0) {
         value_ += step.progress;
@@ -99,35 +104,61 @@ void StepOperation::finish(Outcome outcome)
     emit finished(outcome);
 }
 
+LinkFailure link_failure(const ChannelFailure& failure)
+{
+    LinkFailure::Kind kind = LinkFailure::Kind::TimedOut;
+    switch (failure.kind) {
+    case ChannelFailure::Kind::TimedOut: kind = LinkFailure::Kind::TimedOut; break;
+    case ChannelFailure::Kind::PortLost: kind = LinkFailure::Kind::PortLost; break;
+    case ChannelFailure::Kind::Stopped: kind = LinkFailure::Kind::Stopped; break;
+    case ChannelFailure::Kind::Cancelled: kind = LinkFailure::Kind::Cancelled; break;
+    case ChannelFailure::Kind::FrameRefused: kind = LinkFailure::Kind::FrameRefused; break;
+    case ChannelFailure::Kind::PortFailed: kind = LinkFailure::Kind::PortFailed; break;
+    }
+    return {kind, failure.command, failure.channel, failure.attempt, failure.detail, std::nullopt};
+}
+
 Outcome channel_failure_outcome(const ChannelFailure& failure)
 {
+    Outcome outcome;
     switch (failure.kind) {
     case ChannelFailure::Kind::FrameRefused:
-        return codec_failure(CodecError(failure.detail.toStdString()));
+        outcome = codec_failure(CodecError(failure.detail.toStdString()));
+        break;
     case ChannelFailure::Kind::PortFailed:
-        return {OutcomeKind::TransmissionError, failure.detail};
+        outcome = {OutcomeKind::TransmissionError, failure.detail};
+        break;
     case ChannelFailure::Kind::Cancelled:
-        return OutcomeKind::Cancelled;
+        outcome = OutcomeKind::Cancelled;
+        break;
     case ChannelFailure::Kind::TimedOut:
     case ChannelFailure::Kind::PortLost:
     case ChannelFailure::Kind::Stopped:
+        outcome = {OutcomeKind::TimedOut, no_answer_detail(failure)};
         break;
     }
-    return {OutcomeKind::TimedOut, no_answer_detail(failure)};
+    return outcome.set_link_failure(link_failure(failure));
 }
 
 Outcome caught_failure()
 {
+    const auto failed = [](Outcome outcome, LinkFailure::Kind kind) {
+        LinkFailure failure;
+        failure.kind = kind;
+        failure.port_detail = outcome.detail();
+        return outcome.set_link_failure(std::move(failure));
+    };
     try {
         throw;
     } catch (const CodecError& error) {
-        return codec_failure(error);
+        return failed(codec_failure(error), LinkFailure::Kind::FrameRefused);
     } catch (const PortError& error) {
-        return {OutcomeKind::TransmissionError, error.detail()};
+        return failed({OutcomeKind::TransmissionError, error.detail()}, LinkFailure::Kind::PortFailed);
     } catch (const std::exception& error) {
-        return {OutcomeKind::TransmissionError, QString::fromUtf8(error.what())};
+        return failed({OutcomeKind::TransmissionError, QString::fromUtf8(error.what())}, LinkFailure::Kind::PortFailed);
     } catch (...) {
-        return {OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")};
+        return failed({OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")},
+                      LinkFailure::Kind::PortFailed);
     }
 }
 

@@ -70,6 +70,8 @@ private:
 // that could not be built is BadInput, a port that failed
 // TransmissionError, with their words; a time-out says what went unanswered.
 Outcome channel_failure_outcome(const ChannelFailure& failure);
+// The channel's failure as the Outcome carries it.
+LinkFailure link_failure(const ChannelFailure& failure);
 // The same for the exception being handled (a decoder, a plan refresh).
 Outcome caught_failure();
 // What the radio left unanswered ("The radio did not answer channel 3 (\"W\").").

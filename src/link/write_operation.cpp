@@ -66,12 +66,15 @@ void Link::write_ended()
 Outcome Link::write_refused(const WriteRefusal& refusal)
 {
     switch (refusal.reason) {
-    case WriteRefusal::Reason::Rules:
+    case WriteRefusal::Reason::Rules: {
         say(Notice::box(refusal.message, link_text::kNote, MessageIcon::Warning, refusal.detail));
-        return {OutcomeKind::BadInput, refusal.detail.isEmpty() ? refusal.message : refusal.detail};
+        const QString detail = refusal.detail.isEmpty() ? refusal.message : refusal.detail;
+        return Outcome(OutcomeKind::BadInput, detail).set_link_failure(LinkFailure::of(LinkFailure::Kind::PlanRefused, detail));
+    }
     case WriteRefusal::Reason::FrequencyOutOfRange:
         say(Notice::box(refusal.message, link_text::kNote, MessageIcon::Warning));
-        return {OutcomeKind::BadInput, refusal.message};
+        return Outcome(OutcomeKind::BadInput, refusal.message)
+            .set_link_failure(LinkFailure::of(LinkFailure::Kind::PlanRefused, refusal.message));
     case WriteRefusal::Reason::NotANumber:
     case WriteRefusal::Reason::DoesNotFit:
         break;

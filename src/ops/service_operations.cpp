@@ -131,7 +131,8 @@ Outcome told(Host& host, Outcome outcome, const QList<Notice>& notices)
 // Another window's operation holds the link: say so rather than mix frames.
 Outcome refuse_busy(Host& host)
 {
-    return told(host, {OutcomeKind::Refused, kLinkBusy}, {Notice::box(kLinkBusy, link_text::kNote, MessageIcon::Warning)});
+    return told(host, Outcome(OutcomeKind::Refused, kLinkBusy).set_link_failure(LinkFailure::of(LinkFailure::Kind::Busy)),
+                {Notice::box(kLinkBusy, link_text::kNote, MessageIcon::Warning)});
 }
 
 // The link claimed for a service exchange and its exchange state reset. An
@@ -152,7 +153,8 @@ Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
 Link::Lease begin_read(Link& link, const QString& port_closed_text, Outcome& refusal)
 {
     if (!link.port_open()) {
-        refusal = told(link.host(), OutcomeKind::PortClosed, {Notice::box(port_closed_text, {})});
+        refusal = told(link.host(), Outcome(OutcomeKind::PortClosed).set_link_failure(LinkFailure::of(LinkFailure::Kind::PortClosed)),
+                       {Notice::box(port_closed_text, {})});
         return {};
     }
     return claim_for_service(link, true, refusal);
@@ -172,7 +174,9 @@ Outcome threshold_fits_byte(Host& host, const QString& name, const QString& text
     if (parse_threshold_text(text).status != ThresholdText::Status::OutOfByte)
         return {};
     const QString refusal = QStringLiteral("%1 %2 is out of range: enter 0 to 255").arg(name, text.trimmed());
-    return told(host, {OutcomeKind::BadInput, refusal}, {Notice::box(refusal, link_text::kNote, MessageIcon::Warning)});
+    return told(host,
+                Outcome(OutcomeKind::BadInput, refusal).set_link_failure(LinkFailure::of(LinkFailure::Kind::FrameRefused, refusal)),
+                {Notice::box(refusal, link_text::kNote, MessageIcon::Warning)});
 }
 
 // The thresholds as typed at the moment of an attempt; anything that is not
@@ -320,10 +324,10 @@ void write_id(Link& link, IdView& view, OperationDone done)
     Host& host = link.host();
     view.set_id_colour(IdBoxColour::Starting);
     if (!parse_id_text(view.id_text())) {
+        const QString why = QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.").arg(view.id_text()).arg(kIdMax);
         const Outcome refused = told(host,
-                                     {OutcomeKind::BadInput, QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.")
-                                                                 .arg(view.id_text())
-                                                                 .arg(kIdMax)},
+                                     Outcome(OutcomeKind::BadInput, why)
+                                         .set_link_failure(LinkFailure::of(LinkFailure::Kind::FrameRefused, why)),
                                      {Notice::box(kIdError, kIdErrorCaption, MessageIcon::Warning)});
         view.set_id_colour(IdBoxColour::Failure);
         return tell(done, refused);

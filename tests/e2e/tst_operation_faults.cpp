@@ -240,7 +240,26 @@ private slots:
         SimLinkFixture f(radio, time_scale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation.prepare(f);
-        QCOMPARE(int(operation.run(f.link()).kind()), result);
+        const Outcome end = operation.run(f.link());
+        QCOMPARE(int(end.kind()), result);
+        if (result == int(OutcomeKind::TimedOut)) {
+            // What went unanswered, as data: the request, its channel, how
+            // often it went out, and for a write how far the radio took it.
+            QVERIFY(end.link_failure());
+            const LinkFailure& failure = *end.link_failure();
+            const bool midway = channels > 0;
+            QCOMPARE(failure.kind, LinkFailure::Kind::TimedOut);
+            QCOMPARE(char(failure.command), midway ? operation.channel_request : commands.at(0));
+            QCOMPARE(failure.channel, midway ? channels : 0);
+            QCOMPARE(failure.attempt, midway ? 1 : 3);
+            QCOMPARE(failure.reach.has_value(), op == Op::Write);
+            if (failure.reach) {
+                QCOMPARE(failure.reach->settings_taken, midway);
+                QCOMPARE(failure.reach->channels_taken, channels);
+            }
+        } else {
+            QVERIFY(!end.link_failure());
+        }
 
         QCOMPARE(f.commands(), commands);
         QCOMPARE(f.host.statuses(), statuses);
