@@ -3,11 +3,17 @@
 
 #include "link/frames.h"
 #include "link/channel_codec.h"
+#include "link/serial_port.h"
 
 namespace tarvex {
 
 StepOperation::StepOperation(StepTable steps, QObject* parent)
     : LinkOperation(parent), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
+{
+}
+
+StepOperation::StepOperation(StepChannel& channel, StepTable steps, QObject* parent)
+    : LinkOperation(parent), channel_(&channel), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
 {
 }
 
@@ -22,11 +28,18 @@ void StepOperation::start(FrameChannel& channel)
     if (running_)
         return;
     channel_ = &channel;
+    start();
+}
+
+void StepOperation::start()
+{
+    if (running_ || !channel_)
+        return;
     running_ = true;
     connections_ = {
-        connect(channel_, &FrameChannel::sent, this, &StepOperation::on_sent_or_replied),
-        connect(channel_, &FrameChannel::replied, this, &StepOperation::on_sent_or_replied),
-        connect(channel_, &FrameChannel::failed, this, &StepOperation::on_failed),
+        connect(channel_, &StepChannel::sent, this, &StepOperation::on_sent_or_replied),
+        connect(channel_, &StepChannel::replied, this, &StepOperation::on_sent_or_replied),
+        connect(channel_, &StepChannel::failed, this, &StepOperation::on_failed),
     };
     index_ = 0;
     run_step();

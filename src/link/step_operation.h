@@ -13,6 +13,7 @@
 
 #include "link/frame_channel.h"
 #include "link/link_operation.h"
+#include "link/step_channel.h"
 #include "link/operation_steps.h"
 #include "plan/outcome.h"
 
@@ -24,10 +25,15 @@ class StepOperation : public LinkOperation {
     Q_OBJECT
 public:
     explicit StepOperation(StepTable steps, QObject* parent = nullptr);
+    // Bound to `channel` up front (a scripted one, in the tests): start()
+    // runs it there. The channel must be free and outlive the operation.
+    StepOperation(StepChannel& channel, StepTable steps, QObject* parent = nullptr);
     ~StepOperation() override;
 
     // Runs the table on `channel`, which must be free and outlive the operation.
     void start(FrameChannel& channel) override;
+    // Runs the table on the channel it was bound to.
+    void start();
     // Nothing more is sent; the operation ends as Cancelled.
     void cancel();
     // Nothing will answer any more (the user closed the progress window):
@@ -62,7 +68,7 @@ private:
     void on_failed(const ChannelFailure& failure);
     void finish(Outcome outcome);
 
-    FrameChannel* channel_ = nullptr;
+    StepChannel* channel_ = nullptr;
     StepTable steps_;
     std::size_t index_ = 0;
     int full_scale_ = 0;

@@ -245,6 +245,10 @@ public:
     void set_status_text(const QString& text) override;
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override;
+    // A question whose answer comes later, by `answered`, while the event
+    // loop runs on (one asked in the middle of an operation).
+    void ask(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+             const QString& detail, std::function<void(MessageAnswer)> answered);
     void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
     void set_progress(int value, bool visible) override;

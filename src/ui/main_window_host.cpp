@@ -187,6 +187,19 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
                              notice_words(detail));
 }
 
+void MainWindow::ask(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+                     const QString& detail, std::function<void(MessageAnswer)> answered)
+{
+    if (shutting_down_)
+        return answered(asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok);
+    // The window may start closing while the question is up: it is then
+    // answered as nobody was there.
+    dialogs_->ask(message_parent(), notice_words(text), notice_words(caption), icon, buttons, notice_words(detail),
+                  [this, buttons, answered = std::move(answered)](MessageAnswer answer) {
+                      answered(shutting_down_ && asks_yes_or_no(buttons) ? MessageAnswer::No : answer);
+                  });
+}
+
 QWidget* MainWindow::active_service_window() const
 {
     const QWidget* active = QApplication::activeWindow();

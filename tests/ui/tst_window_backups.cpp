@@ -127,6 +127,26 @@ private slots:
         QVERIFY(rw.w().main_buttons_enabled());
     }
 
+    // The question waits for the technician while the window runs on: the
+    // answer that comes later starts the write then, not before.
+    void unreadable_radio_question_answered_later()
+    {
+        SimRadioOptions silent;
+        silent.silent = true;
+        RadioWindow rw(silent);
+        QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+        rw.dialogs().hold_questions = true;
+        rw.w().controls().write_button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rw.dialogs().held_questions.size(), 1, 20000);
+        QCOMPARE(rw.dialogs().messages.constLast().text, read_failed_question());
+        QTest::qWait(50);
+        QCOMPARE(rw.radio.radio().frame_count('X'), 0);
+        rw.dialogs().held_questions.takeFirst()(MessageAnswer::Yes);
+        QTRY_COMPARE_WITH_TIMEOUT(rw.radio.radio().frame_count('X'), 3, 20000);
+        QVERIFY(link_idle_soon(rw.w()));
+        QVERIFY(backups().isEmpty());
+    }
+
     // A radio that stops answering at channel 9: beneath "Transmission
     // Error，Check Radio" and the channel, the box says what the radio holds
     // now and names its backup; doing as it says puts the radio back.
