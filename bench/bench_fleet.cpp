@@ -37,9 +37,11 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
     QEventLoop loop;
     qsizetype running = qsizetype(radios.size());
     std::vector<bool> written(radios.size(), false);
+    std::vector<Outcome> ends(radios.size());
     for (size_t i = 0; i < radios.size(); ++i) {
         QObject::connect(radios[i]->link.get(), &Link::finished, &loop, [&, i](const Outcome& result) {
             written[i] = result.ok();
+            ends[i] = result;
             if (--running == 0)
                 loop.quit();
         });
@@ -49,7 +51,7 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
     const MachineTime machine_before = machine_time();
     wall.start();
     for (const auto& radio : radios)
-        radio->link->start_write();
+        radio->operations->start_write();
     if (running > 0)
         loop.exec();
     const double seconds = wall.nsecsElapsed() / 1e9;
@@ -61,7 +63,7 @@ std::optional<FleetFigures> write_all(const QStringList& devices, int latency_ms
     bool ok = true;
     for (qsizetype i = 0; i < devices.size(); ++i) {
         if (!written[size_t(i)]) {
-            diagnostic(QStringLiteral("the write to %1 failed").arg(devices[i]));
+            diagnostic(QStringLiteral("the write to %1 failed: %2").arg(devices[i], ends[size_t(i)].detail()));
             ok = false;
         }
     }

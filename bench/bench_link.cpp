@@ -164,7 +164,7 @@ int run(QCoreApplication& app)
     if (!radio_link)
         return 1;
     wait_out_opening();
-    Link& link = *radio_link->link;
+    PlanOperations& link = *radio_link->operations;
     LineRateSerialPort& port = *radio_link->port;
 
     // The write as every front runs it: the radio read into a backup first.

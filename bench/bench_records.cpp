@@ -30,7 +30,7 @@ double median(std::vector<double> values)
 
 // The backed-up write as it ran before the radio was asked for its ID: the
 // read, the backup saved, the write.
-Outcome write_as_before(Link& link, const QString& folder)
+Outcome write_as_before(PlanOperations& link, const QString& folder)
 {
     auto held = std::make_shared<ChannelPlan>(link.plan());
     return run_to_end([&link, held, folder](Link::OutcomeHandler done) {
@@ -46,7 +46,7 @@ Outcome write_as_before(Link& link, const QString& folder)
 }
 
 // The write every front runs now, recorded in `records`.
-Outcome write_as_now(Link& link, const QString& folder, RecordKeeper& records)
+Outcome write_as_now(PlanOperations& link, const QString& folder, RecordKeeper& records)
 {
     return run_to_end([&link, folder, &records](Link::OutcomeHandler done) {
         auto record = std::make_shared<OperationRecord>(RecordPlace{&records, QStringLiteral("COM1"), QString()},
@@ -73,7 +73,7 @@ int run_records_cost(const RecordsCostSettings& settings)
     if (!radio_link)
         return 1;
     wait_out_opening();
-    Link& link = *radio_link->link;
+    PlanOperations& link = *radio_link->operations;
     LineRateSerialPort& port = *radio_link->port;
     QTemporaryDir folder;
     RadioRegister records({.local_path = folder.filePath(QStringLiteral("register.sqlite"))});

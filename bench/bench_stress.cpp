@@ -60,7 +60,7 @@ int run_stress(const StressSettings& settings)
     if (!radio_link)
         return 1;
     wait_out_opening();
-    Link& link = *radio_link->link;
+    PlanOperations& link = *radio_link->operations;
     LineRateSerialPort& port = *radio_link->port;
 
     const int load_threads = settings.load_threads > 0

@@ -122,7 +122,8 @@ std::unique_ptr<RadioLink> open_radio_link(const QString& device, bool pace)
     auto port = std::make_unique<LineRateSerialPort>(
         std::make_unique<QtSerialPort>([device](int) { return device; }), pace);
     radio->port = port.get();
-    radio->link = std::make_unique<Link>(radio->plan, radio->host, std::move(port));
+    radio->link = std::make_unique<Link>(std::move(port));
+    radio->operations = std::make_unique<PlanOperations>(*radio->link, radio->plan, radio->host);
     try {
         radio->link->open_port(1);
     } catch (const PortError& error) {
@@ -152,7 +153,7 @@ Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start)
     return **end;
 }
 
-Outcome run_to_end(Link& link, const std::function<bool()>& start)
+Outcome run_to_end(PlanOperations& link, const std::function<bool()>& start)
 {
     return run_to_end([&link, &start](Link::OutcomeHandler done) { link.start_then(start, std::move(done)); });
 }

@@ -11,8 +11,9 @@
 #include <optional>
 
 #include "line_rate_port.h"
-#include "link/host.h"
+#include "ops/host.h"
 #include "link/link.h"
+#include "ops/plan_operations.h"
 #include "plan/channel_plan.h"
 
 namespace tarvex::bench {
@@ -86,13 +87,14 @@ struct RadioLink {
     QuietHost host;
     LineRateSerialPort* port = nullptr;   // owned by the link
     std::unique_ptr<Link> link;
+    std::unique_ptr<PlanOperations> operations;   // the write and read of `plan` on `link`
 };
 
 // Starts an operation that hands its end to the handler it is given and
 // handles events until that end has come: a benchmark measures one
 // operation at a time. The second form starts one of the link's start_ verbs.
 Outcome run_to_end(const std::function<void(Link::OutcomeHandler)>& start);
-Outcome run_to_end(Link& link, const std::function<bool()>& start);
+Outcome run_to_end(PlanOperations& link, const std::function<bool()>& start);
 
 // Opens the link on `device`; says why and gives nothing when it cannot.
 // A port just opened may still get the answer to whatever its last holder

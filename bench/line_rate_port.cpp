@@ -76,6 +76,12 @@ void LineRateSerialPort::clear_output()
     port_->clear_output();
 }
 
+void LineRateSerialPort::clear_both()
+{
+    line_free_ns_ = 0;
+    port_->clear_both();
+}
+
 int LineRateSerialPort::read_byte()
 {
     const int byte = port_->read_byte();

@@ -76,6 +76,7 @@ public:
 
     int in_buffer_count() override { return port_->in_buffer_count(); }
     void clear_input() override { port_->clear_input(); }
+    void clear_both() override;
     int read_byte() override;
     void drop_input_received_before(Clock::time_point deadline) override
     {

@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
     window.set_service_window_factory(
         [&services](tarvex::ServiceWindowKind kind, tarvex::MainWindow& owner) -> QWidget* {
             if (!services) {
-                services.emplace(owner.link());
+                services.emplace(owner.link(), owner);
                 services->write_id().set_record_place([&owner] { return owner.record_place(); });
             }
             switch (kind) {

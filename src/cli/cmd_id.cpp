@@ -23,6 +23,7 @@ void read_the_id(const std::shared_ptr<LinkSession>& session, const CommandDone&
 {
     auto view = std::make_shared<PlainIdView>();
     read_id(session->link(), *view, [session, view, done](const Outcome& result) {
+        session->host().tell(result);
         if (result)
             session->record().set_radio_id(parse_id_text(view->id_text()));
         session->record().finish(result);
@@ -49,6 +50,7 @@ public:
         // One record per radio of the series; the radio is known by the ID it was given.
         record_ = radio_ == 1 ? std::move(session_->record()) : session_->begin_record(records_, record_operation::kIdWrite);
         write_id(session_->link(), view_, [self = shared_from_this(), id](const Outcome& result) {
+            self->session_->host().tell(result);
             if (result)
                 self->record_.set_radio_id(parse_id_text(id));
             self->record_.finish(result);

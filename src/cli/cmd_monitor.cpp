@@ -91,6 +91,7 @@ public:
 private:
     void started(const Outcome& started)
     {
+        session_->host().tell(started);
         starting_ = false;
         if (!started) {
             session_->link().hand_over_reports(false);
@@ -120,6 +121,7 @@ private:
         }
         // The register monitor's Stop also forgets the last report, the battery's does not.
         stop_monitor(link, registers_, [this](const Outcome& stopped) {
+            session_->host().tell(stopped);
             if (!stopped)
                 return end(exit_status_for(stopped));
             if (view_.reports() == 0) {

@@ -51,8 +51,8 @@ void run_read(const CommandArguments& arguments, const CommandDone& done)
         arguments.port, ChannelPlan(), &status, {tool_records(arguments), record_operation::kRead, {}});
     if (!session)
         return done(status);
-    Link& link = session->link();
-    link.start_then([&link, session] { return link.start_read(session->plan()); },
+    PlanOperations& operations = session->operations();
+    operations.start_then([&operations, session] { return operations.start_read(session->plan()); },
                     [session, to_stdout, output, done](const Outcome& result) {
                         session->host().tell(result);
                         if (result)

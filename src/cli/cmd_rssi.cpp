@@ -59,6 +59,7 @@ void run_rssi(const CommandArguments& arguments, const CommandDone& done)
         return done(status);
     auto view = std::make_shared<ThresholdConsole>(narrow, wide);
     const auto ended = [session, view, read, done](const Outcome& result) {
+        session->host().tell(result);
         if (result == OutcomeKind::Cancelled)
             return done(session->report_interrupt(read ? Tool::tr("the thresholds were not read.")
                                                        : Tool::tr("the radio may not have taken the new "

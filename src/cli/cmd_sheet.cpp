@@ -60,8 +60,8 @@ void sheet_of_radio(const CommandArguments& arguments, SheetHandler then)
     if (!session)
         return then(std::nullopt, status);
     const QString caption = port_caption(arguments.port);
-    Link& link = session->link();
-    link.start_then([&link, session] { return link.start_read(session->plan()); },
+    PlanOperations& operations = session->operations();
+    operations.start_then([&operations, session] { return operations.start_read(session->plan()); },
                     [session, caption, then = std::move(then)](const Outcome& result) {
                         session->host().tell(result);
                         if (result == OutcomeKind::Cancelled)

@@ -62,7 +62,7 @@ void written(const std::shared_ptr<LinkSession>& session, const BackedUpWrite& w
         print_error(stopped_write_words(write));
         return done(exit_status_for(write.outcome));
     }
-    const WriteReach& reach = session->link().last_write_reach();
+    const WriteReach& reach = session->operations().last_write_reach();
     const RestoreWay way{RestoreWay::Front::Tool, port};
     const Outcome result = tell_what_write_left(write.outcome, reach, write.backup_path, way);
     session->host().tell(result);
@@ -98,7 +98,7 @@ void run_write(const CommandArguments& arguments, const CommandDone& done)
     };
     const bool verifying = arguments.has(kVerifyOption);
     // Nobody is there to answer the question of a radio that cannot be read: no.
-    write_with_backup(session->link(), backup, {},
+    write_with_backup(session->operations(), backup, {},
                       [session, port = arguments.port, verifying, done](const BackedUpWrite& write) {
                           written(session, write, port, verifying, done);
                       });

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "link/host.h"
+#include "ops/host.h"
 
 namespace tarvex::cli {
 

@@ -15,7 +15,7 @@
 #include "cli/service_arguments.h"
 #include "cli/tool_records.h"
 #include "file/backup_folder.h"
-#include "link/write_refusal.h"
+#include "ops/write_refusal.h"
 
 namespace tarvex::cli {
 namespace {

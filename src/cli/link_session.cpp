@@ -40,8 +40,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const QString& port_argument, con
         session->record_ = session->begin_record(record.keeper, record.operation);
         session->record_.set_plan(record.plan);
     }
-    session->link_ = std::make_unique<Link>(session->plan_, session->host_, make_serial_port(*choice));
+    session->link_ = std::make_unique<Link>(make_serial_port(*choice));
     Link* link = session->link_.get();
+    session->operations_ = std::make_unique<PlanOperations>(*link, session->plan_, session->host_);
     session->link_log_ = link_log_for(port_argument);
     link->set_log(session->link_log_.get());
     QObject::connect(&session->interrupts_, &InterruptSignals::interrupted, link, &Link::cancel);

@@ -20,6 +20,7 @@
 #include "cli/console_host.h"
 #include "cli/interrupt_signals.h"
 #include "link/link.h"
+#include "ops/plan_operations.h"
 #include "link/link_log_lines.h"
 #include "ops/operation_record.h"
 #include "plan/channel_plan.h"
@@ -46,6 +47,8 @@ public:
     ChannelPlan& plan() { return plan_; }
     ConsoleHost& host() { return host_; }
     Link& link() { return *link_; }
+    // The write and read of the session's plan over the link.
+    PlanOperations& operations() { return *operations_; }
     // The record of the session's operation (none without a keeper); the
     // command finishes it. A session that goes unfinished leaves it "interrupted".
     OperationRecord& record() { return record_; }
@@ -68,6 +71,7 @@ private:
     ConsoleHost host_;
     std::unique_ptr<LinkLogLines> link_log_;   // --log-link; outlives the link that tells it
     std::unique_ptr<Link> link_;
+    std::unique_ptr<PlanOperations> operations_;
     QString port_label_;
     QString device_;
     OperationRecord record_;

@@ -17,7 +17,7 @@ void compare_with_radio(const std::shared_ptr<LinkSession>& session, const Chann
                         std::function<void(const ConsoleCheck&)> then)
 {
     session->link().name_next_operation(purpose);
-    check_radio(session->link(), expected, ReadOkBox::Show,
+    check_radio(session->operations(), expected, ReadOkBox::Show,
                 [session, record_as, consequence, then = std::move(then)](const RadioCheck& check) {
                     session->host().tell(check.result);
                     finish_check_record(session->record(), check, record_as);

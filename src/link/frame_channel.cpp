@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 FrameChannel::FrameChannel(std::unique_ptr<SerialPort> port, QObject* parent)
-    : QObject(parent), port_(std::move(port))
+    : StepChannel(parent), port_(std::move(port))
 {
     connect(port_.get(), &SerialPort::receive_event, this, &FrameChannel::on_receive_event);
     connect(port_.get(), &SerialPort::port_lost, this, &FrameChannel::on_port_lost);
@@ -62,7 +62,7 @@ FrameChannel::FrameChannel(std::unique_ptr<SerialPort> port, QObject* parent)
     watchdog_.setSingleShot(true);
     // The reply timer is stopped (a reply cut off mid-frame) or keeps being
     // restarted (noise): the wait times out all the same.
-    connect(&watchdog_, &QTimer::timeout, this, &FrameChannel::on_reply_timer_tick);
+    connect(&watchdog_, &QTimer::timeout, this, &FrameChannel::on_watchdog);
 }
 
 FrameChannel::~FrameChannel() = default;
@@ -196,18 +196,12 @@ FrameChannel::Ending FrameChannel::ending() const
 
 void FrameChannel::fail(ChannelFailure::Kind kind, const QString& detail)
 {
-    watchdog_.stop();
+    watchdog_due_.reset();
     quiet_timer_.stop();
     settle_timer_.stop();
     reply_timer_.set_enabled(false);
     state_ = ChannelState::Idle;
-    ChannelFailure failure;
-    failure.kind = kind;
-    failure.command = quint8(link_state_.tx_frame[0]);
-    failure.channel = link_state_.frame_index;
-    failure.attempt = attempt_;
-    failure.detail = detail;
-    emit failed(failure);
+    emit failed(ChannelFailure::of(kind, link_state_, attempt_, detail));
 }
 
 // --- sending ---------------------------------------------------------------------
@@ -241,12 +235,11 @@ void FrameChannel::send_attempt()
     // on its way is parsed only after the wait has been armed.
     state_ = ChannelState::Awaiting;
     reply_in_ = false;
-    reply_timer_.set_interval(rule_.interval_ms);
-    reply_timer_.set_enabled(true);
     // The radio's time to answer counts from the end of the settle time.
-    reply_timer_.delay_next_tick(settle_ms_left());
+    const int settle_left = settle_ms_left();
+    reply_timer_.start_delayed(rule_.interval_ms, settle_left);
     ticked_ = false;
-    watchdog_.start(watchdog_ms(reply_timer_) + settle_ms_left());
+    arm_watchdog(watchdog_ms(reply_timer_) + settle_left);
     // A cancel or a lost port may have come while the frame went out.
     check_wait();
 }
@@ -267,11 +260,11 @@ bool FrameChannel::transmit(bool reply_follows)
         throw CodecError("the frame holds a value that is no byte");
     try {
         port_->set_rthreshold(0);
-        port_->clear_output();
         // Nothing that came in before this frame answers it, not even the
-        // start of a frame the receiver has taken in already.
+        // start of a frame the receiver has taken in already. What it holds
+        // goes to the log first; then both queues are emptied at once.
         take_stale_input();
-        port_->clear_input();
+        port_->clear_both();
         if (reply_in_progress(link_state_) && log_)
             log_->bytes_rejected(received_, QStringLiteral("cut short"));
         forget_partial_reply(link_state_);
@@ -449,8 +442,10 @@ bool FrameChannel::receive_byte()
     if (step.reset)
         received_.clear();
     // A frame's end restarts the reply timer's countdown: the radio is
-    // talking, and the reply may follow what came.
-    if (step.reset && state_ == ChannelState::Awaiting)
+    // talking, and the reply may follow what came. A reply taken ends the
+    // wait before the event loop runs again: its countdown is not restarted
+    // only to be stopped.
+    if (step.reset && state_ == ChannelState::Awaiting && (reports_ || !reply_in_))
         reply_timer_.set_enabled(true);
     return step.consumed;
 }
@@ -491,6 +486,35 @@ void FrameChannel::take_stale_input()
 
 // --- the wait --------------------------------------------------------------------------
 
+// The watchdog's timer is not stopped and started with every request: with
+// many radios on one thread that churn of timers costs more than the rest of
+// an exchange. It is started when none runs, and when it fires it looks at
+// the deadline of the wait under way (none: it rests; later: it sleeps on).
+void FrameChannel::arm_watchdog(int ms)
+{
+    const SerialPort::Clock::time_point due = SerialPort::Clock::now() + std::chrono::milliseconds(ms);
+    watchdog_due_ = due;
+    if (!watchdog_.isActive() || watchdog_fires_at_ > due)
+        start_watchdog(ms);
+}
+
+void FrameChannel::start_watchdog(int ms)
+{
+    watchdog_fires_at_ = SerialPort::Clock::now() + std::chrono::milliseconds(ms);
+    watchdog_.start(ms);
+}
+
+void FrameChannel::on_watchdog()
+{
+    if (!watchdog_due_)
+        return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*watchdog_due_ - SerialPort::Clock::now());
+    if (left.count() > 0)
+        return start_watchdog(int(left.count()));
+    watchdog_due_.reset();
+    on_reply_timer_tick();
+}
+
 void FrameChannel::on_reply_timer_tick()
 {
     if (state_ != ChannelState::Awaiting) {
@@ -515,7 +539,7 @@ void FrameChannel::check_wait()
         return fail(ChannelFailure::Kind::Cancelled);
     }
     if (reply_in_) {
-        watchdog_.stop();
+        watchdog_due_.reset();
         reply_timer_.set_enabled(false);
         if (std::exchange(request_sends_, 0) > 1) {
             // A reply to a frame sent more than once may answer an earlier send:
@@ -534,7 +558,7 @@ void FrameChannel::check_wait()
         const bool attempts_left = end == Ending::None && attempt_ < rule_.attempts;
         if (log_)
             log_->timed_out(attempts_left ? rule_.attempts - attempt_ : 0);
-        watchdog_.stop();
+        watchdog_due_.reset();
         expect_late_reply();
         if (attempts_left)
             return when_line_quiet();

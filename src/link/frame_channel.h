@@ -22,18 +22,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "link/interval_timer.h"
 #include "link/link_log.h"
 #include "link/link_state.h"
 #include "link/reply_fit.h"
 #include "link/serial_port.h"
+#include "link/step_channel.h"
 
 namespace tarvex {
 
-// Product intervals of the reply timer, in milliseconds (scaled by set_time_scale).
-constexpr int kLongReplyInterval = 5000;   // frames of a write, channel requests of a read
-constexpr int kShortReplyInterval = 1000;  // settings request of a read, service requests
 // After a frame has left the port, the line settles this long (always real time).
 constexpr int kSettleMs = 20;
 // Replies carry no request number, so before a request the line must be
@@ -56,35 +55,7 @@ enum class ChannelState {
     Awaiting,   // a request is out and its reply awaited
 };
 
-// How a request is answered.
-struct ReplyRule {
-    int interval_ms = kLongReplyInterval;   // product milliseconds per attempt
-    int attempts = 1;                       // sends before the step fails as TimedOut
-    // The line is waited quiet before the first send as well (the first
-    // request of an operation), not only while a late reply may still come.
-    bool quiet_first = false;
-    // Which replies answer the request, by its command and their payload length.
-    bool (*accepts)(quint8 request_command, int payload_length) = reply_fits_request;
-};
-
-// Why a step ended without its reply.
-struct ChannelFailure {
-    enum class Kind {
-        TimedOut,       // the attempts ran out with no reply
-        PortLost,       // the port vanished under the step
-        Stopped,        // given up from outside (stop()): nothing will answer any more
-        Cancelled,      // cancel(): nothing more is sent
-        FrameRefused,   // the frame could not be built (its detail says why); nothing sent
-        PortFailed,     // the port failed under the frame, or stopped sending
-    };
-    Kind kind = Kind::TimedOut;
-    quint8 command = 0;   // the request's command byte
-    int channel = 0;      // its frame byte 2: the channel of "W" and "R"
-    int attempt = 0;      // how often it went out
-    QString detail;       // the port's or the frame builder's words
-};
-
-class FrameChannel : public QObject {
+class FrameChannel : public StepChannel {
     Q_OBJECT
 public:
     explicit FrameChannel(std::unique_ptr<SerialPort> port, QObject* parent = nullptr);
@@ -103,25 +74,22 @@ public:
 
     ChannelState state() const { return state_; }
 
-    // Builds a frame into the channel's link state. Throwing CodecError
-    // refuses the frame (FrameRefused, with its words as detail).
-    using FrameBuilder = std::function<void(LinkState&)>;
     // Sends a frame with no reply awaited; sent() once it has left the line
     // and the line has settled after it. A closed port: port_closed_at_send()
     // and, as the line is quiet, sent().
-    void send(const FrameBuilder& build);
+    void send(const FrameBuilder& build) override;
     // Sends a request under `rule`, once the line is quiet, again after each
     // time-out while attempts are left: replied() with the first reply that
     // fits, or failed(). A closed port sends nothing (port_closed_at_send()
     // per attempt) and the attempts run out as time-outs.
-    void exchange(const FrameBuilder& build, const ReplyRule& rule);
+    void exchange(const FrameBuilder& build, const ReplyRule& rule) override;
     // Nothing more is sent: the step under way (and any started before the
     // next begin()) fails as Cancelled, from the event loop. A frame already
     // on its way is let finish, so that the radio never gets half a frame.
-    void cancel();
+    void cancel() override;
     // Nothing will answer any more (a closed progress window): the step
     // waiting fails as Stopped, from the event loop.
-    void stop();
+    void stop() override;
     // An operation owns the channel from begin() to release(): cancel(),
     // stop() and a lost port count for it until then. A port lost while
     // nobody owns the channel only closes it. begin() also puts the frame
@@ -132,7 +100,7 @@ public:
     // The frame built last and the reply taken last (payload, receiver state).
     const LinkState& frames() const { return link_state_; }
     // For the decoders, which work on the reply where it lies.
-    LinkState& frames() { return link_state_; }
+    LinkState& frames() override { return link_state_; }
     const ReplyPayload& reply() const { return link_state_.rx_payload; }
     void clear_reply() { link_state_.rx_payload.fill(0); }
 
@@ -142,9 +110,6 @@ public:
     bool handing_over_reports() const { return reports_; }
 
 signals:
-    void sent();
-    void replied();
-    void failed(const tarvex::ChannelFailure& failure);
     void report_received(const tarvex::ReplyPayload& payload);
     // A frame was to go out and the port was not open: nothing was sent.
     void port_closed_at_send();
@@ -178,6 +143,9 @@ private:
 
     // --- the wait ---
     void on_reply_timer_tick();
+    void arm_watchdog(int ms);
+    void start_watchdog(int ms);
+    void on_watchdog();
     void check_wait();
     void check_wait_later();
     void on_port_lost(const QString& reason);
@@ -193,6 +161,8 @@ private:
     // Bounds every wait: a reply cut off mid-frame or noise that keeps
     // re-arming the reply timer still end as a time-out.
     QTimer watchdog_;
+    std::optional<SerialPort::Clock::time_point> watchdog_due_;   // the wait's bound; none: no wait
+    SerialPort::Clock::time_point watchdog_fires_at_{};
     LinkLog* log_ = nullptr;
     QByteArray received_;   // the bytes of the frame coming in, for the log
     QByteArray noise_;      // bytes dropped as no reply's head, for the log

@@ -56,6 +56,16 @@ void IntervalTimer::delay_next_tick(int extra_ms)
     delayed_ = true;
 }
 
+void IntervalTimer::start_delayed(int ms, int extra_ms)
+{
+    interval_ms_ = qMax(0, ms);
+    enabled_ = true;
+    if (interval_ms_ == 0 || extra_ms <= 0)
+        return apply();
+    timer_.start(scaled(interval_ms_) + extra_ms);
+    delayed_ = true;
+}
+
 void IntervalTimer::on_timeout()
 {
     if (delayed_) {

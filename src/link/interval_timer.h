@@ -27,6 +27,9 @@ public:
     // Lets the running countdown start `extra_ms` later (real milliseconds,
     // not scaled); the ticks after the next keep the interval.
     void delay_next_tick(int extra_ms);
+    // set_interval(ms), set_enabled(true) and delay_next_tick(extra_ms) in
+    // one start of the countdown.
+    void start_delayed(int ms, int extra_ms);
 
     void set_time_scale(double scale);
     double time_scale() const { return scale_; }

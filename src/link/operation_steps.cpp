@@ -17,7 +17,7 @@ constexpr ReplyRule later_request(int interval_ms) { return ReplyRule{interval_m
 
 // A request about channel `channel`: the channel in frame byte 2 and in hand
 // for the codec.
-FrameChannel::FrameBuilder for_channel(int channel, void (*build)(LinkState&, const ChannelPlan&),
+StepChannel::FrameBuilder for_channel(int channel, void (*build)(LinkState&, const ChannelPlan&),
                                        const ChannelPlan* plan)
 {
     return [channel, build, plan](LinkState& state) {

@@ -12,14 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "link/frame_channel.h"
+#include "link/step_channel.h"
 
 namespace tarvex {
 
 class ChannelPlan;
 
 struct OperationStep {
-    FrameChannel::FrameBuilder build;
+    StepChannel::FrameBuilder build;
     // How the frame is answered; none: no reply is awaited ("E").
     std::optional<ReplyRule> reply;
     // What the answer does (a decoder into the plan); may throw.

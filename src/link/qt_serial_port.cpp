@@ -273,6 +273,12 @@ void QtSerialPort::clear_output() {
     if (is_open()) port_.clear(QSerialPort::Output);
 }
 
+void QtSerialPort::clear_both() {
+    // Both buffers and both of the driver's queues (one tcflush TCIOFLUSH).
+    if (is_open()) port_.clear(QSerialPort::AllDirections);
+    arrivals_.forget();
+}
+
 int QtSerialPort::in_buffer_count() {
     if (!is_open()) return 0;
     return static_cast<int>(std::min<qint64>(port_.bytesAvailable(), INT_MAX));

@@ -82,6 +82,7 @@ public:
 
     int in_buffer_count() override;
     void clear_input() override;
+    void clear_both() override;
     int read_byte() override;
     void drop_input_received_before(Clock::time_point deadline) override;
     QByteArray take_dropped_input() override;

@@ -76,6 +76,14 @@ public:
     // InBufferCount and InBufferCount = 0.
     virtual int in_buffer_count() = 0;
     virtual void clear_input() = 0;
+    // OutBufferCount = 0 and InBufferCount = 0 together, as before every
+    // frame: a port that can empty both queues at once does it in one
+    // system call.
+    virtual void clear_both()
+    {
+        clear_output();
+        clear_input();
+    }
     // Input with InputLen 1: the next received byte, or -1 when none is waiting.
     virtual int read_byte() = 0;
     // Drops the received bytes that arrive before `deadline`, and only those:

@@ -2,12 +2,18 @@
 #include "link/step_operation.h"
 
 #include "link/frames.h"
-#include "link/write_refusal.h"
+#include "link/channel_codec.h"
+#include "link/serial_port.h"
 
 namespace tarvex {
 
-StepOperation::StepOperation(FrameChannel& channel, StepTable steps, QObject* parent)
-    : QObject(parent), channel_(channel), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
+StepOperation::StepOperation(StepTable steps, QObject* parent)
+    : LinkOperation(parent), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
+{
+}
+
+StepOperation::StepOperation(StepChannel& channel, StepTable steps, QObject* parent)
+    : LinkOperation(parent), channel_(&channel), steps_(std::move(steps)), full_scale_(tarvex::full_scale(steps_))
 {
 }
 
@@ -17,24 +23,40 @@ StepOperation::~StepOperation()
         disconnect(connection);
 }
 
-void StepOperation::start()
+void StepOperation::start(FrameChannel& channel)
 {
     if (running_)
         return;
+    channel_ = &channel;
+    start();
+}
+
+void StepOperation::start()
+{
+    if (running_ || !channel_)
+        return;
     running_ = true;
     connections_ = {
-        connect(&channel_, &FrameChannel::sent, this, &StepOperation::on_sent_or_replied),
-        connect(&channel_, &FrameChannel::replied, this, &StepOperation::on_sent_or_replied),
-        connect(&channel_, &FrameChannel::failed, this, &StepOperation::on_failed),
+        connect(channel_, &StepChannel::sent, this, &StepOperation::on_sent_or_replied),
+        connect(channel_, &StepChannel::replied, this, &StepOperation::on_sent_or_replied),
+        connect(channel_, &StepChannel::failed, this, &StepOperation::on_failed),
     };
     index_ = 0;
     run_step();
 }
 
+void StepOperation::set_steps(StepTable steps)
+{
+    steps_ = std::move(steps);
+    full_scale_ = tarvex::full_scale(steps_);
+}
+
+void StepOperation::ended(const Outcome& outcome) { emit finished(outcome); }
+
 void StepOperation::cancel()
 {
     if (running_)
-        channel_.cancel();
+        channel_->cancel();
 }
 
 void StepOperation::stop()
@@ -42,7 +64,7 @@ void StepOperation::stop()
     if (!running_)
         return;
     stopped_ = true;
-    channel_.stop();
+    channel_->stop();
 }
 
 void StepOperation::run_step()
@@ -51,11 +73,11 @@ void StepOperation::run_step()
         return finish({});
     const OperationStep& step = steps_[index_];
     if (step.reply)
-        return channel_.exchange(step.build, *step.reply);
+        return channel_->exchange(step.build, *step.reply);
     // Once stopped, nothing more goes out.
     if (stopped_)
         return on_sent_or_replied();
-    channel_.send(step.build);
+    channel_->send(step.build);
 }
 
 void StepOperation::on_sent_or_replied()
@@ -65,12 +87,17 @@ void StepOperation::on_sent_or_replied()
     const OperationStep& step = steps_[index_];
     try {
         if (step.take) {
-            step.take(channel_.frames());
+            step.take(channel_->frames());
             emit answered();
         }
     } catch (...) {
         failed_step_ = &step;
-        return finish(caught_failure());
+        // What came could not be taken: the reply to this step's request.
+        Outcome undecodable = caught_failure();
+        const LinkState& frames = channel_->frames();
+        LinkFailure failure{LinkFailure::Kind::BadReply, quint8(frames.tx_frame[0]), frames.frame_index, 1,
+                            undecodable.detail(), std::nullopt};
+        return finish(undecodable.set_link_failure(std::move(failure)));
     }
     if (step.progress != 0) {
         value_ += step.progress;
@@ -95,38 +122,73 @@ void StepOperation::finish(Outcome outcome)
     for (const QMetaObject::Connection& connection : std::as_const(connections_))
         disconnect(connection);
     connections_.clear();
-    emit finished(outcome);
+    ended(outcome);
+}
+
+LinkFailure link_failure(const ChannelFailure& failure)
+{
+    LinkFailure::Kind kind = LinkFailure::Kind::TimedOut;
+    switch (failure.kind) {
+    case ChannelFailure::Kind::TimedOut: kind = LinkFailure::Kind::TimedOut; break;
+    case ChannelFailure::Kind::PortLost: kind = LinkFailure::Kind::PortLost; break;
+    case ChannelFailure::Kind::Stopped: kind = LinkFailure::Kind::Stopped; break;
+    case ChannelFailure::Kind::Cancelled: kind = LinkFailure::Kind::Cancelled; break;
+    case ChannelFailure::Kind::FrameRefused: kind = LinkFailure::Kind::FrameRefused; break;
+    case ChannelFailure::Kind::PortFailed: kind = LinkFailure::Kind::PortFailed; break;
+    }
+    return {kind, failure.command, failure.channel, failure.attempt, failure.detail, std::nullopt};
+}
+
+Outcome codec_failure(const CodecError& error)
+{
+    // The plan or an entry cannot be put into a frame: nothing of it was sent.
+    QString sentence = QString::fromUtf8(error.what());
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    return {OutcomeKind::BadInput, sentence + u'.'};
 }
 
 Outcome channel_failure_outcome(const ChannelFailure& failure)
 {
+    Outcome outcome;
     switch (failure.kind) {
     case ChannelFailure::Kind::FrameRefused:
-        return codec_failure(CodecError(failure.detail.toStdString()));
+        outcome = codec_failure(CodecError(failure.detail.toStdString()));
+        break;
     case ChannelFailure::Kind::PortFailed:
-        return {OutcomeKind::TransmissionError, failure.detail};
+        outcome = {OutcomeKind::TransmissionError, failure.detail};
+        break;
     case ChannelFailure::Kind::Cancelled:
-        return OutcomeKind::Cancelled;
+        outcome = OutcomeKind::Cancelled;
+        break;
     case ChannelFailure::Kind::TimedOut:
     case ChannelFailure::Kind::PortLost:
     case ChannelFailure::Kind::Stopped:
+        outcome = {OutcomeKind::TimedOut, no_answer_detail(failure)};
         break;
     }
-    return {OutcomeKind::TimedOut, no_answer_detail(failure)};
+    return outcome.set_link_failure(link_failure(failure));
 }
 
 Outcome caught_failure()
 {
+    const auto failed = [](Outcome outcome, LinkFailure::Kind kind) {
+        LinkFailure failure;
+        failure.kind = kind;
+        failure.port_detail = outcome.detail();
+        return outcome.set_link_failure(std::move(failure));
+    };
     try {
         throw;
     } catch (const CodecError& error) {
-        return codec_failure(error);
+        return failed(codec_failure(error), LinkFailure::Kind::FrameRefused);
     } catch (const PortError& error) {
-        return {OutcomeKind::TransmissionError, error.detail()};
+        return failed({OutcomeKind::TransmissionError, error.detail()}, LinkFailure::Kind::PortFailed);
     } catch (const std::exception& error) {
-        return {OutcomeKind::TransmissionError, QString::fromUtf8(error.what())};
+        return failed({OutcomeKind::TransmissionError, QString::fromUtf8(error.what())}, LinkFailure::Kind::PortFailed);
     } catch (...) {
-        return {OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")};
+        return failed({OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")},
+                      LinkFailure::Kind::PortFailed);
     }
 }
 

@@ -12,24 +12,33 @@
 #include <optional>
 
 #include "link/frame_channel.h"
+#include "link/link_operation.h"
+#include "link/step_channel.h"
 #include "link/operation_steps.h"
 #include "plan/outcome.h"
 
 namespace tarvex {
 
-class StepOperation : public QObject {
+class CodecError;
+
+class StepOperation : public LinkOperation {
     Q_OBJECT
 public:
-    // The channel must be free and outlive the operation.
-    StepOperation(FrameChannel& channel, StepTable steps, QObject* parent = nullptr);
+    explicit StepOperation(StepTable steps, QObject* parent = nullptr);
+    // Bound to `channel` up front (a scripted one, in the tests): start()
+    // runs it there. The channel must be free and outlive the operation.
+    StepOperation(StepChannel& channel, StepTable steps, QObject* parent = nullptr);
     ~StepOperation() override;
 
+    // Runs the table on `channel`, which must be free and outlive the operation.
+    void start(FrameChannel& channel) override;
+    // Runs the table on the channel it was bound to.
     void start();
     // Nothing more is sent; the operation ends as Cancelled.
     void cancel();
     // Nothing will answer any more (the user closed the progress window):
     // the wait under way gives up, and a frame with no reply awaited is not sent.
-    void stop();
+    void stop() override;
 
     int full_scale() const { return full_scale_; }
     // The step the operation stopped at, and the channel's word on why
@@ -43,10 +52,15 @@ public:
     std::size_t rows_done() const { return index_; }
 
 signals:
-    void progress(int value, int full_scale);
     // A step's answer was taken (a decoder wrote into the plan).
     void answered();
-    void finished(const tarvex::Outcome& outcome);
+
+protected:
+    // The table, for an operation that makes it only as it starts.
+    void set_steps(StepTable steps);
+    // How the table ended; raises finished. An operation that words or
+    // finishes its end on the way overrides it.
+    virtual void ended(const Outcome& outcome);
 
 private:
     void run_step();
@@ -54,7 +68,7 @@ private:
     void on_failed(const ChannelFailure& failure);
     void finish(Outcome outcome);
 
-    FrameChannel& channel_;
+    StepChannel* channel_ = nullptr;
     StepTable steps_;
     std::size_t index_ = 0;
     int full_scale_ = 0;
@@ -70,6 +84,10 @@ private:
 // that could not be built is BadInput, a port that failed
 // TransmissionError, with their words; a time-out says what went unanswered.
 Outcome channel_failure_outcome(const ChannelFailure& failure);
+// The channel's failure as the Outcome carries it.
+LinkFailure link_failure(const ChannelFailure& failure);
+// A builder's complaint as one sentence for the user: "Channel 3: ...".
+Outcome codec_failure(const CodecError& error);
 // The same for the exception being handled (a decoder, a plan refresh).
 Outcome caught_failure();
 // What the radio left unanswered ("The radio did not answer channel 3 (\"W\").").

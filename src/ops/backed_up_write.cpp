@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "file/backup_folder.h"
-#include "link/link.h"
-#include "link/write_refusal.h"
+#include "ops/plan_operations.h"
+#include "ops/write_refusal.h"
 #include "ops/radio_check.h"
 
 namespace tarvex {
@@ -23,7 +23,7 @@ QString why_backup_failed(const Outcome& read)
 // Nothing when no backup is read (backups off, the link busy, a plan the
 // write refuses: it is left to say so itself, and the radio is not read for nothing); a stop when the folder cannot take it; otherwise an empty
 // result, and the read comes next.
-std::optional<BackedUpWrite> backup_read_wanted(Link& link, const BackupSettings& settings)
+std::optional<BackedUpWrite> backup_read_wanted(PlanOperations& link, const BackupSettings& settings)
 {
     if (!settings.enabled || link.busy() || write_refusal(link.plan()))
         return std::nullopt;
@@ -83,7 +83,7 @@ QString read_failed_question()
     return QStringLiteral("The radio could not be read, so no backup was made. Write without a backup?");
 }
 
-void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+void back_up_before_write(PlanOperations& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                           BackedUpWriteHandler then)
 {
     const std::optional<BackedUpWrite> wanted = backup_read_wanted(link, settings);
@@ -98,7 +98,7 @@ void back_up_before_write(Link& link, const BackupSettings& settings, const Writ
                     });
 }
 
-void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+void write_with_backup(PlanOperations& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                        BackedUpWriteHandler then)
 {
     back_up_before_write(link, settings, ask, [&link, then = std::move(then)](const BackedUpWrite& kept) {

@@ -22,7 +22,7 @@
 namespace tarvex {
 
 class ChannelPlan;
-class Link;
+class PlanOperations;
 
 struct BackupSettings {
     bool enabled = true;
@@ -61,12 +61,12 @@ using BackedUpWriteHandler = std::function<void(const BackedUpWrite&)>;
 
 // The read, the save and then the write, each started when the one before
 // has ended (the tool's write).
-void write_with_backup(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+void write_with_backup(PlanOperations& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                        BackedUpWriteHandler then);
 
 // The read and the save alone; `then` starts the write when nothing stopped
 // it (the window and the fleet, whose writes run on by themselves).
-void back_up_before_write(Link& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
+void back_up_before_write(PlanOperations& link, const BackupSettings& settings, const WriteWithoutBackup& ask,
                           BackedUpWriteHandler then);
 
 }  // namespace tarvex

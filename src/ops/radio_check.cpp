@@ -8,7 +8,7 @@
 
 namespace tarvex {
 
-void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
+void read_radio_plan(PlanOperations& link, const ChannelPlan& base, ReadOkBox box,
                      std::function<void(const RadioReading&)> then)
 {
     // The plan read into lives until the read has ended.
@@ -18,7 +18,7 @@ void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
                         reading->result = read;
                         if (!read)
                             return then(*reading);
-                        ask_radio_id(link, [reading, then](const RadioIdAnswer& answer) {
+                        ask_radio_id(link.link(), [reading, then](const RadioIdAnswer& answer) {
                             reading->radio_id = answer.id;
                             if (answer.cancelled)
                                 reading->result = Outcome(OutcomeKind::Cancelled);
@@ -27,7 +27,7 @@ void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
                     });
 }
 
-void check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then)
+void check_radio(PlanOperations& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then)
 {
     read_radio_plan(link, expected, box, [expected, then = std::move(then)](const RadioReading& reading) {
         RadioCheck check{reading.result, {}, reading.radio_id};

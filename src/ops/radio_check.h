@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "link/link.h"
+#include "ops/plan_operations.h"
 #include "plan/channel_plan.h"
 #include "plan/plan_differences.h"
 
@@ -29,7 +29,7 @@ struct RadioReading {
 // asks it for its ID (ask_radio_id). `then` gets the reading from the event
 // loop once both have ended; a stop while the ID is asked ends the reading
 // as cancelled.
-void read_radio_plan(Link& link, const ChannelPlan& base, ReadOkBox box,
+void read_radio_plan(PlanOperations& link, const ChannelPlan& base, ReadOkBox box,
                      std::function<void(const RadioReading&)> then);
 
 struct RadioCheck {
@@ -45,7 +45,7 @@ struct RadioCheck {
 // (refresh_and_commit_choosers, the refresh a write runs).
 // `box`: Skip where the caller's own report follows at once (the window).
 // `then` gets the check from the event loop once the read has ended.
-void check_radio(Link& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then);
+void check_radio(PlanOperations& link, const ChannelPlan& expected, ReadOkBox box, std::function<void(const RadioCheck&)> then);
 
 // What a check is for, as its record says how it ended.
 enum class CheckPurpose { Verify, Compare };

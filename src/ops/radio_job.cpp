@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ops/radio_job.h"
 
+#include "ops/plan_operations.h"
+
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
-#include "link/host.h"
+#include "ops/host.h"
 #include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_log.h"
@@ -127,7 +129,8 @@ void RadioJob::start()
     plan_ = task_.plan;
     if (task_.link_log)
         link_log_ = task_.link_log(task_.port.label);
-    link_ = std::make_unique<Link>(plan_, *host_, fleet_serial_port(task_.port));
+    link_ = std::make_unique<Link>(fleet_serial_port(task_.port));
+    operations_ = std::make_unique<PlanOperations>(*link_, plan_, *host_);
     link_->set_log(link_log_.get());
     connect(&stop_, &FleetStop::stop, link_.get(), &Link::cancel);
     if (task_.time_scale)
@@ -159,7 +162,7 @@ void RadioJob::start_operation()
         return back_up_then_write();
     case FleetOperation::Read:
         // The radio's plan, then its ID.
-        return read_radio_plan(*link_, plan_, ReadOkBox::Show, [this](const RadioReading& reading) { read_ended(reading); });
+        return read_radio_plan(*operations_, plan_, ReadOkBox::Show, [this](const RadioReading& reading) { read_ended(reading); });
     case FleetOperation::WriteId:
         // One radio at a time: its two exchanges run in turn.
         return write_id_and_read_back();
@@ -199,7 +202,7 @@ bool RadioJob::ended_well(const Outcome& result)
 void RadioJob::back_up_then_write()
 {
     outcome_.stage = RadioStage::BackingUp;
-    back_up_before_write(*link_, task_.backup, {}, [this](const BackedUpWrite& kept) {
+    back_up_before_write(*operations_, task_.backup, {}, [this](const BackedUpWrite& kept) {
         identify(kept.radio_id);
         outcome_.backup_path = kept.backup_path;
         record_.set_backup_file(kept.backup_path);
@@ -212,7 +215,7 @@ void RadioJob::back_up_then_write()
 void RadioJob::start_write()
 {
     outcome_.stage = RadioStage::Operating;
-    link_->start_then([this] { return link_->start_write(); }, [this](const Outcome& result) { written(result); });
+    link_->start_then([this] { return operations_->start_write(); }, [this](const Outcome& result) { written(result); });
 }
 
 void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
@@ -225,7 +228,7 @@ void RadioJob::stopped_for_backup(const BackedUpWrite& stopped)
 // and the command that puts its backup back.
 void RadioJob::written(const Outcome& written)
 {
-    const WriteReach& reach = link_->last_write_reach();
+    const WriteReach& reach = operations_->last_write_reach();
     const RestoreWay way{RestoreWay::Front::Tool, task_.port.label};
     const Outcome result = tell_what_write_left(written, reach, outcome_.backup_path, way);
     if (result == OutcomeKind::Cancelled) {
@@ -240,7 +243,7 @@ void RadioJob::written(const Outcome& written)
     // read into a copy of it so that what the radio does not keep stays.
     outcome_.stage = RadioStage::Verifying;
     link_->name_next_operation(QStringLiteral("verify after write"));
-    check_radio(*link_, link_->plan(), ReadOkBox::Show, [this](const RadioCheck& check) { verify_read_back(check); });
+    check_radio(*operations_, plan_, ReadOkBox::Show, [this](const RadioCheck& check) { verify_read_back(check); });
 }
 
 void RadioJob::read_ended(const RadioReading& reading)
@@ -280,12 +283,16 @@ void RadioJob::write_id_and_read_back()
     // An ID counts as used only once the radio gives it back.
     written_id_ = std::make_unique<PlainIdView>(QString::number(task_.id));
     write_id(*link_, *written_id_, [this](const Outcome& write) {
+        host_->tell(write);
         if (!write) {
             failed(failure(write), write.words());
             return end();
         }
         read_back_id_ = std::make_unique<PlainIdView>();
-        read_id(*link_, *read_back_id_, [this](const Outcome& read) { id_read_back(read); });
+        read_id(*link_, *read_back_id_, [this](const Outcome& read) {
+            host_->tell(read);
+            id_read_back(read);
+        });
     });
 }
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-#include "link/host.h"
+#include "ops/host.h"
 #include "ops/backed_up_write.h"
 #include "ops/operation_record.h"
 #include "ops/radio_port.h"
@@ -24,6 +24,7 @@
 namespace tarvex {
 
 class Link;
+class PlanOperations;
 class LinkLog;
 class Outcome;
 class PlainIdView;
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<LinkLog> link_log_;
     std::unique_ptr<FleetHost> host_;
     std::unique_ptr<Link> link_;
+    std::unique_ptr<PlanOperations> operations_;
 };
 
 }  // namespace tarvex

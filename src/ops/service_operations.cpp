@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "link/frames.h"
-#include "link/host.h"
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "ops/link_texts.h"
+#include "ops/notices.h"
+#include "ops/service_exchange.h"
 
 namespace tarvex {
 
@@ -120,59 +121,41 @@ namespace {
 
 using namespace service_text;
 
-// A service operation's end is its own to tell: shown at once, and kept in
-// the outcome as what the user was told, for a console line that wants its words.
-Outcome told(Host& host, Outcome outcome, const QList<Notice>& notices)
+// An end with what the user is to be told of it; the front tells it.
+Outcome saying(Outcome outcome, const QList<Notice>& notices)
 {
-    host.tell(notices);
     return outcome.add_notices(notices);
 }
 
 // Another window's operation holds the link: say so rather than mix frames.
-Outcome refuse_busy(Host& host)
+Outcome busy_refusal()
 {
-    return told(host, {OutcomeKind::Refused, kLinkBusy}, {Notice::box(kLinkBusy, link_text::kNote, MessageIcon::Warning)});
+    return saying(Outcome(OutcomeKind::Refused, kLinkBusy).set_link_failure(LinkFailure::of(LinkFailure::Kind::Busy)),
+                  {Notice::box(kLinkBusy, link_text::kNote, MessageIcon::Warning)});
 }
 
-// The link claimed for a service exchange and its exchange state reset. An
-// empty lease, with `refusal` saying why, when another operation owns the link.
-Link::Lease claim_for_service(Link& link, bool clear_reply, Outcome& refusal)
+// A refused start says the link is busy in words; any other end passes.
+Outcome worded_refusal(const Outcome& outcome)
 {
-    Link::Lease lease = link.claim_service(clear_reply);
-    if (!lease) {
-        refusal = refuse_busy(link.host());
-        return {};
-    }
-    return lease;
+    return outcome == OutcomeKind::Refused ? busy_refusal() : outcome;
 }
 
-// The start of a read: the port tested, the link claimed and a clean
-// payload, so that a short reply cannot show bytes of an older one. An empty
-// lease, with `refusal` saying why, when the read cannot start.
-Link::Lease begin_read(Link& link, const QString& port_closed_text, Outcome& refusal)
+Outcome port_closed(const QString& text)
 {
-    if (!link.port_open()) {
-        refusal = told(link.host(), OutcomeKind::PortClosed, {Notice::box(port_closed_text, {})});
-        return {};
-    }
-    return claim_for_service(link, true, refusal);
-}
-
-// The start of a write: the link claimed. The port is not tested: transmit_frame
-// says it is closed at every attempt.
-Link::Lease begin_write(Link& link, Outcome& refusal)
-{
-    return claim_for_service(link, false, refusal);
+    return saying(Outcome(OutcomeKind::PortClosed).set_link_failure(LinkFailure::of(LinkFailure::Kind::PortClosed)),
+                  {Notice::box(text, {})});
 }
 
 // A typed threshold that one byte cannot carry is refused before anything
 // is sent; sending some other byte instead would set the radio wrong.
-Outcome threshold_fits_byte(Host& host, const QString& name, const QString& text)
+Outcome threshold_fits_byte(const QString& name, const QString& text)
 {
     if (parse_threshold_text(text).status != ThresholdText::Status::OutOfByte)
         return {};
     const QString refusal = QStringLiteral("%1 %2 is out of range: enter 0 to 255").arg(name, text.trimmed());
-    return told(host, {OutcomeKind::BadInput, refusal}, {Notice::box(refusal, link_text::kNote, MessageIcon::Warning)});
+    return saying(Outcome(OutcomeKind::BadInput, refusal)
+                      .set_link_failure(LinkFailure::of(LinkFailure::Kind::FrameRefused, refusal)),
+                  {Notice::box(refusal, link_text::kNote, MessageIcon::Warning)});
 }
 
 // The thresholds as typed at the moment of an attempt; anything that is not
@@ -196,47 +179,34 @@ void tell(const OperationDone& done, const Outcome& outcome)
         done(outcome);
 }
 
-// Runs the exchange under the window's claim; `take` shows how it ended and
-// gives the operation's outcome, then the claim ends and `done` hears it.
-void exchange_then(Link& link, Link::Lease lease, const Link::FrameBuilder& build, OperationDone done,
-                   std::function<Outcome(const Outcome&)> take)
-{
-    auto claim = std::make_shared<Link::Lease>(std::move(lease));
-    link.start_then([&link, claim, build] { return link.start_exchange(*claim, build); },
-                    [claim, done = std::move(done), take = std::move(take)](const Outcome& exchanged) {
-                        const Outcome outcome = take(exchanged);
-                        claim->release();
-                        tell(done, outcome);
-                    });
-}
-
 }  // namespace
 
 void read_thresholds(Link& link, ThresholdView& view, OperationDone done)
 {
-    Outcome refusal;
-    Link::Lease lease = begin_read(link, kCheckCom, refusal);
-    if (!lease)
-        return tell(done, refusal);
-    exchange_then(link, std::move(lease), &build_threshold_read_frame, std::move(done),
-                  [&link, &view](const Outcome& exchanged) -> Outcome {
-                      Host& host = link.host();
-                      if (exchanged == OutcomeKind::Cancelled)
-                          return exchanged;
-                      if (!exchanged)
-                          return told(host, exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
-                      const ReplyPayload& reply = link.take_reply();
-                      // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
-                      const int narrow = reply[2] & 0xFF;
-                      const int wide = reply[3] & 0xFF;
-                      view.show_thresholds(narrow, wide);
-                      QList<Notice> notices;
-                      if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
-                          notices.append(Notice::status(threshold_range_note(narrow, wide)));
-                      notices.append(Notice::box(link_text::kReadOk, {}));
-                      const Outcome read = told(host, {}, notices);
-                      return read;
-                  });
+    if (!link.port_open())
+        return tell(done, port_closed(kCheckCom));
+    if (link.busy())
+        return tell(done, busy_refusal());
+    auto read = std::make_shared<std::pair<int, int>>();
+    // show_thresholds: entry 2 is the narrow threshold, entry 3 the wide one.
+    const auto decode = [&view, read](const ReplyPayload& reply) {
+        *read = {reply[2] & 0xFF, reply[3] & 0xFF};
+        view.show_thresholds(read->first, read->second);
+    };
+    run_service_exchange(link, &build_threshold_read_frame, true, decode,
+                         [read, done = std::move(done)](const Outcome& exchanged) {
+                             if (exchanged == OutcomeKind::Cancelled || exchanged == OutcomeKind::Refused)
+                                 return tell(done, worded_refusal(exchanged));
+                             if (!exchanged)
+                                 return tell(done, saying(exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None,
+                                                                                  exchanged.detail())}));
+                             const auto [narrow, wide] = *read;
+                             QList<Notice> notices;
+                             if (!threshold_in_scroll_range(narrow) || !threshold_in_scroll_range(wide))
+                                 notices.append(Notice::status(threshold_range_note(narrow, wide)));
+                             notices.append(Notice::box(link_text::kReadOk, {}));
+                             tell(done, saying({}, notices));
+                         });
 }
 
 QString threshold_range_note(int narrow, int wide)
@@ -250,37 +220,34 @@ QString threshold_range_note(int narrow, int wide)
 
 void write_thresholds(Link& link, ThresholdView& view, OperationDone done)
 {
-    Host& host = link.host();
-    if (Outcome fits = threshold_fits_byte(host, kNarrowName, view.narrow_text()); !fits)
+    if (Outcome fits = threshold_fits_byte(kNarrowName, view.narrow_text()); !fits)
         return tell(done, fits);
-    if (Outcome fits = threshold_fits_byte(host, kWideName, view.wide_text()); !fits)
+    if (Outcome fits = threshold_fits_byte(kWideName, view.wide_text()); !fits)
         return tell(done, fits);
-    Outcome refusal;
-    Link::Lease lease = begin_write(link, refusal);
-    if (!lease)
-        return tell(done, refusal);
+    if (link.busy())
+        return tell(done, busy_refusal());
 
-    // The texts are taken at every attempt, as they stand then.
+    // The texts are taken at every attempt, as they stand then. The port is
+    // not tested: each attempt says it is closed.
     const auto build = [&view](LinkState& frame_state) {
         build_threshold_write_frame(frame_state, threshold_for_frame(kNarrowName, view.narrow_text()),
                                     threshold_for_frame(kWideName, view.wide_text()));
     };
-    exchange_then(link, std::move(lease), build, std::move(done), [&host](const Outcome& exchanged) -> Outcome {
-        if (exchanged == OutcomeKind::Cancelled)
-            return exchanged;
+    run_service_exchange(link, build, false, {}, [done = std::move(done)](const Outcome& exchanged) {
+        if (exchanged == OutcomeKind::Cancelled || exchanged == OutcomeKind::Refused)
+            return tell(done, worded_refusal(exchanged));
         if (!exchanged)
-            return told(host, exchanged,
-                        {Notice::status(kThresholdWriteError),
-                         Notice::box(kThresholdWriteError, {}, MessageIcon::None, exchanged.detail())});
-        const Outcome written = told(host, {}, {Notice::box(kAdjustOk, kAdjustCaption)});
-        return written;
+            return tell(done, saying(exchanged, {Notice::status(kThresholdWriteError),
+                                                 Notice::box(kThresholdWriteError, {}, MessageIcon::None,
+                                                             exchanged.detail())}));
+        tell(done, saying({}, {Notice::box(kAdjustOk, kAdjustCaption)}));
     });
 }
 
 void start_monitor(Link& link, MonitorMode mode, OperationDone done)
 {
     if (link.busy())
-        return tell(done, refuse_busy(link.host()));
+        return tell(done, busy_refusal());
     link.hand_over_reports(true);
     send_monitor_frame(link, mode, std::move(done));
 }
@@ -288,7 +255,7 @@ void start_monitor(Link& link, MonitorMode mode, OperationDone done)
 void stop_monitor(Link& link, bool clear_payload, OperationDone done)
 {
     if (link.busy())
-        return tell(done, refuse_busy(link.host()));
+        return tell(done, busy_refusal());
     if (clear_payload)
         link.forget_reply();
     link.hand_over_reports(false);
@@ -297,13 +264,15 @@ void stop_monitor(Link& link, bool clear_payload, OperationDone done)
 
 void send_monitor_frame(Link& link, MonitorMode mode, OperationDone done)
 {
+    // A closed port: said while the link stays free, and nothing goes out.
+    if (!link.busy() && !link.port_open())
+        return tell(done, saying(Outcome(OutcomeKind::PortClosed)
+                                     .set_link_failure(LinkFailure::of(LinkFailure::Kind::PortClosed)),
+                                 {notices::port_closed_at_send()}));
     // A port that broke down under the frame needs nothing more here: the
     // port menu shows the port's state.
-    link.start_then(
-        [&link, mode] {
-            return link.start_frame([mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); });
-        },
-        [done = std::move(done)](const Outcome& sent) { tell(done, sent); });
+    send_test_frame(link, [mode](LinkState& state) { build_monitor_frame(state, static_cast<qint16>(mode)); },
+                    [done = std::move(done)](const Outcome& sent) { tell(done, sent); });
 }
 
 void show_report(const ReplyPayload& payload, MonitorView& view)
@@ -317,21 +286,17 @@ void show_report(const ReplyPayload& payload, MonitorView& view)
 
 void write_id(Link& link, IdView& view, OperationDone done)
 {
-    Host& host = link.host();
     view.set_id_colour(IdBoxColour::Starting);
     if (!parse_id_text(view.id_text())) {
-        const Outcome refused = told(host,
-                                     {OutcomeKind::BadInput, QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.")
-                                                                 .arg(view.id_text())
-                                                                 .arg(kIdMax)},
-                                     {Notice::box(kIdError, kIdErrorCaption, MessageIcon::Warning)});
+        const QString why = QStringLiteral("The ID \"%1\" is no whole number from 0 to %2.").arg(view.id_text()).arg(kIdMax);
+        const Outcome refused = saying(Outcome(OutcomeKind::BadInput, why)
+                                           .set_link_failure(LinkFailure::of(LinkFailure::Kind::FrameRefused, why)),
+                                       {Notice::box(kIdError, kIdErrorCaption, MessageIcon::Warning)});
         view.set_id_colour(IdBoxColour::Failure);
         return tell(done, refused);
     }
-    Outcome refusal;
-    Link::Lease lease = begin_write(link, refusal);
-    if (!lease)
-        return tell(done, refusal);
+    if (link.busy())
+        return tell(done, busy_refusal());
     view.set_write_enabled(false);
 
     // The ID is taken from the box at every attempt; a box that no longer
@@ -344,52 +309,47 @@ void write_id(Link& link, IdView& view, OperationDone done)
         *written = *id;
         build_id_write_frame(frame_state, *written);
     };
-    exchange_then(link, std::move(lease), build, std::move(done),
-                  [&host, &view, written](const Outcome& exchanged) -> Outcome {
-                      if (exchanged) {
-                          view.set_id_colour(IdBoxColour::Success);
-                          view.set_success_count(view.success_count() + 1);
-                          view.set_id_text(QString::number(next_id(*written)));
-                      } else if (exchanged == OutcomeKind::Cancelled) {
-                          // Sent but not acknowledged: the radio may or may not have taken the ID.
-                          view.set_id_colour(IdBoxColour::Failure);
-                      } else {
-                          view.set_id_colour(IdBoxColour::Failure);
-                          const Outcome failed =
-                              told(host, exchanged,
-                                   {Notice::status(link_text::kTransmissionError),
-                                    Notice::box(kWriteIdError, {}, MessageIcon::None, exchanged.detail())});
-                          view.set_write_enabled(true);
-                          return failed;
-                      }
-                      view.set_write_enabled(true);
-                      return exchanged;
-                  });
+    run_service_exchange(link, build, false, {}, [&view, written, done = std::move(done)](const Outcome& exchanged) {
+        Outcome result = worded_refusal(exchanged);
+        if (exchanged) {
+            view.set_id_colour(IdBoxColour::Success);
+            view.set_success_count(view.success_count() + 1);
+            view.set_id_text(QString::number(next_id(*written)));
+        } else if (exchanged == OutcomeKind::Cancelled || exchanged == OutcomeKind::Refused) {
+            // Sent but not acknowledged: the radio may or may not have taken the ID.
+            view.set_id_colour(IdBoxColour::Failure);
+        } else {
+            view.set_id_colour(IdBoxColour::Failure);
+            result = saying(exchanged, {Notice::status(link_text::kTransmissionError),
+                                        Notice::box(kWriteIdError, {}, MessageIcon::None, exchanged.detail())});
+        }
+        view.set_write_enabled(true);
+        tell(done, result);
+    });
 }
 
 void read_id(Link& link, IdView& view, OperationDone done)
 {
-    Outcome refusal;
-    Link::Lease lease = begin_read(link, kOpenCom, refusal);
-    if (!lease)
-        return tell(done, refusal);
+    if (!link.port_open())
+        return tell(done, port_closed(kOpenCom));
+    if (link.busy())
+        return tell(done, busy_refusal());
     view.set_read_enabled(false);
-    exchange_then(link, std::move(lease), &build_id_read_frame, std::move(done),
-                  [&link, &view](const Outcome& exchanged) {
-                      Host& host = link.host();
-                      Outcome read = exchanged;
-                      if (exchanged) {
-                          const ReplyPayload& reply = link.take_reply();
-                          // show_read_id
-                          view.set_id_text(QString::number(id_from_payload(reply)));
-                          read = told(host, exchanged, {Notice::box(link_text::kReadOk, {})});
-                          view.set_id_colour(IdBoxColour::Success);
-                      } else if (exchanged != OutcomeKind::Cancelled) {
-                          read = told(host, exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
-                      }
-                      view.set_read_enabled(true);
-                      return read;
-                  });
+    const auto decode = [&view](const ReplyPayload& reply) {
+        // show_read_id
+        view.set_id_text(QString::number(id_from_payload(reply)));
+    };
+    run_service_exchange(link, &build_id_read_frame, true, decode, [&view, done = std::move(done)](const Outcome& exchanged) {
+        Outcome read = worded_refusal(exchanged);
+        if (exchanged) {
+            read = saying(exchanged, {Notice::box(link_text::kReadOk, {})});
+            view.set_id_colour(IdBoxColour::Success);
+        } else if (exchanged != OutcomeKind::Cancelled && exchanged != OutcomeKind::Refused) {
+            read = saying(exchanged, {Notice::box(kReadTimeout, {}, MessageIcon::None, exchanged.detail())});
+        }
+        view.set_read_enabled(true);
+        tell(done, read);
+    });
 }
 
 }  // namespace tarvex

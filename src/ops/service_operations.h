@@ -121,10 +121,10 @@ public:
 // when it ends before its exchange; nothing: nobody listens): Ok; BadInput when the entry was refused (nothing
 // sent); PortClosed; Refused while another operation owns the link;
 // TimedOut, TransmissionError or BadInput (an entry changed while the
-// attempts ran) as the exchange ended; Cancelled after Link::cancel(),
-// with nothing shown. The operations show their own status texts and boxes
-// (the service windows have no more to say); the Outcome's notices keep what
-// they said. The view must outlive the operation.
+// attempts ran) as the exchange ended; Cancelled after Link::cancel(). The
+// operations show nothing themselves: what the user is to be told (status
+// texts, boxes) comes in the Outcome's notices, for the window or the
+// console to tell through its host. The view must outlive the operation.
 using OperationDone = std::function<void(const Outcome&)>;
 
 // Engineering window: "Read" and "Write".

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "plan/link_failure.h"
 #include "plan/notice.h"
 
 namespace tarvex {
@@ -40,6 +43,15 @@ public:
     explicit operator bool() const { return ok(); }
 
     bool operator==(OutcomeKind kind) const { return kind_ == kind; }
+
+    // Why an operation on the link did not go through, as data (none: it
+    // went through, or it failed before the link, reading a file say).
+    const std::optional<LinkFailure>& link_failure() const { return link_failure_; }
+    Outcome& set_link_failure(LinkFailure failure)
+    {
+        link_failure_ = std::move(failure);
+        return *this;
+    }
 
     // What the user is told of this end, in order (see Notice).
     const QList<Notice>& notices() const { return notices_; }
@@ -80,6 +92,7 @@ private:
     OutcomeKind kind_ = OutcomeKind::Ok;
     QString detail_;
     QList<Notice> notices_;
+    std::optional<LinkFailure> link_failure_;
 };
 
 }  // namespace tarvex

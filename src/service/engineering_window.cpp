@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/engineering_window.h"
 
+#include "ops/host.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,9 +28,10 @@ QScrollBar* make_threshold_scroll(const char* name)
 
 }  // namespace
 
-EngineeringWindow::EngineeringWindow(Link& link, QWidget* parent)
+EngineeringWindow::EngineeringWindow(Link& link, Host& host, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
+      host_(host),
       rssi_group_(make_control<QGroupBox>("Frame1")),
       narrow_label_(make_control<QLabel>("Label1")),
       narrow_scroll_(make_threshold_scroll("HScroll1")),
@@ -119,7 +122,8 @@ void EngineeringWindow::run_operation(ThresholdOperation operation)
     running_ = true;
     read_button_->setEnabled(false);
     write_button_->setEnabled(false);
-    operation(link_, *this, [this](const Outcome&) {
+    operation(link_, *this, [this](const Outcome& ended) {
+        host_.tell(ended);
         read_button_->setEnabled(true);
         write_button_->setEnabled(true);
         running_ = false;

@@ -14,12 +14,14 @@ class QScrollBar;
 
 namespace tarvex {
 
+class Host;
 class Link;
 
 class EngineeringWindow : public ServiceWindow, public ThresholdView {
     Q_OBJECT
 public:
-    explicit EngineeringWindow(Link& link, QWidget* parent = nullptr);
+    // The window tells what its operations end with through `host`.
+    EngineeringWindow(Link& link, Host& host, QWidget* parent = nullptr);
 
     // The window's load step: the scroll bars at 42 (narrow) and 40 (wide).
     void load() override;
@@ -43,6 +45,7 @@ private:
     void run_operation(ThresholdOperation operation);
 
     Link& link_;
+    Host& host_;
     bool running_ = false;
 
     QGroupBox* rssi_group_;

@@ -5,8 +5,8 @@
 
 namespace tarvex {
 
-ServiceWindows::ServiceWindows(Link& link)
-    : link_(link), test_(std::make_unique<TestWindow>(link))
+ServiceWindows::ServiceWindows(Link& link, Host& host)
+    : link_(link), host_(host), test_(std::make_unique<TestWindow>(link, host))
 {
 }
 
@@ -15,7 +15,7 @@ ServiceWindows::~ServiceWindows() = default;
 EngineeringWindow& ServiceWindows::engineering()
 {
     if (!engineering_)
-        engineering_ = std::make_unique<EngineeringWindow>(link_);
+        engineering_ = std::make_unique<EngineeringWindow>(link_, host_);
     return *engineering_;
 }
 
@@ -24,7 +24,7 @@ TestWindow& ServiceWindows::test() { return *test_; }
 WriteIdWindow& ServiceWindows::write_id()
 {
     if (!write_id_)
-        write_id_ = std::make_unique<WriteIdWindow>(link_);
+        write_id_ = std::make_unique<WriteIdWindow>(link_, host_);
     return *write_id_;
 }
 

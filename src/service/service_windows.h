@@ -13,12 +13,13 @@
 
 namespace tarvex {
 
+class Host;
 class Link;
 
 class ServiceWindows {
 public:
     // The test window is made at once and follows the link's reports.
-    explicit ServiceWindows(Link& link);
+    ServiceWindows(Link& link, Host& host);
     ~ServiceWindows();
     ServiceWindows(const ServiceWindows&) = delete;
     ServiceWindows& operator=(const ServiceWindows&) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     Link& link_;
+    Host& host_;
     std::unique_ptr<EngineeringWindow> engineering_;
     std::unique_ptr<TestWindow> test_;
     std::unique_ptr<WriteIdWindow> write_id_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/test_window.h"
 
+#include "ops/host.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,9 +16,10 @@
 
 namespace tarvex {
 
-TestWindow::TestWindow(Link& link, QWidget* parent)
+TestWindow::TestWindow(Link& link, Host& host, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
+      host_(host),
       registers_group_(make_control<QGroupBox>("Frame1")),
       rssi_label_(make_control<QLabel>("Label1")),
       rssi_box_(make_text_box("Text1", QString())),
@@ -70,13 +73,13 @@ TestWindow::TestWindow(Link& link, QWidget* parent)
     // frame, and the reports arrive as the link hands them over.
     connect(&link_, &Link::report_received, this, &TestWindow::show_report);
     connect(start_registers_button_, &QPushButton::clicked, this,
-            [this] { start_monitor(link_, MonitorMode::Registers); });
+            [this] { start_monitor(link_, MonitorMode::Registers, tells_end()); });
     connect(stop_registers_button_, &QPushButton::clicked, this,
-            [this] { stop_monitor(link_, true); });
+            [this] { stop_monitor(link_, true, tells_end()); });
     connect(start_battery_button_, &QPushButton::clicked, this,
-            [this] { start_monitor(link_, MonitorMode::Battery); });
+            [this] { start_monitor(link_, MonitorMode::Battery, tells_end()); });
     connect(stop_battery_button_, &QPushButton::clicked, this,
-            [this] { stop_monitor(link_, false); });
+            [this] { stop_monitor(link_, false, tells_end()); });
 
     load();
 }
@@ -140,6 +143,11 @@ void TestWindow::show_battery(const BatteryReport& report)
     // Red while the battery charges, green otherwise.
     charging_indicator_->set_fill_colour(report.charging ? pure_red() : pure_green());
     ad_box_->setText(QString::number(report.ad));
+}
+
+OperationDone TestWindow::tells_end()
+{
+    return [this](const Outcome& ended) { host_.tell(ended); };
 }
 
 }  // namespace tarvex

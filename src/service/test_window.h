@@ -14,12 +14,14 @@ class QPushButton;
 namespace tarvex {
 
 class Indicator;
+class Host;
 class Link;
 
 class TestWindow : public ServiceWindow, public MonitorView {
     Q_OBJECT
 public:
-    explicit TestWindow(Link& link, QWidget* parent = nullptr);
+    // The window tells what its operations end with through `host`.
+    TestWindow(Link& link, Host& host, QWidget* parent = nullptr);
 
     // The window's load step: every value "0", the indicator green.
     void load() override;
@@ -35,7 +37,11 @@ protected:
     bool may_reload() const override;
 
 private:
+    // What a Start or Stop ends with, told through the host.
+    OperationDone tells_end();
+
     Link& link_;
+    Host& host_;
 
     QGroupBox* registers_group_;
     QLabel* rssi_label_;

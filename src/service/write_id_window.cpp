@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/write_id_window.h"
 
+#include "ops/host.h"
+
 #include "link/link.h"
 
 #include <QApplication>
@@ -31,9 +33,10 @@ bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-WriteIdWindow::WriteIdWindow(Link& link, QWidget* parent)
+WriteIdWindow::WriteIdWindow(Link& link, Host& host, QWidget* parent)
     : ServiceWindow(parent),
       link_(link),
+      host_(host),
       id_group_(make_control<QGroupBox>("Frame1")),
       id_label_(make_control<QLabel>("Label1")),
       id_box_(make_text_box("Text1", QStringLiteral("0"))),
@@ -131,6 +134,7 @@ void WriteIdWindow::write_clicked()
     const std::optional<quint32> id = parse_id_text(id_text());
     auto record = id ? begin_record(record_operation::kIdWrite) : nullptr;
     write_id(link_, *this, [this, id, record](const Outcome& written) {
+        host_.tell(written);
         if (record) {
             if (written)
                 record->set_radio_id(id);
@@ -146,6 +150,7 @@ void WriteIdWindow::read_clicked()
     ++running_;
     auto record = link_.port_open() ? begin_record(record_operation::kIdRead) : nullptr;
     read_id(link_, *this, [this, record](const Outcome& read) {
+        host_.tell(read);
         if (record) {
             if (read)
                 record->set_radio_id(parse_id_text(id_text()));

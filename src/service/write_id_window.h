@@ -18,12 +18,14 @@ class QPushButton;
 
 namespace tarvex {
 
+class Host;
 class Link;
 
 class WriteIdWindow : public ServiceWindow, public IdView {
     Q_OBJECT
 public:
-    explicit WriteIdWindow(Link& link, QWidget* parent = nullptr);
+    // The window tells what its operations end with through `host`.
+    WriteIdWindow(Link& link, Host& host, QWidget* parent = nullptr);
 
     // The window's load step: ID "0", success count "0".
     void load() override;
@@ -55,6 +57,7 @@ private:
     std::shared_ptr<OperationRecord> begin_record(const QString& operation) const;
 
     Link& link_;
+    Host& host_;
     std::function<RecordPlace()> record_place_;
     int running_ = 0;
     QPalette design_palette_;   // the ID box's colours before any outcome

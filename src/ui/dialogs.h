@@ -7,9 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
-#include "link/host.h"
+#include "ops/host.h"
 
 class QWidget;
 
@@ -30,6 +31,16 @@ public:
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                                   MessageIcon icon, MessageButtons buttons,
                                   const QString& detail = {}) = 0;
+
+    // The same box without waiting for it: the event loop runs on while it is
+    // up, and `answered` hears the button pressed (the question an operation
+    // asks mid-way, which must not stop the radios' timers and ports).
+    using Answered = std::function<void(MessageAnswer)>;
+    virtual void ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                     MessageButtons buttons, const QString& detail, Answered answered)
+    {
+        answered(message(parent, text, caption, icon, buttons, detail));
+    }
 
     // A Yes/No question whose default button (Enter) is No: for a step that
     // is better not taken by accident.
@@ -65,6 +76,8 @@ class QtDialogs : public Dialogs {
 public:
     MessageAnswer message(QWidget* parent, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons, const QString& detail) override;
+    void ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+             MessageButtons buttons, const QString& detail, Answered answered) override;
     MessageAnswer question_default_no(QWidget* parent, const QString& text, const QString& caption,
                                       MessageIcon icon, const QString& detail) override;
     std::optional<QString> open_file_name(QWidget* parent, const QString& filter,

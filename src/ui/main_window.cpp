@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include "ops/plan_operations.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -71,7 +73,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     }
     std::unique_ptr<SerialPort> port =
         options.make_port ? options.make_port() : std::make_unique<HostSerialPort>();
-    link_ = std::make_unique<Link>(plan_, *this, std::move(port));
+    link_ = std::make_unique<Link>(std::move(port));
+    operations_ = std::make_unique<PlanOperations>(*link_, plan_, *this);
     link_->set_time_scale(options.time_scale);
     link_log_ = std::make_unique<LinkLogLines>(QString(), [this](const QStringList& block) {
         link_log_memory_.keep(block);
@@ -104,7 +107,9 @@ MainWindow::~MainWindow()
     // The link goes first: its port and timers may still call back into the
     // window, and an operation cut off by the program's end says nothing more.
     link_->disconnect(this);
+    operations_->disconnect(this);
     history_->stack()->disconnect(this);
+    operations_.reset();
     link_.reset();
 }
 
@@ -285,10 +290,10 @@ void MainWindow::write_radio()
                 }
                 record_.finish(result);
                 // A write that stopped part-way says what the radio holds now and how it goes back.
-                tell_end(tell_what_write_left(result, link_->last_write_reach(), backup_path, {}));
+                tell_end(tell_what_write_left(result, operations_->last_write_reach(), backup_path, {}));
             },
             Qt::SingleShotConnection);
-        writing_ = link_->start_write();
+        writing_ = operations_->start_write();
         if (!writing_) {
             disconnect(link_.get(), &Link::finished, this, nullptr);
             record_.finish(Outcome(OutcomeKind::Refused, service_text::kLinkBusy));
@@ -316,7 +321,7 @@ void MainWindow::read_radio()
             record_.finish(read);
         },
         Qt::SingleShotConnection);
-    link_->start_read(plan_);
+    operations_->start_read(plan_);
 }
 
 void MainWindow::fill_frequencies(Side column)

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "link/host.h"
+#include "ops/host.h"
 #include "link/link_log_lines.h"
 #include "ops/operation_record.h"
 #include "plan/channel_plan.h"
@@ -34,6 +34,7 @@ class HistoryWindow;
 class RadioRegister;
 class Dialogs;
 class Link;
+class PlanOperations;
 class ListChooser;
 class PlanFindingsWindow;
 class PlanHistory;
@@ -136,6 +137,7 @@ public:
 
     ChannelPlan& plan() { return plan_; }
     Link& link() { return *link_; }
+    PlanOperations& operations() { return *operations_; }
     ChannelGrid* grid() const { return grid_; }
     const MainWindowControls& controls() const { return controls_; }
     PortMenu& port_menu() { return *port_menu_; }
@@ -243,6 +245,10 @@ public:
     void set_status_text(const QString& text) override;
     MessageAnswer show_message(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, const QString& detail) override;
+    // A question whose answer comes later, by `answered`, while the event
+    // loop runs on (one asked in the middle of an operation).
+    void ask(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+             const QString& detail, std::function<void(MessageAnswer)> answered);
     void show_progress_window(const QString& caption, int full_scale) override;
     void hide_progress_window() override;
     void set_progress(int value, bool visible) override;
@@ -380,6 +386,7 @@ private:
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<Link> link_;
+    std::unique_ptr<PlanOperations> operations_;   // the window's write and read on link_
     MainWindowControls controls_;
     ChannelGrid* grid_ = nullptr;
     QBoxLayout* top_row_ = nullptr;

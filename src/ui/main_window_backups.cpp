@@ -7,9 +7,11 @@
 #include "file/backup_folder.h"
 #include "ops/backed_up_write.h"
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "ops/link_texts.h"
 #include "ui/backup_dialog.h"
 #include "ui/main_window.h"
+
+#include "ops/plan_operations.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
 
@@ -19,13 +21,13 @@ void MainWindow::back_up_then(std::function<void(const QString& backup_path)> wr
 {
     const BackupSettings backup{controls_.backup_before_write->isChecked(), default_backup_folder(),
                                 QStringLiteral("COM%1").arg(qMax(1, port_menu_->com_port())), {}};
-    const auto ask = [this](const QString& reason, const BackupAnswer& answer) {
-        // Enter keeps the radio as it is.
-        answer(message(read_failed_question(), tr("NOTE"), MessageIcon::Warning,
-                       MessageButtons::YesNoDefaultNo, reason)
-               == MessageAnswer::Yes);
+    const auto question = [this](const QString& reason, const BackupAnswer& answer) {
+        // Enter keeps the radio as it is. The window's timers and the
+        // link run on while the question is up.
+        ask(read_failed_question(), tr("NOTE"), MessageIcon::Warning, MessageButtons::YesNoDefaultNo, reason,
+            [answer](MessageAnswer given) { answer(given == MessageAnswer::Yes); });
     };
-    back_up_before_write(*link_, backup, ask, [this, write = std::move(write)](const BackedUpWrite& kept) {
+    back_up_before_write(*operations_, backup, question, [this, write = std::move(write)](const BackedUpWrite& kept) {
         record_.set_backup_file(kept.backup_path);
         record_.set_radio_id(kept.radio_id);
         // A radio read for its backup was asked its ID: the panel names it, or says it told none.

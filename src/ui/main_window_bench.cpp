@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "link/link.h"
-#include "link/write_refusal.h"
+#include "ops/write_refusal.h"
 #include "ui/bench_window.h"
 #include "ui/bring_forward.h"
 #include "ui/main_window.h"

@@ -9,10 +9,12 @@
 #include <QSettings>
 
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "ops/link_texts.h"
 #include "ops/radio_check.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
+
+#include "ops/plan_operations.h"
 
 namespace tarvex {
 namespace {
@@ -100,7 +102,7 @@ void MainWindow::check_radio_against(const ChannelPlan& expected, CheckKind kind
     // The check's own box follows at once: the read's "Read OK" box is left out.
     link_->name_next_operation(kind == CheckKind::Verify ? QStringLiteral("verify after write")
                                                          : QStringLiteral("compare with radio"));
-    check_radio(*link_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
+    check_radio(*operations_, expected, ReadOkBox::Skip, [this, kind](const RadioCheck& check) {
         if (check.result == OutcomeKind::Ok && !shutting_down_)
             show_radio_id(check.radio_id);
         finish_check_record(record_, check, kind == CheckKind::Verify ? CheckPurpose::Verify : CheckPurpose::Compare);

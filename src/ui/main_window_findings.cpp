@@ -10,8 +10,8 @@
 #include <QStatusBar>
 
 #include "languages/translated_texts.h"
-#include "link/link_texts.h"
-#include "link/write_refusal.h"
+#include "ops/link_texts.h"
+#include "ops/write_refusal.h"
 #include "ui/channel_grid.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"

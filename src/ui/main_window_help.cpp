@@ -12,7 +12,7 @@
 #include "file/backup_folder.h"
 #include "file/safe_save.h"
 #include "link/link.h"
-#include "link/link_texts.h"
+#include "ops/link_texts.h"
 #include "ui/dialogs.h"
 #ifdef TARVEX_HAS_REGISTER
 #include "ui/history_window.h"

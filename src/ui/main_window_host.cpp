@@ -18,6 +18,8 @@
 #include "ui/channel_grid.h"
 #include "ui/list_chooser.h"
 #include "ui/main_window.h"
+
+#include "ops/plan_operations.h"
 #include "languages/notice_words.h"
 #include "ui/plan_history.h"
 #include "ui/port_menu.h"
@@ -36,7 +38,7 @@ constexpr int kPortStatusDelayMs = 1000;
 
 void MainWindow::follow_link()
 {
-    connect(link_.get(), &Link::write_or_read_running, this, [this](bool running) {
+    connect(operations_.get(), &PlanOperations::write_or_read_running, this, [this](bool running) {
         controls_.write_button->setEnabled(!running);
         controls_.read_button->setEnabled(!running);
         // A write or read that the user no longer watches (its progress
@@ -156,7 +158,7 @@ void MainWindow::on_progress_window_closed()
 {
     // The link gives the buttons back, stops its reply timer, empties the bar
     // and ends a wait in progress; the panel names the port a second later.
-    link_->progress_window_closed();
+    operations_->progress_window_closed();
     arm_port_status_refresh();
 }
 
@@ -183,6 +185,19 @@ MessageAnswer MainWindow::show_message(const QString& text, const QString& capti
         return asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
     return dialogs_->message(message_parent(), notice_words(text), notice_words(caption), icon, buttons,
                              notice_words(detail));
+}
+
+void MainWindow::ask(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+                     const QString& detail, std::function<void(MessageAnswer)> answered)
+{
+    if (shutting_down_)
+        return answered(asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok);
+    // The window may start closing while the question is up: it is then
+    // answered as nobody was there.
+    dialogs_->ask(message_parent(), notice_words(text), notice_words(caption), icon, buttons, notice_words(detail),
+                  [this, buttons, answered = std::move(answered)](MessageAnswer answer) {
+                      answered(shutting_down_ && asks_yes_or_no(buttons) ? MessageAnswer::No : answer);
+                  });
 }
 
 QWidget* MainWindow::active_service_window() const

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "link/host.h"
+#include "ops/host.h"
 #include "link/port_access.h"
 #include "link/serial_port.h"
 

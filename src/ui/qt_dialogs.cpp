@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace tarvex {
 namespace {
@@ -68,18 +69,20 @@ bool taller_than(const QMessageBox& box, const QRect& room)
 
 // A message too tall for the screen (an import report of many refused rows):
 // the same words in a box whose text scrolls, its buttons always in view.
-MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, MessageButtons buttons, bool default_no)
+// `answered` hears the button once the dialog closes.
+QDialog* scrolling_message(QWidget* parent, const QMessageBox& box, MessageButtons buttons, bool default_no,
+                           Dialogs::Answered answered)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(box.windowTitle());
-    auto* layout = new QVBoxLayout(&dialog);
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(box.windowTitle());
+    auto* layout = new QVBoxLayout(dialog);
     auto* words = new QHBoxLayout;
     if (!box.iconPixmap().isNull()) {
-        auto* icon = new QLabel(&dialog);
+        auto* icon = new QLabel(dialog);
         icon->setPixmap(box.iconPixmap());
         words->addWidget(icon, 0, Qt::AlignTop);
     }
-    auto* text = new QPlainTextEdit(&dialog);
+    auto* text = new QPlainTextEdit(dialog);
     text->setReadOnly(true);
     text->setPlainText(box.informativeText().isEmpty() ? box.text()
                                                        : box.text() + QStringLiteral("\n\n") + box.informativeText());
@@ -87,24 +90,26 @@ MessageAnswer scrolling_message(QWidget* parent, const QMessageBox& box, Message
     layout->addLayout(words, 1);
     auto* answers = new QDialogButtonBox(asks_yes_or_no(buttons) ? QDialogButtonBox::Yes | QDialogButtonBox::No
                                                                  : QDialogButtonBox::Ok,
-                                         &dialog);
+                                         dialog);
     if (default_no || buttons == MessageButtons::YesNoDefaultNo)
         answers->button(QDialogButtonBox::No)->setDefault(true);
-    QDialogButtonBox::StandardButton chosen = QDialogButtonBox::NoButton;
-    QObject::connect(answers, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
-        chosen = answers->standardButton(button);
-        dialog.accept();
+    auto chosen = std::make_shared<QDialogButtonBox::StandardButton>(QDialogButtonBox::NoButton);
+    QObject::connect(answers, &QDialogButtonBox::clicked, dialog, [answers, dialog, chosen](QAbstractButton* button) {
+        *chosen = answers->standardButton(button);
+        dialog->accept();
+    });
+    QObject::connect(dialog, &QDialog::finished, dialog, [buttons, chosen, answered = std::move(answered)] {
+        // Closed without a button: as a message box's Escape, No or OK.
+        if (*chosen == QDialogButtonBox::NoButton)
+            *chosen = asks_yes_or_no(buttons) ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        answered(answer_of(*chosen));
     });
     layout->addWidget(answers);
     const QRect room = screen_room(parent);
-    dialog.resize(std::min(box.sizeHint().width(), room.width()), room.height() * 3 / 4);
+    dialog->resize(std::min(box.sizeHint().width(), room.width()), room.height() * 3 / 4);
     if (!room.isEmpty())
-        dialog.move(room.center() - dialog.rect().center());
-    dialog.exec();
-    // Closed without a button: as a message box's Escape, No or OK.
-    if (chosen == QDialogButtonBox::NoButton)
-        chosen = asks_yes_or_no(buttons) ? QDialogButtonBox::No : QDialogButtonBox::Ok;
-    return answer_of(chosen);
+        dialog->move(room.center() - dialog->rect().center());
+    return dialog;
 }
 
 // Runs the dialog on a name; nothing when the user cancels.
@@ -128,25 +133,46 @@ QString program_title()
 
 namespace {
 
+// The box for a message, or the scrolling dialog that stands in for one too
+// tall for the screen; `answered` hears the button once it closes. The caller
+// shows it and deletes it.
+QDialog* message_dialog(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                        MessageButtons buttons, const QString& detail, bool default_no, Dialogs::Answered answered)
+{
+    auto* box = new QMessageBox(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
+                                QMessageBox::NoButton, parent);
+    box->setInformativeText(detail);
+    // After the informative text: setting it lays the box out anew.
+    make_room_for_caption(*box);
+    if (taller_than(*box, screen_room(parent))) {
+        QDialog* scrolling = scrolling_message(parent, *box, buttons, default_no, std::move(answered));
+        delete box;
+        return scrolling;
+    }
+    if (asks_yes_or_no(buttons)) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(default_no || buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No
+                                                                                       : QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    QObject::connect(box, &QDialog::finished, box, [box, buttons, answered = std::move(answered)] {
+        // Escape or the close button press the escape button: No, or OK.
+        const bool yes = asks_yes_or_no(buttons) && box->clickedButton()
+                         && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+        answered(yes ? MessageAnswer::Yes : asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok);
+    });
+    return box;
+}
+
 MessageAnswer message_box(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, const QString& detail, bool default_no)
 {
-    QMessageBox box(toolkit_icon(icon), caption.isEmpty() ? program_title() : caption, text,
-                    QMessageBox::NoButton, parent);
-    box.setInformativeText(detail);
-    // After the informative text: setting it lays the box out anew.
-    make_room_for_caption(box);
-    if (taller_than(box, screen_room(parent)))
-        return scrolling_message(parent, box, buttons, default_no);
-    if (asks_yes_or_no(buttons)) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(default_no || buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No
-                                                                                      : QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return MessageAnswer::Ok;
+    MessageAnswer answer = asks_yes_or_no(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
+    const std::unique_ptr<QDialog> dialog(message_dialog(parent, text, caption, icon, buttons, detail, default_no,
+                                                         [&answer](MessageAnswer given) { answer = given; }));
+    dialog->exec();
+    return answer;
 }
 
 }  // namespace
@@ -155,6 +181,15 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
                                  MessageIcon icon, MessageButtons buttons, const QString& detail)
 {
     return message_box(parent, text, caption, icon, buttons, detail, false);
+}
+
+void QtDialogs::ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                    MessageButtons buttons, const QString& detail, Answered answered)
+{
+    QDialog* dialog = message_dialog(parent, text, caption, icon, buttons, detail, false, std::move(answered));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the window waits for the answer, its event loop does not.
+    dialog->open();
 }
 
 MessageAnswer QtDialogs::question_default_no(QWidget* parent, const QString& text, const QString& caption,

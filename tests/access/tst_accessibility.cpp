@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(name_of(c.busy_lock_chooser), QStringLiteral("BusyCh Lock"));
         QCOMPARE(name_of(c.channel_count), QStringLiteral("Total number of channels"));
 
-        ServiceWindows services(w.link());
+        ServiceWindows services(w.link(), w);
         for (QWidget* window : {static_cast<QWidget*>(&services.engineering()),
                                 static_cast<QWidget*>(&services.test()),
                                 static_cast<QWidget*>(&services.write_id())}) {

@@ -94,7 +94,7 @@ private slots:
                         marked.data(Qt::BackgroundRole).value<QBrush>().color());
 
         // The ID box's outcome.
-        ServiceWindows services(w.link());
+        ServiceWindows services(w.link(), w);
         WriteIdWindow& window = services.write_id();
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
         QVERIFY(box);

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(w.status_text(), QStringLiteral("第7頻道Tx頻率超出範圍，請重新編輯"));
 
         // A service window made before the change follows it too.
-        ServiceWindows services(w.link());
+        ServiceWindows services(w.link(), w);
         choose(w, QStringLiteral("de"));
         QCOMPARE(services.engineering().windowTitle(), QStringLiteral("Technikermodus"));
         QCOMPARE(c.write_button->text(), QStringLiteral("Schreiben"));

@@ -43,7 +43,7 @@ struct Operation {
     QString ok_text;
     // The texts a failure adds once channels have crossed the wire.
     QStringList lost_mid_run;
-    std::function<Outcome(Link&)> run;
+    std::function<Outcome(PlanOperations&)> run;
     std::function<void(SimLinkFixture&)> prepare;
     // Checks the channels after `channels` of them crossed the wire.
     std::function<void(SimLinkFixture&, int channels)> verify_channels;
@@ -80,14 +80,14 @@ const Operation& operation(Op op)
     static const Operation read{
         'S', 'R', QByteArray(), QStringLiteral("Reading......"), QStringLiteral("Read OK"),
         {QStringLiteral("Read Error")},
-        [](Link& link) { return read_back(link); },
+        [](PlanOperations& link) { return read_back(link); },
         [](SimLinkFixture& f) { f.radio().set_state(distinct_radio()); },
         &verify_rows,
     };
     static const Operation write{
         'X', 'W', QByteArray("E"), QStringLiteral("Writing......"), QStringLiteral("Write OK"),
         {},
-        [](Link& link) { return written(link); },
+        [](PlanOperations& link) { return written(link); },
         [](SimLinkFixture& f) { apply_usa(f.plan); },
         &verify_radio_channels,
     };
@@ -240,7 +240,26 @@ private slots:
         SimLinkFixture f(radio, time_scale);
         QVERIFY2(f.start(), qPrintable(f.error()));
         operation.prepare(f);
-        QCOMPARE(int(operation.run(f.link()).kind()), result);
+        const Outcome end = operation.run(f.operations());
+        QCOMPARE(int(end.kind()), result);
+        if (result == int(OutcomeKind::TimedOut)) {
+            // What went unanswered, as data: the request, its channel, how
+            // often it went out, and for a write how far the radio took it.
+            QVERIFY(end.link_failure());
+            const LinkFailure& failure = *end.link_failure();
+            const bool midway = channels > 0;
+            QCOMPARE(failure.kind, LinkFailure::Kind::TimedOut);
+            QCOMPARE(char(failure.command), midway ? operation.channel_request : commands.at(0));
+            QCOMPARE(failure.channel, midway ? channels : 0);
+            QCOMPARE(failure.attempt, midway ? 1 : 3);
+            QCOMPARE(failure.reach.has_value(), op == Op::Write);
+            if (failure.reach) {
+                QCOMPARE(failure.reach->settings_taken, midway);
+                QCOMPARE(failure.reach->channels_taken, channels);
+            }
+        } else {
+            QVERIFY(!end.link_failure());
+        }
 
         QCOMPARE(f.commands(), commands);
         QCOMPARE(f.host.statuses(), statuses);
@@ -288,7 +307,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
-        QCOMPARE(operation(op).run(f.link()).kind(), result);
+        QCOMPARE(operation(op).run(f.operations()).kind(), result);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), messages);
         QCOMPARE(f.host.statuses(), statuses);
@@ -329,7 +348,7 @@ private slots:
             f.hang_up();
             hung_up = true;
         });
-        QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::TimedOut);
+        QCOMPARE(operation(op).run(f.operations()).kind(), OutcomeKind::TimedOut);
         QVERIFY(hung_up);
         QVERIFY(!f.link().port_open());
         QCOMPARE(f.host.statuses(), statuses);
@@ -355,10 +374,10 @@ private slots:
         QList<OutcomeKind> refused;
         at_progress(f, 30, [&] {
             QTimer::singleShot(0, [&] {
-                refused << operation(op).run(f.link()).kind() << other(op).run(f.link()).kind();
+                refused << operation(op).run(f.operations()).kind() << other(op).run(f.operations()).kind();
             });
         });
-        QVERIFY(operation(op).run(f.link()).ok());
+        QVERIFY(operation(op).run(f.operations()).ok());
         QCOMPARE(refused, QList<OutcomeKind>(2, OutcomeKind::Refused));
         QCOMPARE(f.commands(), complete(op));
         QCOMPARE(f.host.message_texts(), QStringList{operation(op).ok_text});
@@ -402,10 +421,10 @@ private slots:
             if (closed || f.radio().frame_count(quint8(request)) <= quiet_from)
                 return;
             closed = true;
-            f.link().progress_window_closed();
+            f.operations().progress_window_closed();
         });
         watch.start(1);
-        QCOMPARE(operation(op).run(f.link()).kind(), OutcomeKind::Cancelled);
+        QCOMPARE(operation(op).run(f.operations()).kind(), OutcomeKind::Cancelled);
         QVERIFY(closed);
         QCOMPARE(f.host.statuses(), (QStringList{operation(op).progress_status, status, "COM"}));
         QCOMPARE(f.host.message_texts(), QStringList{message});
@@ -437,7 +456,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.plan.rows[row].tx_freq = tx;
-        QCOMPARE(written(f.link()).kind(), OutcomeKind::BadInput);
+        QCOMPARE(written(f.operations()).kind(), OutcomeKind::BadInput);
         QCOMPARE(f.commands(), QByteArray());
         QCOMPARE(f.host.message_texts(), QStringList{message});
         QCOMPARE(f.host.messages[0].caption, QStringLiteral("NOTE"));

@@ -69,7 +69,7 @@ private slots:
         QVERIFY2(f.start(), qPrintable(f.error()));
         QVERIFY(service_done(&start_monitor, f.link(), MonitorMode::Registers).ok());
         QTRY_VERIFY(f.radio().state().report_mode != SimReportMode::Off);
-        QVERIFY(written(f.link()).ok());
+        QVERIFY(written(f.operations()).ok());
         QCOMPARE(f.commands(), QByteArray("UUX" + QByteArray(25, 'W') + "E"));
     }
 

@@ -32,7 +32,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        QVERIFY(written(f.link()).ok());
+        QVERIFY(written(f.operations()).ok());
 
         QCOMPARE(f.commands(), QByteArray("X") + QByteArray(25, 'W') + QByteArray("E"));
         QCOMPARE(f.channel_bytes('W'), zero_to(24));
@@ -58,7 +58,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.radio().set_state(distinct_radio());
-        QVERIFY(read_back(f.link()).ok());
+        QVERIFY(read_back(f.operations()).ok());
 
         QCOMPARE(f.commands(), QByteArray("S") + QByteArray(25, 'R'));
         QCOMPARE(f.channel_bytes('R'), zero_to(24));
@@ -113,12 +113,12 @@ private slots:
             f.plan.settings.region_index = qint16(region);
             f.plan.apply_region_preset();
         }
-        QVERIFY(written(f.link()).ok());
+        QVERIFY(written(f.operations()).ok());
         const ChannelPlan written = f.plan;
 
         f.plan = ChannelPlan();
         f.host.clear();
-        QVERIFY(read_back(f.link()).ok());
+        QVERIFY(read_back(f.operations()).ok());
         for (int i = 0; i < kRowCount; ++i)
             QCOMPARE(fields(f.plan.rows[i]), fields(written.rows[i]));
         QCOMPARE(f.plan.settings, written.settings);

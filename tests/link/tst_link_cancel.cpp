@@ -45,13 +45,14 @@ public:
 enum class Operation { Write, Read, ThresholdExchange, WriteId };
 
 // Runs the operation and says how it ended.
-OutcomeKind run(Operation operation, Link& link)
+OutcomeKind run(Operation operation, tarvex::test::RecordingLink& b)
 {
+    Link& link = *b.link;
     switch (operation) {
     case Operation::Write:
-        return written(link).kind();
+        return written(*b.operations).kind();
     case Operation::Read:
-        return read_back(link).kind();
+        return read_back(*b.operations).kind();
     case Operation::ThresholdExchange:
         return exchanged(link, build_threshold_read_frame).kind();
     case Operation::WriteId: {
@@ -111,7 +112,7 @@ private slots:
             QTimer::singleShot(0, b.link.get(), [&b] { b.link->cancel(); });
         };
 
-        QCOMPARE(run(operation, *b.link), OutcomeKind::Cancelled);
+        QCOMPARE(run(operation, b), OutcomeKind::Cancelled);
         QVERIFY(cancelled);
 
         // Nothing more goes out, now or later.
@@ -132,7 +133,7 @@ private slots:
         b.link->cancel();
         for (int i = 0; i < 27; ++i)
             b.port->answers.push_back(kAck);
-        QVERIFY(written(*b.link).ok());
+        QVERIFY(written(*b.operations).ok());
         QCOMPARE(frame_heads(b.port->written), QByteArray("X" + QByteArray(25, 'W') + "E"));
     }
 };

@@ -121,8 +121,9 @@ private slots:
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4404808030" "2D" "A5"));
         b.port->echo = true;
-        QVERIFY(exchanged(*b.link, build_threshold_read_frame).ok());
-        QCOMPARE(b.link->take_reply()[2], qint16(0x30));
+        ReplyPayload reply{};
+        QVERIFY(exchanged(*b.link, build_threshold_read_frame, false, [&](const ReplyPayload& r) { reply = r; }).ok());
+        QCOMPARE(reply[2], qint16(0x30));
     }
 
     // A busy machine looks at the port late: bytes that came in after the
@@ -159,12 +160,11 @@ private slots:
     void transmit_frame_with_the_port_closed()
     {
         Bench b;
-        QCOMPARE(frame_sent(*b.link, build_end_frame).kind(), OutcomeKind::PortClosed);
+        int said_closed = 0;
+        QObject::connect(b.link.get(), &Link::port_closed_at_send, [&said_closed] { ++said_closed; });
+        frame_sent(*b.link, build_end_frame);
+        QCOMPARE(said_closed, 1);
         QCOMPARE(b.port->calls, QStringList());
-        QCOMPARE(b.host.messages.size(), 1);
-        QCOMPARE(b.host.messages[0].text, QStringLiteral("Please check COM Port"));
-        QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
-        QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
     }
 
     // The frames of a write go out only while it runs: a progress window
@@ -175,9 +175,9 @@ private slots:
         b.open();
         b.host.on_progress = [&b](int, bool visible) {
             if (visible)
-                b.link->progress_window_closed();
+                b.operations->progress_window_closed();
         };
-        QCOMPARE(written(*b.link).kind(), OutcomeKind::Cancelled);
+        QCOMPARE(written(*b.operations).kind(), OutcomeKind::Cancelled);
         QCOMPARE(b.port->written, QByteArray());
         QVERIFY(b.host.buttons_enabled);
     }
@@ -251,7 +251,7 @@ private slots:
         bool buttons_during_message = false;
         b.host.on_message = [&](const RecordingHost::Message&) { buttons_during_message = b.host.buttons_enabled; };
 
-        const Outcome outcome = written(*b.link);
+        const Outcome outcome = written(*b.operations);
 
         QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
         const QString unanswered = QStringLiteral("The radio did not answer the settings (\"X\").");
@@ -276,12 +276,12 @@ private slots:
     {
         Bench b;
         b.open();
-        b.host.buttons_enabled = true;
-        b.host.progress_shown = true;
-        QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
+        const Outcome outcome = exchanged(*b.link, build_threshold_read_frame);
+        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
+        QVERIFY(outcome.notices().isEmpty());
         QVERIFY(b.host.messages.isEmpty());
         QVERIFY(b.host.status_texts.isEmpty());
-        QVERIFY(!b.host.progress_shown);
+        QVERIFY(b.host.progress_calls.isEmpty());
     }
 
     // A silent radio: the service exchange sends three times, about one
@@ -304,9 +304,9 @@ private slots:
         Bench b;
         b.open();
         b.port->answers.push_back(QByteArray::fromHex("4404808030" "2D" "A5"));
-        const Link::Lease lease = b.link->claim_service(true);
-        QVERIFY(exchanged(*b.link, lease, build_threshold_read_frame).ok());
-        QCOMPARE(b.link->take_reply()[2], qint16(0x30));
+        ReplyPayload reply{};
+        QVERIFY(exchanged(*b.link, build_threshold_read_frame, true, [&](const ReplyPayload& r) { reply = r; }).ok());
+        QCOMPARE(reply[2], qint16(0x30));
         QCOMPARE(b.port->written.size(), 6);
     }
 
@@ -331,11 +331,11 @@ private slots:
         QByteArray written_meanwhile;
         once_waiting(b, [&] {
             const QByteArray before = b.port->written;
-            refused << written(*b.link).kind() << read_back(*b.link).kind()
+            refused << written(*b.operations).kind() << read_back(*b.operations).kind()
                     << exchanged(*b.link, build_id_read_frame).kind()
                     << frame_sent(*b.link, [](LinkState& state) { build_monitor_frame(state, 0); }).kind();
-            QVERIFY(!b.link->claim(OperationKind::Service));
-            QVERIFY(!b.link->claim_service(false));
+            QVERIFY(!b.link->run(std::make_unique<ServiceExchange>(&build_id_read_frame, false),
+                                 QStringLiteral("service exchange")));
             written_meanwhile = b.port->written.mid(before.size());
         });
         QCOMPARE(exchanged(*b.link, build_threshold_read_frame).kind(), OutcomeKind::TimedOut);
@@ -343,18 +343,18 @@ private slots:
         QCOMPARE(written_meanwhile, QByteArray());
     }
 
-    void lease_keeps_the_link_for_a_whole_click()
+    // The decoder of a service call runs while the exchange still owns the
+    // link: nothing else can slip in between the reply and what it shows.
+    void service_decoder_runs_before_the_link_is_free()
     {
         Bench b;
         b.open();
-        Link::Lease lease = b.link->claim(OperationKind::Service);
-        QVERIFY(lease);
-        QVERIFY(b.link->busy());
-        QCOMPARE(written(*b.link).kind(), OutcomeKind::Refused);
-        QCOMPARE(exchanged(*b.link, build_id_read_frame).kind(), OutcomeKind::Refused);
         b.port->answers.push_back(QByteArray::fromHex("4404075BCD158C"));
-        QVERIFY(exchanged(*b.link, lease, build_id_read_frame).ok());
-        lease.release();
+        bool busy_while_decoding = false;
+        QVERIFY(exchanged(*b.link, build_id_read_frame, true, [&](const ReplyPayload&) {
+                    busy_while_decoding = b.link->busy();
+                }).ok());
+        QVERIFY(busy_while_decoding);
         QVERIFY(!b.link->busy());
     }
 
@@ -418,7 +418,7 @@ private slots:
                              [&ends, i](const Outcome& outcome) { ends[i].append(outcome); });
         }
         for (Bench& b : benches)
-            QVERIFY(b.link->start_write());
+            QVERIFY(b.operations->start_write());
         QVERIFY(benches[0].link->busy() && benches[1].link->busy());
         QTRY_VERIFY_WITH_TIMEOUT(ends[0].size() == 1 && ends[1].size() == 1, 30000);
         for (int i = 0; i < 2; ++i) {
@@ -432,7 +432,7 @@ private slots:
     {
         Bench b;
         b.host.progress_value = 30;
-        b.link->progress_window_closed();
+        b.operations->progress_window_closed();
         QVERIFY(b.host.buttons_enabled);
         QCOMPARE(b.host.progress_value, 0);
         QVERIFY(b.host.messages.isEmpty());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The write and the read as tables of steps: the frame, the reply rule and
-// what follows a give-up of every row, and the write's own copy of its plan
-// run against a scripted radio.
+// what follows a give-up of every row; the tables run against a scripted
+// channel (replies in, an outcome out); and the write's own copy of its plan.
 
 #include <QTest>
 
@@ -9,11 +9,12 @@
 #include "link/frames.h"
 #include "link/link.h"
 #include "link/operation_steps.h"
+#include "link/settings_codec.h"
 #include "link/step_operation.h"
 #include "plan/channel_plan.h"
 #include "support/operation_end.h"
 #include "support/recording_link.h"
-#include "support/recording_serial_port.h"
+#include "support/scripted_step_channel.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -62,38 +63,47 @@ void compare_rows(const StepTable& steps, const QList<Row>& expected)
     }
 }
 
-// A table run as an operation over a port whose answers are scripted, one
-// per frame (an empty one: silence from then on).
+// A table run as an operation over a scripted channel: one answer per
+// exchange (nothing: silence from then on).
 struct Run {
     Outcome outcome;
     int failed_row = -1;
-    QByteArray commands;   // the command byte of every frame sent
+    std::optional<ChannelFailure> failure;
+    QByteArray commands;   // the command byte of every frame sent, one per attempt
     QList<int> progress;
+    std::size_t rows_done = 0;
 };
 
-Run run(StepTable steps, const QList<QByteArray>& answers)
+using Replies = QList<std::optional<QByteArray>>;
+
+Run run(StepTable steps, const Replies& replies, const std::function<void(StepOperation&)>& meanwhile = {})
 {
-    auto owned = std::make_unique<RecordingSerialPort>();
-    RecordingSerialPort& port = *owned;
-    FrameChannel channel(std::move(owned));
-    channel.set_time_scale(0.02);
-    channel.open(1);
-    channel.begin();
-    port.answers.assign(answers.begin(), answers.end());
+    ScriptedStepChannel channel;
+    channel.replies.assign(replies.begin(), replies.end());
     StepOperation operation(channel, std::move(steps));
     Run result;
-    QObject::connect(&operation, &StepOperation::progress, [&result](int value) { result.progress.append(value); });
-    bool done = false;
+    QObject::connect(&operation, &StepOperation::progress, [&](int value) {
+        result.progress.append(value);
+        if (meanwhile)
+            meanwhile(operation);
+    });
+    int ends = 0;
     QObject::connect(&operation, &StepOperation::finished, [&](const Outcome& outcome) {
         result.outcome = outcome;
-        done = true;
+        ++ends;
     });
     operation.start();
-    if (!QTest::qWaitFor([&done] { return done; }, 60000))
+    if (!QTest::qWaitFor([&ends] { return ends > 0; }, 10000))
         return result;
+    // Exactly one end, and nothing goes out after it.
+    const int sent = int(channel.frames_sent.size());
+    QTest::qWait(10);
+    if (ends != 1 || channel.frames_sent.size() != sent)
+        result.outcome = Outcome(OutcomeKind::BadReply, QStringLiteral("more after the end"));
     result.failed_row = operation.failed_row();
-    for (int i = 0; i < port.written.size(); i += quint8(port.written.at(i + 1)) + 3)
-        result.commands.append(port.written.at(i));
+    result.failure = operation.failure();
+    result.commands = channel.commands_sent();
+    result.rows_done = operation.rows_done();
     return result;
 }
 
@@ -138,29 +148,76 @@ private slots:
     // Replies in, an outcome out: where the table stops, and what went out.
     void tables_run_as_operations()
     {
-        const QByteArray ack = QByteArray::fromHex("410041");
+        const QByteArray ack;   // the write's acknowledgement: a frame with no payload
         ChannelPlan plan;
         plan.set_step_flags();
 
-        const Run whole = run(write_steps(plan), QList<QByteArray>(1 + kRowCount, ack));
+        const Run whole = run(write_steps(plan), Replies(1 + kRowCount, ack));
         QVERIFY(whole.outcome.ok());
         QCOMPARE(whole.commands, QByteArray("X") + QByteArray(kRowCount, 'W') + "E");
         QCOMPARE(whole.progress.size(), 1 + kRowCount);
         QCOMPARE(whole.progress.last(), 156);
+        QCOMPARE(whole.rows_done, std::size_t(kRowCount + 2));
 
-        // Silent from channel 10 on: the write stops at its row, "E" unsent.
-        const Run cut = run(write_steps(plan), QList<QByteArray>(1 + 10, ack) << QByteArray());
+        // Silent from channel 11 on: the write stops at its row, "E" unsent.
+        const Run cut = run(write_steps(plan), Replies(1 + 10, ack) << std::nullopt);
         QCOMPARE(cut.outcome.kind(), OutcomeKind::TimedOut);
         QCOMPARE(cut.outcome.detail(), QStringLiteral("The radio did not answer channel 11 (\"W\")."));
         QCOMPARE(cut.failed_row, 11);
+        QVERIFY(cut.failure);
+        QCOMPARE(cut.failure->command, quint8('W'));
+        QCOMPARE(cut.failure->channel, 10);
         QCOMPARE(cut.commands, QByteArray("X") + QByteArray(11, 'W'));
 
         // A silent radio: the read asks three times for its settings.
         ChannelPlan target;
-        const Run silent = run(read_steps(target), {QByteArray()});
+        const Run silent = run(read_steps(target), {std::nullopt});
         QCOMPARE(silent.outcome.kind(), OutcomeKind::TimedOut);
         QCOMPARE(silent.failed_row, 0);
+        QCOMPARE(silent.failure->attempt, 3);
         QCOMPARE(silent.commands, QByteArray("SSS"));
+        QCOMPARE(silent.outcome.detail(), QStringLiteral("The radio did not answer the request for its settings (\"S\")."));
+    }
+
+    // A reply of a length the request does not take answers nothing: an
+    // acknowledgement is no channel record, so the read gives up there.
+    void a_reply_that_does_not_fit_answers_nothing()
+    {
+        ChannelPlan target;
+        const Run read = run(read_steps(target), {QByteArray(kSettingsRecordLength, '\0'), QByteArray()});
+        QCOMPARE(read.outcome.kind(), OutcomeKind::TimedOut);
+        QCOMPARE(read.failed_row, 1);
+        QCOMPARE(read.commands, QByteArray("SR"));
+    }
+
+    // Cancelled part-way: the step under way ends as Cancelled, nothing more
+    // goes out, and the rows done say how far it got.
+    void a_cancel_ends_the_table_where_it_stands()
+    {
+        ChannelPlan plan;
+        plan.set_step_flags();
+        const Run cancelled = run(write_steps(plan), Replies(1 + kRowCount, QByteArray()),
+                                  [steps = 0](StepOperation& operation) mutable {
+                                      if (++steps == 4)
+                                          operation.cancel();
+                                  });
+        QCOMPARE(cancelled.outcome.kind(), OutcomeKind::Cancelled);
+        QCOMPARE(cancelled.rows_done, std::size_t(4));
+        QCOMPARE(cancelled.commands, QByteArray("X") + QByteArray(3, 'W'));
+    }
+
+    // A frame that cannot be built sends nothing of itself and ends the
+    // table as bad input, at its own row.
+    void a_frame_that_cannot_be_built_ends_the_table()
+    {
+        ChannelPlan plan;
+        plan.set_step_flags();
+        StepTable steps = write_steps(plan);
+        steps[3].build = [](LinkState&) { throw CodecError("Channel 3: the frame cannot be built."); };
+        const Run refused = run(std::move(steps), Replies(1 + kRowCount, QByteArray()));
+        QCOMPARE(refused.outcome.kind(), OutcomeKind::BadInput);
+        QCOMPARE(refused.failed_row, 3);
+        QCOMPARE(refused.commands, QByteArray("XWW"));
     }
 
     // The radio is written with the plan as it stood when the write began:
@@ -178,7 +235,7 @@ private slots:
             edited = true;
             b.plan.rows[0].rx_freq = QStringLiteral("470.00000");
         };
-        QVERIFY(written(*b.link).ok());
+        QVERIFY(written(*b.operations).ok());
 
         ChannelPlan meant;
         meant.rows[0].rx_freq = before;

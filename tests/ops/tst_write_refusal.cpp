@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "link/write_refusal.h"
+#include "ops/write_refusal.h"
 #include "plan/channel_plan.h"
 
 using namespace tarvex;

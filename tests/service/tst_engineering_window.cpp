@@ -9,6 +9,7 @@
 #include "ops/service_operations.h"
 #include "service/engineering_window.h"
 #include "service_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -37,7 +38,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QCOMPARE(form.windowTitle(), QStringLiteral("工程模式"));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("42"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("40"));
@@ -52,7 +53,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         control<QScrollBar>(form, "HScroll2")->setValue(77);
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("77"));
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("50"));
@@ -70,7 +71,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 60, 60);
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("59 08 00 00 80 80 2A 28 80 00 33")});
         QCOMPARE(f.radio().state().rssi_narrow, quint8(42));
@@ -86,7 +87,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 48, 45);
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         // Both buttons are held while the read waits, and given back after.
         bool buttons_held = false;
         f.host.on_message = [&](const RecordingHost::Message&) {
@@ -112,7 +113,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_thresholds(f, 120, 5);
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command1", f));
         // The boxes tell the truth; the scroll bars go as far as they can.
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("120"));
@@ -127,7 +128,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("54 03 00 00 07 5E")));
         // About one (scaled) second apart: 1000 ms at the test scale.
@@ -146,7 +147,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(f.radio().frame_count(0x59), 3);
         QCOMPARE(f.host.statuses(), QStringList{QStringLiteral("Transmission Error")});
@@ -159,7 +160,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Check COM")});
         QCOMPARE(f.host.messages[0].icon, MessageIcon::None);
@@ -192,7 +193,7 @@ private slots:
         QFETCH(QStringList, statuses);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
+        EngineeringWindow form(f.link(), f.host);
         control<QLineEdit>(form, "Text1")->setText(narrow);
         control<QLineEdit>(form, "Text2")->setText(wide);
         QVERIFY(click_and_finish(form, "Command2", f));
@@ -208,8 +209,8 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        EngineeringWindow form(f.link());
-        const Link::Lease other = f.link().claim(OperationKind::Write);
+        EngineeringWindow form(f.link(), f.host);
+        const LinkHold other(f.link());
         QVERIFY(other);
         click(form, "Command1");
         QCOMPARE(f.host.message_texts(), QStringList{service_text::kLinkBusy});

@@ -25,7 +25,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
+        ServiceWindows windows(f.link(), f.host);
         bring_forward(windows.engineering());
         EngineeringWindow* form = &windows.engineering();
         QVERIFY(form && form->isVisible());
@@ -41,7 +41,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
+        ServiceWindows windows(f.link(), f.host);
 
         bring_forward(windows.engineering());
         control<QScrollBar>(windows.engineering(), "HScroll1")->setValue(70);
@@ -65,7 +65,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
+        ServiceWindows windows(f.link(), f.host);
         for (ServiceWindow* window : {static_cast<ServiceWindow*>(&windows.engineering()),
                                       static_cast<ServiceWindow*>(&windows.test()),
                                       static_cast<ServiceWindow*>(&windows.write_id())}) {
@@ -87,7 +87,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
+        ServiceWindows windows(f.link(), f.host);
         bring_forward(windows.write_id());
         WriteIdWindow& form = windows.write_id();
         control<QLineEdit>(form, "Text1")->setText(QStringLiteral("500"));
@@ -109,7 +109,7 @@ private slots:
         options.report_interval_ms = 30;
         SimLinkFixture f(options);
         QVERIFY2(f.start(), qPrintable(f.error()));
-        ServiceWindows windows(f.link());
+        ServiceWindows windows(f.link(), f.host);
         bring_forward(windows.test());
         TestWindow& form = windows.test();
         QVERIFY(click_and_finish(form, "Command3", f));

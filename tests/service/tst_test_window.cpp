@@ -9,6 +9,7 @@
 #include "service/indicator.h"
 #include "service/test_window.h"
 #include "service_fixture.h"
+#include "support/operation_end.h"
 
 using namespace tarvex;
 using namespace tarvex::test;
@@ -57,7 +58,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        TestWindow form(f.link());
+        TestWindow form(f.link(), f.host);
         QCOMPARE(form.windowTitle(), QStringLiteral("测试模式"));
         QCOMPARE(register_texts(form), QStringList(4, QStringLiteral("0")));
         QCOMPARE(text_of(form, "Text5"), QStringLiteral("0"));
@@ -68,7 +69,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        TestWindow form(f.link());
+        TestWindow form(f.link(), f.host);
         hand_over(form, {0x01, 0x3C, 0x00, 0x12, 0x00, 0x7B, 0x05});
         QCOMPARE(register_texts(form), (QStringList{"60", "18", "123", "5"}));
 
@@ -93,7 +94,7 @@ private slots:
     {
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        TestWindow form(f.link());
+        TestWindow form(f.link(), f.host);
 
         QVERIFY(click_and_finish(form, "Command1", f));
         QVERIFY(f.link().handing_over_reports());
@@ -116,7 +117,7 @@ private slots:
     {
         SimLinkFixture f(fast_reports());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        TestWindow form(f.link());
+        TestWindow form(f.link(), f.host);
 
         QVERIFY(click_and_finish(form, "Command3", f));
         QTRY_VERIFY(text_of(form, "Text5") != QStringLiteral("0"));
@@ -137,7 +138,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         f.link().close_port();
-        TestWindow form(f.link());
+        TestWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please check COM Port")});
         QVERIFY(f.link().handing_over_reports());
@@ -149,8 +150,8 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        TestWindow form(f.link());
-        const Link::Lease other = f.link().claim(OperationKind::Read);
+        TestWindow form(f.link(), f.host);
+        const LinkHold other(f.link());
         click(form, "Command1");
         QVERIFY(!f.link().handing_over_reports());
         QCOMPARE(f.host.message_texts(), QStringList{service_text::kLinkBusy});

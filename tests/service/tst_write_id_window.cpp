@@ -50,7 +50,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         QCOMPARE(form.windowTitle(), QStringLiteral("Write ID"));
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("0"));
         QCOMPARE(text_of(form, "Text2"), QStringLiteral("0"));
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, next);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         set_id_box(form, id);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList{frame});
@@ -91,7 +91,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         set_id_box(form, QStringLiteral("4294967294"));
         for (int radio = 0; radio < 3; ++radio)
             QVERIFY(click_and_finish(form, "Command1", f));
@@ -111,7 +111,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("register.sqlite"));
         {
             RadioRegister radio_register({.local_path = path});
-            WriteIdWindow form(f.link());
+            WriteIdWindow form(f.link(), f.host);
             form.set_record_place([&] { return RecordPlace{&radio_register, QStringLiteral("COM1"), f.device_path()}; });
             set_id_box(form, QStringLiteral("500"));
             QVERIFY(click_and_finish(form, "Command1", f));
@@ -140,7 +140,7 @@ private slots:
         slow.latency_ms = 150;
         SimLinkFixture f(slow);
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         bool write_held = false;
         bool read_free = false;
         QColor colour;
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QString, id);
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         set_id_box(form, id);
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(f.host.messages.size(), 1);
@@ -189,7 +189,7 @@ private slots:
     {
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         set_id_box(form, QStringLiteral("123456789"));
         QVERIFY(click_and_finish(form, "Command1", f));
         QCOMPARE(request_lines(f), QStringList(3, QStringLiteral("5A 04 07 5B CD 15 A2")));
@@ -208,7 +208,7 @@ private slots:
         // holds a valid ID ends the write instead of sending a wrong one.
         SimLinkFixture f(silent_radio());
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         set_id_box(form, QStringLiteral("77"));
         // Spoilt once the first attempt is on the line.
         QTimer watch;
@@ -230,7 +230,7 @@ private slots:
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
         set_radio_id(f, 123456789);
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         QVERIFY(click_and_finish(form, "Command2", f));
         QCOMPARE(request_lines(f), QStringList{QStringLiteral("5B 03 00 00 00 5E")});
         QCOMPARE(text_of(form, "Text1"), QStringLiteral("123456789"));
@@ -244,7 +244,7 @@ private slots:
         {
             SimLinkFixture f(silent_radio());
             QVERIFY2(f.start(), qPrintable(f.error()));
-            WriteIdWindow form(f.link());
+            WriteIdWindow form(f.link(), f.host);
             set_id_box(form, QStringLiteral("55"));
             QVERIFY(click_and_finish(form, "Command2", f));
             QCOMPARE(f.radio().frame_count(0x5B), 3);
@@ -256,7 +256,7 @@ private slots:
             SimLinkFixture f;
             QVERIFY2(f.start(), qPrintable(f.error()));
             f.link().close_port();
-            WriteIdWindow form(f.link());
+            WriteIdWindow form(f.link(), f.host);
             QVERIFY(click_and_finish(form, "Command2", f));
             QCOMPARE(f.host.message_texts(), QStringList{QStringLiteral("Please Open COM")});
             QTest::qWait(100);
@@ -268,7 +268,7 @@ private slots:
     {
         SimLinkFixture f;
         QVERIFY2(f.start(), qPrintable(f.error()));
-        WriteIdWindow form(f.link());
+        WriteIdWindow form(f.link(), f.host);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* box = control<QLineEdit>(form, "Text1");

@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "link/link.h"
+#include "ops/plan_operations.h"
+#include "ops/service_exchange.h"
 #include "ops/service_operations.h"
 
 namespace tarvex::test {
@@ -40,43 +42,71 @@ inline Outcome ended(const std::function<void(Link::OutcomeHandler)>& start)
 
 // The operation's end told through its host as its starter tells it, so
 // that the test sees what a user is told.
-inline Outcome finished_operation(Link& link, const std::function<bool()>& start)
+inline Outcome finished_operation(PlanOperations& operations, const std::function<bool()>& start)
 {
-    const Outcome outcome =
-        ended([&link, &start](Link::OutcomeHandler done) { link.start_then(start, std::move(done)); });
-    link.host().tell(outcome);
+    const Outcome outcome = ended(
+        [&operations, &start](Link::OutcomeHandler done) { operations.start_then(start, std::move(done)); });
+    operations.host().tell(outcome);
     return outcome;
 }
 
-inline Outcome written(Link& link)
+inline Outcome written(PlanOperations& operations)
 {
-    return finished_operation(link, [&link] { return link.start_write(); });
+    return finished_operation(operations, [&operations] { return operations.start_write(); });
 }
 
-inline Outcome read_back(Link& link, ReadOkBox box = ReadOkBox::Show)
+inline Outcome read_back(PlanOperations& operations, ReadOkBox box = ReadOkBox::Show)
 {
-    return finished_operation(link, [&link, box] { return link.start_read(link.plan(), box); });
+    return finished_operation(operations, [&operations, box] { return operations.start_read(operations.plan(), box); });
 }
 
-inline Outcome read_into(Link& link, ChannelPlan& target, ReadOkBox box = ReadOkBox::Show)
+inline Outcome read_into(PlanOperations& operations, ChannelPlan& target, ReadOkBox box = ReadOkBox::Show)
 {
-    return finished_operation(link, [&link, &target, box] { return link.start_read(target, box); });
+    return finished_operation(operations, [&operations, &target, box] { return operations.start_read(target, box); });
 }
 
-inline Outcome exchanged(Link& link, const Link::FrameBuilder& builder)
+// A service exchange (ops/service_exchange.h) of `builder`'s frame; the
+// last reply's payload is zeroed first when `clear_reply`.
+inline Outcome exchanged(Link& link, const FrameChannel::FrameBuilder& builder, bool clear_reply = false,
+                         ServiceExchange::Decoder decode = {})
 {
-    return finished_operation(link, [&link, &builder] { return link.start_exchange(builder); });
+    return ended([&](Link::OutcomeHandler done) {
+        run_service_exchange(link, builder, clear_reply, std::move(decode), std::move(done));
+    });
 }
 
-inline Outcome exchanged(Link& link, const Link::Lease& lease, const Link::FrameBuilder& builder)
+// A frame of test mode, with no reply awaited.
+inline Outcome frame_sent(Link& link, const FrameChannel::FrameBuilder& builder)
 {
-    return finished_operation(link, [&link, &lease, &builder] { return link.start_exchange(lease, builder); });
+    return ended([&](Link::OutcomeHandler done) { send_test_frame(link, builder, std::move(done)); });
 }
 
-inline Outcome frame_sent(Link& link, const Link::FrameBuilder& builder)
-{
-    return finished_operation(link, [&link, &builder] { return link.start_frame(builder); });
-}
+// Holds the link as a running operation would, until the hold goes: every
+// other operation meanwhile is refused.
+class LinkHold {
+public:
+    explicit LinkHold(Link& link)
+    {
+        auto idle = std::make_unique<Idle>();
+        idle_ = idle.get();
+        held_ = link.run(std::move(idle), QStringLiteral("hold"));
+    }
+    ~LinkHold()
+    {
+        if (held_)
+            emit idle_->finished(OutcomeKind::Cancelled);
+    }
+    LinkHold(const LinkHold&) = delete;
+    LinkHold& operator=(const LinkHold&) = delete;
+    explicit operator bool() const { return held_; }
+
+private:
+    struct Idle : LinkOperation {
+        void start(FrameChannel&) override {}
+    };
+    Idle* idle_ = nullptr;
+    bool held_ = false;
+};
 
 // Whether an end came before a timer of `interval_ms`, started when the
 // deadline is made, fired: the order of two events in the loop, for "ends

@@ -13,8 +13,8 @@
 #include <deque>
 #include <functional>
 
-#include "link/host.h"
-#include "link/link.h"
+#include "ops/host.h"
+#include "ops/plan_operations.h"
 #include "support/scripted_messages.h"
 
 namespace tarvex::test {
@@ -62,9 +62,9 @@ public:
     void plan_changed() override { ++plan_changes; }
 
     // The window's "Write" and "Read" follow the link's write or read.
-    void follow(Link& link)
+    void follow(PlanOperations& operations)
     {
-        QObject::connect(&link, &Link::write_or_read_running, &link, [this](bool running) {
+        QObject::connect(&operations, &PlanOperations::write_or_read_running, &operations, [this](bool running) {
             buttons_enabled = !running;
             button_changes.append(!running);
         });

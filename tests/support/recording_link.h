@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "link/link.h"
+#include "ops/plan_operations.h"
 #include "plan/channel_plan.h"
 #include "support/recording_host.h"
 #include "support/recording_serial_port.h"
@@ -18,8 +19,9 @@ struct RecordingLink {
     {
         auto owned = std::make_unique<RecordingSerialPort>();
         port = owned.get();
-        link = std::make_unique<Link>(plan, host, std::move(owned));
-        host.follow(*link);
+        link = std::make_unique<Link>(std::move(owned));
+        operations = std::make_unique<PlanOperations>(*link, plan, host);
+        host.follow(*operations);
         link->set_time_scale(time_scale);
     }
     // Opens COM1 and forgets the set-up calls.
@@ -33,6 +35,7 @@ struct RecordingLink {
     RecordingHost host;
     RecordingSerialPort* port = nullptr;   // owned by the link
     std::unique_ptr<Link> link;
+    std::unique_ptr<PlanOperations> operations;   // the write and read of `plan`, told to `host`
 };
 
 }  // namespace tarvex::test

@@ -11,7 +11,7 @@
 #include <deque>
 #include <functional>
 
-#include "link/host.h"
+#include "ops/host.h"
 
 namespace tarvex::test {
 

@@ -20,6 +20,7 @@ SimLinkFixture::SimLinkFixture(const SimRadioOptions& options, double time_scale
 
 SimLinkFixture::~SimLinkFixture()
 {
+    operations_.reset();
     link_.reset();
     radio_.stop_radio();
     if (had_com1_)
@@ -35,8 +36,9 @@ bool SimLinkFixture::start()
         return false;
     }
     qputenv(kCom1Variable, radio_.device_path().toLocal8Bit());
-    link_ = std::make_unique<Link>(plan, host, std::make_unique<QtSerialPort>());
-    host.follow(*link_);
+    link_ = std::make_unique<Link>(std::make_unique<QtSerialPort>());
+    operations_ = std::make_unique<PlanOperations>(*link_, plan, host);
+    host.follow(*operations_);
     link_->set_time_scale(time_scale_);
     try {
         link_->open_port(1);

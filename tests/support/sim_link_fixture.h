@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "link/link.h"
+#include "ops/plan_operations.h"
 #include "plan/channel_plan.h"
 #include "sim/sim_radio_options.h"
 #include "sim/sim_radio_thread.h"
@@ -53,6 +54,8 @@ public:
     QString error() const { return error_; }
 
     Link& link() { return *link_; }
+    // The write and read of `plan` over the link, told to `host`.
+    PlanOperations& operations() { return *operations_; }
     SimSharedEngine& radio() { return radio_.radio(); }
     SimRadioThread& radio_thread() { return radio_; }
     QString device_path() const { return radio_.device_path(); }
@@ -75,6 +78,7 @@ private:
     SimRadioThread radio_;
     double time_scale_;
     std::unique_ptr<Link> link_;
+    std::unique_ptr<PlanOperations> operations_;
     QByteArray saved_com1_;
     bool had_com1_ = false;
     QString error_;

@@ -34,6 +34,20 @@ public:
     }
     QList<QWidget*> message_parents;   // the window each box was given, in order
 
+    // A question asked without waiting: answered at once as message() would
+    // be, or, while questions are held, kept until the test answers it.
+    void ask(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+             MessageButtons buttons, const QString& detail, Answered answered) override
+    {
+        if (!hold_questions)
+            return Dialogs::ask(parent, text, caption, icon, buttons, detail, std::move(answered));
+        message_parents.append(parent);
+        messages.append({text, caption, icon, buttons, detail});
+        held_questions.append(std::move(answered));
+    }
+    bool hold_questions = false;
+    QList<Answered> held_questions;
+
     // Recorded as a Yes/No box; its text also goes to default_no_questions.
     MessageAnswer question_default_no(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
                                       const QString& detail) override

@@ -56,7 +56,7 @@ private slots:
         MainWindow& w = rw.w();
         QVERIFY(w.controls().backup_before_write->isChecked());
         ChannelPlan held = w.plan();
-        QVERIFY(read_into(w.link(), held).ok());
+        QVERIFY(read_into(w.operations(), held).ok());
         rw.dialogs().messages.clear();
         pick(w.controls().channel_count, QStringLiteral("20"));
 
@@ -125,6 +125,26 @@ private slots:
             QCOMPARE(rw.w().status_text(), QStringLiteral("Not written: the radio could not be backed up"));
         QVERIFY(backups().isEmpty());
         QVERIFY(rw.w().main_buttons_enabled());
+    }
+
+    // The question waits for the technician while the window runs on: the
+    // answer that comes later starts the write then, not before.
+    void unreadable_radio_question_answered_later()
+    {
+        SimRadioOptions silent;
+        silent.silent = true;
+        RadioWindow rw(silent);
+        QVERIFY2(rw.ready(), qPrintable(rw.radio.error_string()));
+        rw.dialogs().hold_questions = true;
+        rw.w().controls().write_button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rw.dialogs().held_questions.size(), 1, 20000);
+        QCOMPARE(rw.dialogs().messages.constLast().text, read_failed_question());
+        QTest::qWait(50);
+        QCOMPARE(rw.radio.radio().frame_count('X'), 0);
+        rw.dialogs().held_questions.takeFirst()(MessageAnswer::Yes);
+        QTRY_COMPARE_WITH_TIMEOUT(rw.radio.radio().frame_count('X'), 3, 20000);
+        QVERIFY(link_idle_soon(rw.w()));
+        QVERIFY(backups().isEmpty());
     }
 
     // A radio that stops answering at channel 9: beneath "Transmission

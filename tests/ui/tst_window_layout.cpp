@@ -126,7 +126,7 @@ namespace {
 
 // The program's own service windows, made as the program makes them.
 struct RealServiceWindows {
-    explicit RealServiceWindows(MainWindow& w) : windows(w.link())
+    explicit RealServiceWindows(MainWindow& w) : windows(w.link(), w)
     {
         w.set_service_window_factory([this](ServiceWindowKind kind, MainWindow&) { return window(kind); });
     }

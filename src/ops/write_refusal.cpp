@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/write_refusal.h"
+#include "ops/write_refusal.h"
 
 #include <string>
 
 #include "link/channel_codec.h"
 #include "link/frames.h"
-#include "link/link_texts.h"
+#include "link/step_operation.h"
+#include "ops/link_texts.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"
 
@@ -21,15 +22,6 @@ WriteRefusal does_not_fit(const std::string& what)
 }
 
 }  // namespace
-
-Outcome codec_failure(const CodecError& error)
-{
-    // The plan or an entry cannot be put into a frame: nothing of it was sent.
-    QString sentence = QString::fromUtf8(error.what());
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    return {OutcomeKind::BadInput, sentence + u'.'};
-}
 
 std::optional<WriteRefusal> refusal_of_refreshed_plan(const ChannelPlan& plan)
 {

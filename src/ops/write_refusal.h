@@ -42,7 +42,4 @@ std::optional<WriteRefusal> refusal_of_refreshed_plan(const ChannelPlan& plan);
 // For any plan: a copy is refreshed first, the plan itself stays as it is.
 std::optional<WriteRefusal> write_refusal(const ChannelPlan& plan);
 
-// A builder's complaint as one sentence for the user: "Channel 3: ...".
-Outcome codec_failure(const CodecError& error);
-
 }  // namespace tarvex

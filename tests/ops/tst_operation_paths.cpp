@@ -112,7 +112,7 @@ private slots:
             b.plan.settings.region_text = text;
         else
             b.plan.channel_count = text;
-        const Outcome outcome = written(*b.link);
+        const Outcome outcome = written(*b.operations);
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
         QCOMPARE(outcome.detail(), detail.isEmpty() ? message : detail);
         QCOMPARE(b.port->written, QByteArray());
@@ -152,7 +152,7 @@ private slots:
             b.plan.rows[0].tx_freq = QStringLiteral("x");   // met only after every Rx text
         if (QByteArray(QTest::currentDataTag()).contains("out of range"))
             b.plan.rows[6].rx_freq = QStringLiteral("399.00000");
-        const Outcome outcome = written(*b.link);
+        const Outcome outcome = written(*b.operations);
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
         QCOMPARE(outcome.detail(), detail);
         QCOMPARE(b.port->written, QByteArray());
@@ -173,7 +173,7 @@ private slots:
             if (value == 5 * 6)
                 b.port->write_error = kErrorPortOther;
         };
-        const Outcome outcome = written(*b.link);
+        const Outcome outcome = written(*b.operations);
         QCOMPARE(outcome.kind(), OutcomeKind::TransmissionError);
         QVERIFY(!outcome.detail().isEmpty());
         QCOMPARE(b.commands(), QByteArray("XWWWW"));
@@ -191,14 +191,14 @@ private slots:
         b.answer(reply({}, 'A'));
         for (int i = 0; i < kRowCount; ++i)
             b.answer(reply({}, 'A'));
-        QVERIFY(written(*b.link).ok());
+        QVERIFY(written(*b.operations).ok());
         QCOMPARE(b.commands(), QByteArray("X") + QByteArray(kRowCount, 'W') + "E");
 
         Bench silent_last;
         silent_last.answer(reply({}, 'A'));
         for (int i = 0; i < kRowCount - 1; ++i)
             silent_last.answer(reply({}, 'A'));
-        const Outcome outcome = written(*silent_last.link);
+        const Outcome outcome = written(*silent_last.operations);
         QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
         QCOMPARE(outcome.detail(), QStringLiteral("The radio did not answer channel 25 (\"W\")."));
         QCOMPARE(silent_last.commands(), QByteArray("X") + QByteArray(kRowCount, 'W'));
@@ -245,7 +245,7 @@ private slots:
         bool free_at_the_end = false;
         int boxes_shown_before = -1;
         const Outcome outcome = ended([&](Link::OutcomeHandler done) {
-            b.link->start_then([&] { return write ? b.link->start_write() : b.link->start_read(b.link->plan()); },
+            b.link->start_then([&] { return write ? b.operations->start_write() : b.operations->start_read(b.plan); },
                                [&, done](const Outcome& end) {
                                    free_at_the_end = !b.link->busy();
                                    boxes_shown_before = int(b.host.messages.size());
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(notices, told);
         QCOMPARE(outcome.words(), words);
 
-        b.link->host().tell(outcome);
+        b.host.tell(outcome);
         QCOMPARE(b.host.message_texts().size(), int(told.filter(QStringLiteral("box:")).size()));
     }
 
@@ -273,7 +273,7 @@ private slots:
         b.answer_settings(0x41);
         b.answer(reply(channel_record(0, 65, 0x03 | 0x08)));
         b.answer_channels(24);
-        QVERIFY(read_back(*b.link).ok());
+        QVERIFY(read_back(*b.operations).ok());
         QCOMPARE(b.plan.settings.model, QStringLiteral("2:Professional"));
         QCOMPARE(b.plan.rows[0].rx_code, b.plan.codes.name_at(170));
         QCOMPARE(b.plan.rows[1].rx_code, QStringLiteral("OFF"));
@@ -303,7 +303,7 @@ private slots:
             b.answer(odd_reply + reply(channel_record(2)));
             for (int i = 3; i < kRowCount; ++i)
                 b.answer(reply(channel_record(i)));
-            QVERIFY(read_back(*b.link).ok());
+            QVERIFY(read_back(*b.operations).ok());
             QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
         }
         Bench b;
@@ -311,7 +311,7 @@ private slots:
         b.answer_settings();
         b.answer_channels(2);
         b.answer(odd_reply);
-        const Outcome outcome = read_back(*b.link);
+        const Outcome outcome = read_back(*b.operations);
         QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
         QCOMPARE(outcome.detail(), QStringLiteral("The radio did not answer the request for channel 3 (\"R\")."));
         QCOMPARE(b.commands(), QByteArray("SRRR"));
@@ -332,7 +332,7 @@ private slots:
         const ChannelPlan before = b.plan;
         for (int i = 0; i < 3; ++i)
             b.answer(reply({}, 'A'));
-        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::TimedOut);
+        QCOMPARE(read_back(*b.operations).kind(), OutcomeKind::TimedOut);
         QCOMPARE(b.commands(), QByteArray("SSS"));
         QVERIFY(b.plan == before);
     }
@@ -345,11 +345,11 @@ private slots:
         Bench b;
         b.answer_settings();
         b.answer_channels(kRowCount);
-        QVERIFY(read_back(*b.link).ok());
+        QVERIFY(read_back(*b.operations).ok());
         b.port->arrive(reply(bytes({1, 3, 25})).left(3));
         b.answer_settings();
         b.answer_channels(kRowCount);
-        QVERIFY(read_back(*b.link).ok());
+        QVERIFY(read_back(*b.operations).ok());
         QCOMPARE(b.commands(), (QByteArray("S") + QByteArray(kRowCount, 'R')).repeated(2));
     }
 
@@ -363,7 +363,7 @@ private slots:
             if (value == 3 * 3)
                 b.port->write_error = kErrorPortOther;
         };
-        QCOMPARE(read_back(*b.link).kind(), OutcomeKind::TransmissionError);
+        QCOMPARE(read_back(*b.operations).kind(), OutcomeKind::TransmissionError);
         QCOMPARE(b.commands(), QByteArray("SRRR"));
         QCOMPARE(b.plan.rows[2].rx_freq, QStringLiteral("450.63750"));
         QCOMPARE(b.plan.rows[3], ChannelPlan().rows[3]);
