@@ -10,6 +10,7 @@
 
 #include "link/link.h"
 #include "link/link_texts.h"
+#include "ops/end_words.h"
 #include "ops/radio_check.h"
 #include "ui/channel_grid.h"
 #include "ui/main_window.h"
@@ -139,7 +140,7 @@ void MainWindow::end_verify(const RadioCheck& check)
     MessageIcon icon = MessageIcon::Warning;
     if (!read_back) {
         status = QStringLiteral("Verify failed: the radio could not be read back");
-        detail = QStringLiteral("Verify failed: the radio could not be read back. ") + read_back.words();
+        detail = QStringLiteral("Verify failed: the radio could not be read back. ") + end_words(EndOf::Read, read_back);
     } else if (const QList<PlanDifference>& differences = check.differences; differences.isEmpty()) {
         status = QStringLiteral("Verify OK");
         detail = status;
