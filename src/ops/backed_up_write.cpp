@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "file/backup_folder.h"
+#include "ops/end_words.h"
 #include "ops/plan_operations.h"
 #include "ops/write_refusal.h"
 #include "ops/radio_check.h"
@@ -14,10 +15,10 @@ namespace tarvex {
 namespace {
 
 // Why the read for the backup failed: the read's own sentence says what went
-// unanswered; its last box otherwise.
+// unanswered; the words of its end otherwise.
 QString why_backup_failed(const Outcome& read)
 {
-    return read.detail().isEmpty() ? read.words() : read.detail();
+    return read.detail().isEmpty() ? end_words(EndOf::Read, read) : read.detail();
 }
 
 // Nothing when no backup is read (backups off, the link busy, a plan the

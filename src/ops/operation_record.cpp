@@ -65,7 +65,19 @@ void OperationRecord::finish(RecordResult result, const QString& last_words)
 
 void OperationRecord::finish(const Outcome& outcome)
 {
-    finish(record_result(outcome), record_words(outcome));
+    finish(record_result(outcome), record_words(recorded_end(record_.operation), outcome));
+}
+
+EndOf recorded_end(const QString& operation)
+{
+    if (operation == record_operation::kWrite)
+        return EndOf::Write;
+    if (operation == record_operation::kIdWrite)
+        return EndOf::IdWrite;
+    if (operation == record_operation::kIdRead)
+        return EndOf::IdRead;
+    // A read, and the read of a compare or a verify.
+    return EndOf::Read;
 }
 
 RecordResult record_result(const Outcome& outcome)
@@ -82,9 +94,9 @@ RecordResult record_result(const Outcome& outcome)
     }
 }
 
-QString record_words(const Outcome& outcome)
+QString record_words(EndOf operation, const Outcome& outcome)
 {
-    const QString words = outcome.words();
+    const QString words = end_words(operation, outcome);
     if (words.isEmpty())
         return outcome.detail();
     if (outcome.detail().isEmpty() || words.contains(outcome.detail()))

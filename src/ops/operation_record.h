@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "ops/end_words.h"
 #include "register/record_keeper.h"
 #include "register/register_record.h"
 
@@ -83,7 +84,10 @@ private:
 
 // How an operation's outcome counts in the register.
 RecordResult record_result(const Outcome& outcome);
-// What the radio (or the link, for a radio that said nothing) said last.
-QString record_words(const Outcome& outcome);
+// What the radio (or the link, for a radio that said nothing) said last:
+// the words of the end, and the outcome's own sentence where they leave it out.
+QString record_words(EndOf operation, const Outcome& outcome);
+// Which end a record of `operation` ("write", "id read", ...) words.
+EndOf recorded_end(const QString& operation);
 
 }  // namespace tarvex

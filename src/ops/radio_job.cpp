@@ -12,8 +12,11 @@
 #include "link/host_serial_port.h"
 #include "link/link.h"
 #include "link/link_log.h"
+#include "ops/link_texts.h"
+#include "link/settings_codec.h"
 #include "file/channel_file.h"
 #include "file/file_digest.h"
+#include "ops/end_words.h"
 #include "ops/plain_id_view.h"
 #include "ops/radio_check.h"
 #include "ops/service_operations.h"
@@ -184,16 +187,19 @@ void RadioJob::identify(std::optional<quint32> id)
     emit identified(task_.row, *id);
 }
 
-// A write or read ended: told on the radio's line, ok or failed with its words.
-bool RadioJob::ended_well(const Outcome& result)
+// A write or read ended: told on the radio's line, ok or failed with its
+// words (`words`, or the end's own when there are none).
+bool RadioJob::ended_well(const Outcome& result, const QString& words)
 {
     host_->tell(result);
+    const QString line =
+        words.isEmpty() ? end_words(task_.operation == FleetOperation::Read ? EndOf::Read : EndOf::Write, result) : words;
     if (!result) {
-        failed(failure(result), result.words());
+        failed(failure(result), line);
         return false;
     }
     outcome_.result = RadioResult::Ok;
-    outcome_.detail = result.words();
+    outcome_.detail = line;
     return true;
 }
 
@@ -231,13 +237,17 @@ void RadioJob::written(const Outcome& written)
     const WriteReach& reach = operations_->last_write_reach();
     const RestoreWay way{RestoreWay::Front::Tool, task_.port.label};
     const Outcome result = tell_what_write_left(written, reach, outcome_.backup_path, way);
+    const QStringList left = what_write_left(written, reach, outcome_.backup_path, way);
     if (result == OutcomeKind::Cancelled) {
         host_->tell(result);
-        failed(RadioResult::Interrupted,
-               what_write_left(result, reach, outcome_.backup_path, way).join(QLatin1Char(' ')));
+        failed(RadioResult::Interrupted, left.join(QLatin1Char(' ')));
         return end();
     }
-    if (!ended_well(result) || !task_.verify)
+    // The line says how the write ended, then what it left in the radio.
+    QStringList words{end_words(EndOf::Write, written)};
+    words.append(left);
+    words.removeAll(QString());
+    if (!ended_well(result, words.join(QLatin1Char(' '))) || !task_.verify)
         return end();
     // --verify: the radio held up against the plan as the write sent it,
     // read into a copy of it so that what the radio does not keep stays.
@@ -249,7 +259,10 @@ void RadioJob::written(const Outcome& written)
 void RadioJob::read_ended(const RadioReading& reading)
 {
     identify(reading.radio_id);
-    if (ended_well(reading.result))
+    // A radio that counts more channels in use than it has says so last.
+    const auto channels = parse_number(reading.plan.channel_count);
+    const bool count_error = reading.result && channels && *channels > kMaxChannelsInUse;
+    if (ended_well(reading.result, count_error ? link_text::kReadFinished : QString()))
         outcome_.plan = reading.plan;
     end();
 }
@@ -260,7 +273,7 @@ void RadioJob::verify_read_back(const RadioCheck& check)
     identify(check.radio_id);
     const Outcome& result = check.result;
     if (result == OutcomeKind::Cancelled) {
-        failed(RadioResult::Interrupted, result.words());
+        failed(RadioResult::Interrupted, end_words(EndOf::Read, result));
         return end();
     }
     if (!result) {
@@ -285,7 +298,7 @@ void RadioJob::write_id_and_read_back()
     write_id(*link_, *written_id_, [this](const Outcome& write) {
         host_->tell(write);
         if (!write) {
-            failed(failure(write), write.words());
+            failed(failure(write), end_words(EndOf::IdWrite, write));
             return end();
         }
         read_back_id_ = std::make_unique<PlainIdView>();
@@ -300,7 +313,7 @@ void RadioJob::id_read_back(const Outcome& read)
 {
     const QString id = QString::number(task_.id);
     if (!read) {
-        failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, read.words()));
+        failed(failure(read), QStringLiteral("ID %1 was sent but not read back (%2)").arg(id, end_words(EndOf::IdRead, read)));
         return end();
     }
     identify(parse_id_text(read_back_id_->id_text()));

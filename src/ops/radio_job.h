@@ -131,7 +131,7 @@ private:
     void stopped_for_backup(const BackedUpWrite& stopped);
     void written(const Outcome& result);
     void read_ended(const RadioReading& reading);
-    bool ended_well(const Outcome& result);
+    bool ended_well(const Outcome& result, const QString& words = {});
     void failed(RadioResult result, const QString& words);
     void verify_read_back(const RadioCheck& check);
     void write_id_and_read_back();

@@ -77,17 +77,6 @@ public:
         }
         return false;
     }
-    // The end in the words the user is told: the last box's text and detail,
-    // or the last status text when no box says anything.
-    QString words() const
-    {
-        for (auto notice = notices_.crbegin(); notice != notices_.crend(); ++notice) {
-            if (notice->kind == Notice::Kind::Box)
-                return notice->words();
-        }
-        return notices_.isEmpty() ? QString() : notices_.back().text;
-    }
-
 private:
     OutcomeKind kind_ = OutcomeKind::Ok;
     QString detail_;

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "link/link.h"
+#include "ops/end_words.h"
 #include "ops/link_texts.h"
 #include "ops/radio_check.h"
 #include "ui/channel_grid.h"
@@ -141,7 +142,7 @@ void MainWindow::end_verify(const RadioCheck& check)
     MessageIcon icon = MessageIcon::Warning;
     if (!read_back) {
         status = QStringLiteral("Verify failed: the radio could not be read back");
-        detail = QStringLiteral("Verify failed: the radio could not be read back. ") + read_back.words();
+        detail = QStringLiteral("Verify failed: the radio could not be read back. ") + end_words(EndOf::Read, read_back);
     } else if (const QList<PlanDifference>& differences = check.differences; differences.isEmpty()) {
         status = QStringLiteral("Verify OK");
         detail = status;

@@ -7,6 +7,7 @@
 
 #include "link/frames.h"
 #include "link/link.h"
+#include "ops/end_words.h"
 #include "plan/channel_plan.h"
 #include "support/recording_link.h"
 #include "support/operation_end.h"
@@ -258,7 +259,8 @@ private slots:
         for (const Notice& notice : outcome.notices())
             notices.append((notice.kind == Notice::Kind::Box ? "box:" : "status:") + notice.text);
         QCOMPARE(notices, told);
-        QCOMPARE(outcome.words(), words);
+        // The report line's words, built from the outcome's failure, are the last box's.
+        QCOMPARE(end_words(write ? EndOf::Write : EndOf::Read, outcome), words);
 
         b.host.tell(outcome);
         QCOMPARE(b.host.message_texts().size(), int(told.filter(QStringLiteral("box:")).size()));
