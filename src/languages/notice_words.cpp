@@ -75,7 +75,7 @@ const char* const kNoticeTexts[] = {
                                         "Backup...\", that file, then \"Write\"."),
     QT_TRANSLATE_NOOP("tarvex::Notice", "Its previous plan is in the backup %1: to put it back, run %2"),
     // What the radio left unanswered, the place of "The radio did not answer %1."
-    // (src/link/step_operation.cpp).
+    // (src/ops/link_failure_words.cpp).
     QT_TRANSLATE_NOOP("tarvex::Notice", "the settings (\"X\")"),
     QT_TRANSLATE_NOOP("tarvex::Notice", "channel %1 (\"W\")"),
     QT_TRANSLATE_NOOP("tarvex::Notice", "the request for its settings (\"S\")"),

@@ -93,10 +93,10 @@ void StepOperation::on_sent_or_replied()
     } catch (...) {
         failed_step_ = &step;
         // What came could not be taken: the reply to this step's request.
-        Outcome undecodable = caught_failure();
+        Outcome undecodable = caught_failure_data();
         const LinkState& frames = channel_->frames();
         LinkFailure failure{LinkFailure::Kind::BadReply, quint8(frames.tx_frame[0]), frames.frame_index, 1,
-                            undecodable.detail(), std::nullopt};
+                            undecodable.link_failure()->port_detail, std::nullopt};
         return finish(undecodable.set_link_failure(std::move(failure)));
     }
     if (step.progress != 0) {
@@ -139,79 +139,37 @@ LinkFailure link_failure(const ChannelFailure& failure)
     return {kind, failure.command, failure.channel, failure.attempt, failure.detail, std::nullopt};
 }
 
-Outcome codec_failure(const CodecError& error)
-{
-    // The plan or an entry cannot be put into a frame: nothing of it was sent.
-    QString sentence = QString::fromUtf8(error.what());
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    return {OutcomeKind::BadInput, sentence + u'.'};
-}
-
 Outcome channel_failure_outcome(const ChannelFailure& failure)
 {
-    Outcome outcome;
+    OutcomeKind kind = OutcomeKind::TimedOut;
     switch (failure.kind) {
-    case ChannelFailure::Kind::FrameRefused:
-        outcome = codec_failure(CodecError(failure.detail.toStdString()));
-        break;
-    case ChannelFailure::Kind::PortFailed:
-        outcome = {OutcomeKind::TransmissionError, failure.detail};
-        break;
-    case ChannelFailure::Kind::Cancelled:
-        outcome = OutcomeKind::Cancelled;
-        break;
+    case ChannelFailure::Kind::FrameRefused: kind = OutcomeKind::BadInput; break;
+    case ChannelFailure::Kind::PortFailed: kind = OutcomeKind::TransmissionError; break;
+    case ChannelFailure::Kind::Cancelled: kind = OutcomeKind::Cancelled; break;
     case ChannelFailure::Kind::TimedOut:
     case ChannelFailure::Kind::PortLost:
-    case ChannelFailure::Kind::Stopped:
-        outcome = {OutcomeKind::TimedOut, no_answer_detail(failure)};
-        break;
+    case ChannelFailure::Kind::Stopped: kind = OutcomeKind::TimedOut; break;
     }
-    return outcome.set_link_failure(link_failure(failure));
+    return Outcome(kind).set_link_failure(link_failure(failure));
 }
 
-Outcome caught_failure()
+Outcome caught_failure_data()
 {
-    const auto failed = [](Outcome outcome, LinkFailure::Kind kind) {
-        LinkFailure failure;
-        failure.kind = kind;
-        failure.port_detail = outcome.detail();
-        return outcome.set_link_failure(std::move(failure));
+    const auto failed = [](OutcomeKind outcome, LinkFailure::Kind kind, QString detail) {
+        return Outcome(outcome).set_link_failure(LinkFailure::of(kind, std::move(detail)));
     };
     try {
         throw;
     } catch (const CodecError& error) {
-        return failed(codec_failure(error), LinkFailure::Kind::FrameRefused);
+        return failed(OutcomeKind::BadInput, LinkFailure::Kind::FrameRefused, QString::fromUtf8(error.what()));
     } catch (const PortError& error) {
-        return failed({OutcomeKind::TransmissionError, error.detail()}, LinkFailure::Kind::PortFailed);
+        return failed(OutcomeKind::TransmissionError, LinkFailure::Kind::PortFailed, error.detail());
     } catch (const std::exception& error) {
-        return failed({OutcomeKind::TransmissionError, QString::fromUtf8(error.what())}, LinkFailure::Kind::PortFailed);
+        return failed(OutcomeKind::TransmissionError, LinkFailure::Kind::PortFailed, QString::fromUtf8(error.what()));
     } catch (...) {
-        return failed({OutcomeKind::TransmissionError, QStringLiteral("An unknown error ended the transmission.")},
-                      LinkFailure::Kind::PortFailed);
+        // Nothing is known of it: no words of its own.
+        return failed(OutcomeKind::TransmissionError, LinkFailure::Kind::PortFailed, {});
     }
-}
-
-QString no_answer_detail(const ChannelFailure& failure)
-{
-    // The requests of the main window's operations, in words; "#" stands for
-    // the channel asked for.
-    struct Request {
-        quint8 command;
-        const char* words;
-    };
-    static constexpr Request kRequests[] = {
-        {command::kSettingsWrite, "the settings (\"X\")"},
-        {command::kChannelWrite, "channel # (\"W\")"},
-        {command::kSettingsRead, "the request for its settings (\"S\")"},
-        {command::kChannelRead, "the request for channel # (\"R\")"},
-    };
-    QString asked = QStringLiteral("the request \"%1\"").arg(QChar(failure.command));
-    for (const Request& request : kRequests) {
-        if (request.command == failure.command)
-            asked = QString::fromLatin1(request.words).replace(u'#', QString::number(failure.channel + 1));
-    }
-    return QStringLiteral("The radio did not answer %1.").arg(asked);
 }
 
 }  // namespace tarvex

@@ -19,8 +19,6 @@
 
 namespace tarvex {
 
-class CodecError;
-
 class StepOperation : public LinkOperation {
     Q_OBJECT
 public:
@@ -80,17 +78,16 @@ private:
     QList<QMetaObject::Connection> connections_;
 };
 
-// What a failure that is no time-out makes of an operation's end: a frame
-// that could not be built is BadInput, a port that failed
-// TransmissionError, with their words; a time-out says what went unanswered.
+// How the channel's failure ends an operation, as data: its kind (a frame
+// that could not be built is BadInput, a port that failed TransmissionError,
+// the attempts run out TimedOut) and its LinkFailure, with no sentence: the
+// operations above the link word it (src/ops/link_failure_words.h).
 Outcome channel_failure_outcome(const ChannelFailure& failure);
 // The channel's failure as the Outcome carries it.
 LinkFailure link_failure(const ChannelFailure& failure);
-// A builder's complaint as one sentence for the user: "Channel 3: ...".
-Outcome codec_failure(const CodecError& error);
-// The same for the exception being handled (a decoder, a plan refresh).
-Outcome caught_failure();
-// What the radio left unanswered ("The radio did not answer channel 3 (\"W\").").
-QString no_answer_detail(const ChannelFailure& failure);
+// The same for the exception being handled (a decoder, a plan refresh): a
+// builder's complaint FrameRefused, anything else PortFailed, each with the
+// thrower's own words in port_detail.
+Outcome caught_failure_data();
 
 }  // namespace tarvex

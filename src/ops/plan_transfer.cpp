@@ -3,6 +3,7 @@
 
 #include "ops/plan_transfer.h"
 
+#include "ops/link_failure_words.h"
 #include "ops/notices.h"
 
 namespace tarvex {
@@ -48,7 +49,7 @@ Outcome PlanTransfer::given_up(const ChannelFailure& failure)
 {
     emit window_down();
     if (!stopped_)
-        return channel_failure_outcome(failure);
+        return worded(channel_failure_outcome(failure));
     // The user closed the progress window: nothing was left unanswered by the radio.
     LinkFailure stopped = link_failure(failure);
     stopped.kind = LinkFailure::Kind::Stopped;
@@ -56,8 +57,9 @@ Outcome PlanTransfer::given_up(const ChannelFailure& failure)
         .set_link_failure(std::move(stopped));
 }
 
-void PlanTransfer::ended(const Outcome& outcome)
+void PlanTransfer::ended(const Outcome& link_end)
 {
+    const Outcome outcome = worded(link_end);
     if (outcome.ok())
         return went_through();
     const std::optional<ChannelFailure>& channel_failure = failure();

@@ -4,6 +4,7 @@
 
 #include "link/operation_steps.h"
 #include "link/settings_codec.h"
+#include "ops/link_failure_words.h"
 #include "ops/notices.h"
 #include "ops/plan_transfer.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ops/service_exchange.h"
 
+#include "ops/link_failure_words.h"
+
 namespace tarvex {
 namespace {
 
@@ -16,9 +18,11 @@ StepTable exchange_step(const FrameChannel::FrameBuilder& build, const ServiceEx
 
 }  // namespace
 
+void WordedStepOperation::ended(const Outcome& outcome) { emit finished(worded(outcome)); }
+
 ServiceExchange::ServiceExchange(const FrameChannel::FrameBuilder& build, bool clear_reply, Decoder decode,
                                  QObject* parent)
-    : StepOperation(exchange_step(build, decode), parent), clear_reply_(clear_reply)
+    : WordedStepOperation(exchange_step(build, decode), parent), clear_reply_(clear_reply)
 {
 }
 
@@ -47,7 +51,7 @@ void send_test_frame(Link& link, const FrameChannel::FrameBuilder& build, Link::
         [&link, build] {
             OperationStep step;
             step.build = build;
-            return link.run(std::make_unique<StepOperation>(StepTable{step}), QStringLiteral("frame"),
+            return link.run(std::make_unique<WordedStepOperation>(StepTable{step}), QStringLiteral("frame"),
                             Link::Claim::Frame);
         },
         std::move(done));

@@ -4,7 +4,8 @@
 // times 1000 ms apart (each once the line is quiet), and the decoder of its
 // reply; and a frame of test mode, sent with no reply awaited. Both end with
 // their Outcome handed to `done` once the link is free again (Refused while
-// another operation owns it), in no words: the caller words the end.
+// another operation owns it), with the sentence of what failed as its detail
+// (link_failure_words.h) and no box: the caller words the rest of the end.
 
 #include <functional>
 
@@ -14,7 +15,17 @@
 
 namespace tarvex {
 
-class ServiceExchange : public StepOperation {
+// A table of steps whose end carries its sentence (link_failure_words.h).
+class WordedStepOperation : public StepOperation {
+    Q_OBJECT
+public:
+    using StepOperation::StepOperation;
+
+protected:
+    void ended(const Outcome& outcome) override;
+};
+
+class ServiceExchange : public WordedStepOperation {
     Q_OBJECT
 public:
     // What the reply does (shows it, keeps it); runs before the link is let go.

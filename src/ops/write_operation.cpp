@@ -4,6 +4,7 @@
 // end frame ("E").
 
 #include "link/operation_steps.h"
+#include "ops/link_failure_words.h"
 #include "ops/notices.h"
 #include "ops/plan_transfer.h"
 #include "ops/write_refusal.h"

@@ -5,7 +5,7 @@
 
 #include "link/channel_codec.h"
 #include "link/frames.h"
-#include "link/step_operation.h"
+#include "ops/link_failure_words.h"
 #include "ops/link_texts.h"
 #include "link/settings_codec.h"
 #include "plan/channel_plan.h"

@@ -240,38 +240,6 @@ private slots:
         QCOMPARE(replies.size(), 2);
     }
 
-    // The give-up while the main window's write runs: three settings frames,
-    // then the window and its buttons back, the message with what went
-    // unanswered, status "COM". The write has ended when its box opens, as
-    // with "Write OK": the buttons behind it are enabled again.
-    void give_up_during_a_main_operation()
-    {
-        Bench b;
-        b.open();
-        bool buttons_during_message = false;
-        b.host.on_message = [&](const RecordingHost::Message&) { buttons_during_message = b.host.buttons_enabled; };
-
-        const Outcome outcome = written(*b.operations);
-
-        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
-        const QString unanswered = QStringLiteral("The radio did not answer the settings (\"X\").");
-        QCOMPARE(outcome.detail(), unanswered);
-        // Three settings frames of 9 bytes, all alike.
-        QCOMPARE(b.port->written.size(), 3 * 9);
-        QCOMPARE(b.port->written.at(0), 'X');
-        QCOMPARE(b.port->written, b.port->written.left(9).repeated(3));
-        QVERIFY(!b.host.progress_shown);
-        QVERIFY(!b.host.progress_visible);
-        QCOMPARE(b.host.status_texts, (QStringList{"", "Writing......", "", "Transmission Error", "", "COM"}));
-        QCOMPARE(b.host.messages.size(), 1);
-        QCOMPARE(b.host.messages[0].text, QStringLiteral("Transmission Error，Check Radio"));
-        QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
-        QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
-        QCOMPARE(b.host.messages[0].detail, unanswered);
-        QVERIFY(buttons_during_message);
-        QVERIFY(b.host.buttons_enabled);
-    }
-
     void give_up_without_a_main_operation_says_nothing()
     {
         Bench b;
@@ -317,7 +285,9 @@ private slots:
         const auto failing = [](LinkState&) { throw CodecError("not a number"); };
         const Outcome outcome = exchanged(*b.link, failing);
         QCOMPARE(outcome.kind(), OutcomeKind::BadInput);
-        QCOMPARE(outcome.detail(), QStringLiteral("Not a number."));
+        QVERIFY(outcome.link_failure());
+        QCOMPARE(outcome.link_failure()->kind, LinkFailure::Kind::FrameRefused);
+        QCOMPARE(outcome.link_failure()->port_detail, QStringLiteral("not a number"));
         QCOMPARE(b.port->written, QByteArray());
         QVERIFY(!b.link->busy());
     }

@@ -162,7 +162,10 @@ private slots:
         // Silent from channel 11 on: the write stops at its row, "E" unsent.
         const Run cut = run(write_steps(plan), Replies(1 + 10, ack) << std::nullopt);
         QCOMPARE(cut.outcome.kind(), OutcomeKind::TimedOut);
-        QCOMPARE(cut.outcome.detail(), QStringLiteral("The radio did not answer channel 11 (\"W\")."));
+        QVERIFY(cut.outcome.link_failure());
+        QCOMPARE(cut.outcome.link_failure()->kind, LinkFailure::Kind::TimedOut);
+        QCOMPARE(cut.outcome.link_failure()->command, quint8('W'));
+        QCOMPARE(cut.outcome.link_failure()->channel, 10);
         QCOMPARE(cut.failed_row, 11);
         QVERIFY(cut.failure);
         QCOMPARE(cut.failure->command, quint8('W'));
@@ -176,7 +179,9 @@ private slots:
         QCOMPARE(silent.failed_row, 0);
         QCOMPARE(silent.failure->attempt, 3);
         QCOMPARE(silent.commands, QByteArray("SSS"));
-        QCOMPARE(silent.outcome.detail(), QStringLiteral("The radio did not answer the request for its settings (\"S\")."));
+        QVERIFY(silent.outcome.link_failure());
+        QCOMPARE(silent.outcome.link_failure()->command, quint8('S'));
+        QCOMPARE(silent.outcome.link_failure()->attempt, 3);
     }
 
     // A reply of a length the request does not take answers nothing: an

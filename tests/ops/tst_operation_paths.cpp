@@ -269,6 +269,41 @@ private slots:
         QCOMPARE(b.host.message_texts().size(), int(told.filter(QStringLiteral("box:")).size()));
     }
 
+    // The give-up while the main window's write runs: three settings frames,
+    // then the window and its buttons back, the message with what went
+    // unanswered, status "COM". The write has ended when its box opens, as
+    // with "Write OK": the buttons behind it are enabled again.
+    void give_up_during_a_main_operation()
+    {
+        Bench b;
+        bool buttons_during_message = false;
+        b.host.on_message = [&](const RecordingHost::Message&) { buttons_during_message = b.host.buttons_enabled; };
+
+        const Outcome outcome = written(*b.operations);
+
+        QCOMPARE(outcome.kind(), OutcomeKind::TimedOut);
+        QVERIFY(outcome.link_failure());
+        QCOMPARE(outcome.link_failure()->kind, LinkFailure::Kind::TimedOut);
+        QCOMPARE(outcome.link_failure()->command, quint8('X'));
+        QCOMPARE(outcome.link_failure()->attempt, 3);
+        const QString unanswered = QStringLiteral("The radio did not answer the settings (\"X\").");
+        QCOMPARE(outcome.detail(), unanswered);
+        // Three settings frames of 9 bytes, all alike.
+        QCOMPARE(b.port->written.size(), 3 * 9);
+        QCOMPARE(b.port->written.at(0), 'X');
+        QCOMPARE(b.port->written, b.port->written.left(9).repeated(3));
+        QVERIFY(!b.host.progress_shown);
+        QVERIFY(!b.host.progress_visible);
+        QCOMPARE(b.host.status_texts, (QStringList{"", "Writing......", "", "Transmission Error", "", "COM"}));
+        QCOMPARE(b.host.messages.size(), 1);
+        QCOMPARE(b.host.messages[0].text, QStringLiteral("Transmission Error，Check Radio"));
+        QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
+        QCOMPARE(b.host.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(b.host.messages[0].detail, unanswered);
+        QVERIFY(buttons_during_message);
+        QVERIFY(b.host.buttons_enabled);
+    }
+
     // --- read -------------------------------------------------------------------
     // The settings switch the model: the code lists are refilled before the
     // first channel request, so the channels' codes are looked up in the new list.
