@@ -41,7 +41,12 @@ QString plan_end_words(bool write, const Outcome& outcome, const LinkFailure& fa
     case LinkFailure::Kind::PortClosed:
         return write ? QString() : link_text::kReadPortClosed;
     case LinkFailure::Kind::PlanRefused:
-        return outcome.detail();
+        // The rule's message (kept in the failure) and what was wrong and
+        // where, as the refusal's box says them; a message that says it all
+        // is the outcome's detail too.
+        if (failure.port_detail == outcome.detail())
+            return failure.port_detail;
+        return with_detail(failure.port_detail, outcome.detail());
     case LinkFailure::Kind::Cancelled:
     case LinkFailure::Kind::Busy:
         break;

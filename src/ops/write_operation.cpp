@@ -69,7 +69,7 @@ void WriteOperation::refused(const WriteRefusal& refusal)
     case WriteRefusal::Reason::FrequencyOutOfRange: {
         const QString detail = refusal.detail.isEmpty() ? refusal.message : refusal.detail;
         return end(Outcome(OutcomeKind::BadInput, detail)
-                       .set_link_failure(LinkFailure::of(LinkFailure::Kind::PlanRefused, detail)),
+                       .set_link_failure(LinkFailure::of(LinkFailure::Kind::PlanRefused, refusal.message)),
                    notices::write_refused(refusal));
     }
     case WriteRefusal::Reason::NotANumber:

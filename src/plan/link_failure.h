@@ -44,7 +44,8 @@ struct LinkFailure {
     quint8 command = 0;
     int channel = 0;
     int attempt = 0;
-    // The port's, the frame builder's or the decoder's own words.
+    // The port's, the frame builder's or the decoder's own words; for a
+    // plan refused, the rule's message.
     QString port_detail;
     // A write's: how far it got before it ended.
     std::optional<WriteReach> reach;

@@ -121,6 +121,9 @@ private slots:
         QCOMPARE(b.host.messages[0].detail, detail);
         QCOMPARE(b.host.messages[0].caption, QStringLiteral("NOTE"));
         QVERIFY(b.host.button_changes.isEmpty());
+        // A report line (fleet, register) says the refusal as the box does:
+        // the rule's message, then what was wrong and where.
+        QCOMPARE(end_words(EndOf::Write, outcome), detail.isEmpty() ? message : message + ' ' + detail);
     }
 
     // A text the frames cannot turn into a number ends the write before the
