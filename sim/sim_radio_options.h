@@ -40,6 +40,10 @@ struct SimRadioOptions {
     bool idle_noise = false;
     // Every received byte goes straight back (a cable that loops back).
     bool echo = false;
+    // How long the looped-back bytes take to come back: a cable (or a busy
+    // machine) that hands the echo over only after the program's 20 ms
+    // settle time, so that it arrives where a reply would.
+    int echo_delay_ms = 0;
     // The real line rate of 9600 baud, 10 bits a byte, both ways: bytes leave
     // one by one at that rate, and bytes the program writes all at once (a
     // pseudo-terminal takes them so) count as arriving at that rate, so a

@@ -164,7 +164,7 @@ void SimRadioPty::read_from_program()
             latencies_ms.append(engine.reply_latency_ms());
     });
 
-    schedule(output.echo, 0);
+    schedule(output.echo, m_engine->options().echo_delay_ms);
     for (qsizetype i = 0; i < output.replies.size(); ++i)
         schedule(output.replies.at(i), latencies_ms.at(i), m_heard_until_ns);
     for (const QByteArray& request : std::as_const(output.requests))

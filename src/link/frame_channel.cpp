@@ -24,22 +24,6 @@ int watchdog_ms(const IntervalTimer& timer)
     return interval + interval / 2 + 50;
 }
 
-// Hands the port's bytes to the receiver, keeping them for the log when one listens.
-class PortByteSource : public ByteSource {
-public:
-    PortByteSource(SerialPort& port, QByteArray* kept) : port_(port), kept_(kept) {}
-    int read_byte() override
-    {
-        const int b = port_.read_byte();
-        if (kept_ && b >= 0)
-            kept_->append(char(b));
-        return b;
-    }
-private:
-    SerialPort& port_;
-    QByteArray* kept_;
-};
-
 }  // namespace
 
 FrameChannel::FrameChannel(std::unique_ptr<SerialPort> port, QObject* parent)
@@ -283,6 +267,7 @@ bool FrameChannel::transmit(bool reply_follows)
             }
         }
         port_->send_frame(wire);
+        echo_.sent(wire);
         if (log_)
             log_->frame_sent(wire);
         // Whatever comes in while the frame goes out and while the line
@@ -415,10 +400,25 @@ void FrameChannel::on_receive_event()
 
 bool FrameChannel::receive_byte()
 {
-    PortByteSource source(*port_, log_ ? &received_ : nullptr);
-    const ReceiveStep step = tarvex::receive_byte(link_state_, source);
-    if (step.consumed)
-        line_active_at_ = SerialPort::Clock::now();
+    const int b = port_->read_byte();
+    if (b < 0 || b > 255)
+        return false;
+    line_active_at_ = SerialPort::Clock::now();
+    if (echo_.takes(quint8(b), !reply_in_progress(link_state_))) {
+        if (log_) {
+            if (!noise_.isEmpty())
+                log_noise();
+            echo_in_.append(char(b));
+        }
+        // As any byte that starts no frame: the line is busy, the reply may follow.
+        if (state_ == ChannelState::Awaiting && (reports_ || !reply_in_))
+            reply_timer_.set_enabled(true);
+        return true;
+    }
+    log_echo();
+    if (log_)
+        received_.append(char(b));
+    const ReceiveStep step = tarvex::receive_byte(link_state_, quint8(b));
     if (step.accepted) {
         reply_in_ = true;
         // Replies carry no request number: what came while the line was
@@ -459,8 +459,16 @@ void FrameChannel::reject_frame(const char* why)
     log_->bytes_rejected(received_, QString::fromLatin1(why));
 }
 
+void FrameChannel::log_echo()
+{
+    if (!echo_in_.isEmpty() && log_)
+        log_->bytes_rejected(echo_in_, QStringLiteral("an echo of the frame sent (a cable that loops back)"));
+    echo_in_.clear();
+}
+
 void FrameChannel::log_noise()
 {
+    log_echo();
     if (noise_.isEmpty() || !log_)
         return noise_.clear();
     log_->bytes_rejected(noise_, QStringLiteral("noise (no reply begins so)"));
@@ -470,6 +478,7 @@ void FrameChannel::log_noise()
 void FrameChannel::log_dropped_input()
 {
     const QByteArray early = port_->take_dropped_input();
+    echo_.dropped(early);
     if (!early.isEmpty() && log_)
         log_->bytes_rejected(early, QStringLiteral("came before the settle time ended (an echo, noise)"));
 }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+#include "link/echo_filter.h"
 #include "link/interval_timer.h"
 #include "link/link_log.h"
 #include "link/link_state.h"
@@ -140,6 +141,7 @@ private:
     void take_stale_input();
     void log_dropped_input();
     void log_noise();
+    void log_echo();
 
     // --- the wait ---
     void on_reply_timer_tick();
@@ -166,6 +168,9 @@ private:
     LinkLog* log_ = nullptr;
     QByteArray received_;   // the bytes of the frame coming in, for the log
     QByteArray noise_;      // bytes dropped as no reply's head, for the log
+    QByteArray echo_in_;    // bytes dropped as the cable's echo, for the log
+    // Knows a late echo of the frame sent last by its bytes.
+    EchoFilter echo_;
 
     // The step under way.
     FrameBuilder build_;

@@ -214,6 +214,10 @@ private slots:
             {"answers from the third attempt", [](auto& o) { o.answer_from = 3; }, 3, kAnswersThenTimeOut},
             {"noise before every reply", [](auto& o) { o.noise = true; o.idle_noise = true; }, 1, kBeyondEndedScale},
             {"echo of every byte", [](auto& o) { o.echo = true; }, 1, kBeyondEndedScale},
+            // The echo handed over only after the settle time, where a reply
+            // would be: a busy machine does that to an echo that came in time.
+            {"echo after the settle time", [](auto& o) { o.echo = true; o.echo_delay_ms = 50; o.latency_ms = 100; },
+             1, kBeyondEndedScale},
             {"line paced at 9600 baud", [](auto& o) { o.pace = true; }, 1, kBeyondEndedScale},
         };
         for (Op op : kOperations) {

@@ -144,6 +144,23 @@ private slots:
         QCOMPARE(b.port->input, QByteArray::fromHex("4100"));
     }
 
+    // A busy machine may take a looping cable's echo in only after the settle
+    // time, with the reply right behind it. The echo is known by its bytes:
+    // this threshold write holds 0x46 0x05, which reads as the head and length
+    // of a reply that would swallow the real one.
+    void echo_taken_in_after_the_settle_time_is_no_reply()
+    {
+        Bench b;
+        b.open();
+        b.port->before_drop = [&b](SerialPort::Clock::time_point settled) {
+            b.port->arrive(b.port->written, settled + std::chrono::milliseconds(2));
+        };
+        b.port->answers.push_back(QByteArray::fromHex("410041"));
+        const auto threshold_write = [](LinkState& state) { build_threshold_write_frame(state, 0x46, 0x05); };
+        QVERIFY(exchanged(*b.link, threshold_write).ok());
+        QCOMPARE(b.port->written, QByteArray::fromHex("590800008080460580002C"));
+    }
+
     // A frame holding a value that is no byte never reaches the line: it is
     // refused whole, and the port is not touched.
     void transmit_frame_refuses_a_frame_that_does_not_fit()

@@ -86,9 +86,11 @@ private slots:
             QVERIFY(writers[i].waitForFinished(60000));
             QCOMPARE(writers[i].exitCode(), 0);
             const QString said = QString::fromLocal8Bit(said_bytes[i] + writers[i].readAllStandardError());
-            // The server's going away is told once, however many records wait.
-            QCOMPARE(said.count(QStringLiteral("cannot be reached")) + said.count(QStringLiteral("did not take the records")), 1);
-            QVERIFY2(said.contains(QStringLiteral("kept on this bench and sent on when it answers")), qPrintable(said));
+            // The server's going away is told once, however many records
+            // wait. Its words depend on where the sender met it (opening the
+            // connection, preparing the register, or sending a batch), so the
+            // sentence every one of them ends with is counted.
+            QVERIFY2(said.count(QStringLiteral("kept on this bench and sent on when it answers")) == 1, qPrintable(said));
         }
 
         // What a bench could not send before it ended (the server may have
